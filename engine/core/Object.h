@@ -1,0 +1,29 @@
+// Base of everything a Ref<T> can point at: scene objects, components and scenes.
+// Each object owns a small life token; refs share the token and read empty once the object is gone.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Object;
+
+struct LifeToken {
+    Object* object = nullptr;
+};
+
+class Object {
+public:
+    Object() : token_(std::make_shared<LifeToken>(LifeToken{this})) {}
+    virtual ~Object() { token_->object = nullptr; }
+
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::shared_ptr<LifeToken>& Token() const { return token_; }
+
+private:
+    std::shared_ptr<LifeToken> token_;
+};
+
+}  // namespace engine

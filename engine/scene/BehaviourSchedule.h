@@ -1,0 +1,43 @@
+// The runtime's lists of behaviours for each update phase, in execution order and then creation
+// order. Behaviours join when they wake and leave when destroyed; entries added while a phase
+// runs join at the start of the next phase.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+
+class BehaviourSchedule {
+public:
+    void Register(Behaviour& behaviour);
+    void Unregister(Behaviour& behaviour);
+    void QueueStart(Behaviour& behaviour);
+
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void ForEachAwake(const std::function<void(Behaviour&)>& visit);
+
+    size_t Count() const { return count_; }
+
+private:
+    template <class Call>
+    void RunPhase(Call call);
+    void MergePending();
+    void Compact();
+
+    std::map<int, std::vector<Behaviour*>> byOrder_;
+    std::vector<Behaviour*> pending_;
+    std::vector<Behaviour*> startQueue_;
+    uint64_t nextSequence_ = 1;
+    size_t count_ = 0;
+    bool hasHoles_ = false;
+};
+
+}  // namespace engine

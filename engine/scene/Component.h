@@ -1,0 +1,54 @@
+// A component is a piece of a scene object: its transform, a renderer, a collider, a behaviour.
+// The scene object drives every component through the same engine-side lifecycle; engine
+// components (colliders, renderers) hook it to join their systems, behaviours turn it into the
+// game-facing callbacks.
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Runtime;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    SceneObject& GetSceneObject() const { return *object_; }
+    Transform& GetTransform() const;
+    Runtime& GetRuntime() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsLive() const { return live_; }
+    bool IsBeingDestroyed() const { return destroyed_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    Component() = default;
+
+    // Once, the first time the object is active in the hierarchy (even if this one is disabled).
+    virtual void HandleAwake() {}
+    // Each time the component becomes live / stops being live.
+    virtual void HandleEnable() {}
+    virtual void HandleDisable() {}
+    // Once, before the component goes away, if it was ever awake.
+    virtual void HandleDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awake_ = false;
+    bool live_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine
