@@ -17,10 +17,13 @@ public:
     Object() : token_(std::make_shared<LifeToken>(LifeToken{this})) {}
     virtual ~Object() { token_->object = nullptr; }
 
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
+
+protected:
+    // A copy is a new object with a life of its own; refs to the original keep pointing at it.
+    Object(const Object&) : Object() {}
 
 private:
     std::shared_ptr<LifeToken> token_;

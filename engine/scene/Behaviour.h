@@ -47,6 +47,10 @@ public:
     void NotifyApplicationQuit();
 
 protected:
+    Behaviour() = default;
+    // A copy starts its own life: not started, not scheduled, no routines.
+    Behaviour(const Behaviour& other) : Component(other) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -4,6 +4,8 @@
 // game-facing callbacks.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -11,6 +13,7 @@ namespace engine {
 class SceneObject;
 class Transform;
 class Runtime;
+class CloneContext;
 
 class Component : public Object {
 public:
@@ -29,8 +32,17 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // A fresh copy for a cloned object (not yet attached), or null when this kind of component
+    // cannot be cloned. Derive through Clonable<> to get the usual copy.
+    virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+    // Called on a copy once the whole cloned tree exists: point refs into the source tree at the
+    // matching objects of the copy.
+    virtual void RemapReferences(const CloneContext& /*context*/) {}
+
 protected:
     Component() = default;
+    // Copies the settings (the enabled flag), never the lifecycle state or the owner.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
     // Once, the first time the object is active in the hierarchy (even if this one is disabled).
     virtual void HandleAwake() {}
@@ -49,6 +61,17 @@ private:
     bool awake_ = false;
     bool live_ = false;
     bool destroyed_ = false;
+};
+
+// Gives a component the plain copy as its clone: Derived's copy constructor.
+template <class Derived, class Base = Component>
+class Clonable : public Base {
+public:
+    using Base::Base;
+
+    std::unique_ptr<Component> CloneComponent() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/Log.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/CloneContext.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -140,6 +142,55 @@ SceneObject& Runtime::Instantiate(const ObjectTemplate& objectTemplate, const Ve
     SceneObject& root = Instantiate(objectTemplate, parent);
     root.GetTransform().SetPositionAndRotation(position, rotation);
     return root;
+}
+
+SceneObject& Runtime::Clone(SceneObject& source) {
+    BuildScope scope(*this);
+    CloneContext context;
+    std::vector<Component*> copies;
+    SceneObject& copy = CopyTree(source, source.GetScene(), context, copies);
+    Transform& copyTransform = copy.GetTransform();
+    const Transform& sourceTransform = source.GetTransform();
+    copyTransform.SetParent(sourceTransform.Parent(), false);
+    copyTransform.SetLocalPosition(sourceTransform.LocalPosition());
+    copyTransform.SetLocalRotation(sourceTransform.LocalRotation());
+    copyTransform.SetLocalScale(sourceTransform.LocalScale());
+    for (Component* component : copies) {
+        component->RemapReferences(context);
+    }
+    return copy;
+}
+
+SceneObject& Runtime::CopyTree(const SceneObject& source, Scene& scene, CloneContext& context,
+                               std::vector<Component*>& copies) {
+    SceneObject& copy = scene.CreateObject(source.Name());
+    copy.SetTag(source.Tag());
+    copy.SetLayer(source.Layer());
+    copy.SetActive(source.ActiveSelf());
+    context.Add(source, copy);
+    context.Add(source.GetTransform(), copy.GetTransform());
+    for (const auto& component : source.Components()) {
+        if (component->IsBeingDestroyed()) {
+            continue;
+        }
+        std::unique_ptr<Component> clone = component->CloneComponent();
+        if (!clone) {
+            Log::Warning("{}: a component of this object cannot be cloned; the copy goes without it", source.Name());
+            continue;
+        }
+        context.Add(*component, *clone);
+        copies.push_back(clone.get());
+        copy.Attach(std::move(clone));
+    }
+    for (const Transform* child : source.GetTransform().Children()) {
+        SceneObject& childCopy = CopyTree(child->GetSceneObject(), scene, context, copies);
+        childCopy.GetTransform().SetParent(&copy.GetTransform(), false);
+        const Transform& childSource = *child;
+        childCopy.GetTransform().SetLocalPosition(childSource.LocalPosition());
+        childCopy.GetTransform().SetLocalRotation(childSource.LocalRotation());
+        childCopy.GetTransform().SetLocalScale(childSource.LocalScale());
+    }
+    return copy;
 }
 
 void Runtime::Destroy(SceneObject& object) {

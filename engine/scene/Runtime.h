@@ -32,6 +32,7 @@ class FrameSystem;
 class RoutineScheduler;
 class TweenManager;
 class Component;
+class CloneContext;
 
 struct RuntimeOptions {
     // Every frame lasts exactly this long (headless runs and tests); nullopt for real time.
@@ -74,6 +75,9 @@ public:
     SceneObject& Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
     SceneObject& Instantiate(const ObjectTemplate& objectTemplate, const Vec3& position, const Quat& rotation,
                              Transform* parent = nullptr);
+    // A deep copy of the tree beside the source (same parent, same local pose). Refs inside the
+    // tree point into the copy; components that cannot be cloned are left out with a warning.
+    SceneObject& Clone(SceneObject& source);
     // Marks for destruction at the end of the frame (frame step 7).
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
@@ -133,6 +137,8 @@ private:
     void EndBuild();
     void DestroyTree(SceneObject& root);
     void FreeTree(SceneObject& object);
+    SceneObject& CopyTree(const SceneObject& source, Scene& scene, CloneContext& context,
+                          std::vector<Component*>& copies);
 
     RuntimeOptions options_;
     Time time_;
