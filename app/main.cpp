@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     runtime.Scenes().CreateScene("Main");
     runtime.RunFor(seconds);
-    engine::Log::Warning("Ran {} frames ({} s of game time) headless", runtime.GetTime().frameCount,
+    engine::Log::Info("Ran {} frames ({} s of game time) headless", runtime.GetTime().frameCount,
                          runtime.GetTime().time);
     return 0;
 }
