@@ -1,0 +1,94 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+SkinnedMeshRenderer::SkinnedMeshRenderer(std::shared_ptr<Mesh> mesh, MaterialList materials)
+    : Renderer(std::move(materials)) {
+    SetMesh(std::move(mesh));
+}
+
+void SkinnedMeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    weights_.resize(mesh_ ? mesh_->blendShapes.size() : 0, 0.0f);
+}
+
+float SkinnedMeshRenderer::WeightOf(size_t shape) const {
+    return shape < weights_.size() ? weights_[shape] : 0.0f;
+}
+
+bool SkinnedMeshRenderer::CheckIndex(int index) const {
+    // Checked against the mesh as it is now: shared mesh data may gain or lose shapes after assignment.
+    const int count = mesh_ ? mesh_->BlendShapeCount() : 0;
+    if (index >= 0 && index < count) {
+        return true;
+    }
+    Log::Warning("SkinnedMeshRenderer on '{}': blend shape {} is out of range (mesh '{}' has {})",
+                 GetSceneObject().Name(), index, mesh_ ? mesh_->name : std::string("none"), count);
+    return false;
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+    return CheckIndex(index) ? WeightOf(static_cast<size_t>(index)) : 0.0f;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+    if (!CheckIndex(index)) {
+        return;
+    }
+    if (!std::isfinite(weight)) {
+        Log::Warning("SkinnedMeshRenderer on '{}': blend shape {} weight {} is not a number; ignored",
+                     GetSceneObject().Name(), index, weight);
+        return;
+    }
+    if (static_cast<size_t>(index) >= weights_.size()) {
+        weights_.resize(static_cast<size_t>(index) + 1, 0.0f);
+    }
+    weights_[index] = weight;
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {
+    baked = Mesh{};
+    if (!mesh_) {
+        return;
+    }
+    baked.name = mesh_->name;
+    baked.positions = mesh_->positions;
+    baked.normals = mesh_->normals;
+    baked.uvs = mesh_->uvs;
+    baked.indices = mesh_->indices;
+
+    bool normalsMoved = false;
+    for (size_t s = 0; s < mesh_->blendShapes.size(); ++s) {
+        const float factor = WeightOf(s) / FullShapeWeight;
+        if (factor == 0.0f) {
+            continue;
+        }
+        const BlendShape& shape = mesh_->blendShapes[s];
+        // A shape made for fewer vertices moves only those it has offsets for.
+        const size_t moved = std::min(shape.deltaPositions.size(), baked.positions.size());
+        for (size_t v = 0; v < moved; ++v) {
+            baked.positions[v] += factor * shape.deltaPositions[v];
+        }
+        const size_t turned = std::min(shape.deltaNormals.size(), baked.normals.size());
+        for (size_t v = 0; v < turned; ++v) {
+            baked.normals[v] += factor * shape.deltaNormals[v];
+        }
+        normalsMoved = normalsMoved || turned > 0;
+    }
+    if (normalsMoved) {
+        for (Vec3& normal : baked.normals) {
+            const float length = glm::length(normal);
+            if (length > 0.0f) {
+                normal /= length;
+            }
+        }
+    }
+}
+
+}  // namespace engine

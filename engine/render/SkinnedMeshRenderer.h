@@ -1,0 +1,41 @@
+// Draws a mesh deformed by its blend shapes, each mixed in by a weight where 100 is the full shape.
+// Weights are not clamped: the body's muscle shape is driven past 100 to swell further.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    static constexpr float FullShapeWeight = 100.0f;
+
+    explicit SkinnedMeshRenderer(std::shared_ptr<Mesh> mesh = nullptr, MaterialList materials = {});
+
+    const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
+    // Weights of shapes that the new mesh also has are kept; the others start at 0.
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+
+    // An index the mesh has no shape for is ignored with a warning (reading gives 0).
+    float GetBlendShapeWeight(int index) const;
+    // A weight that is not a finite number is ignored with a warning.
+    void SetBlendShapeWeight(int index, float weight);
+
+    // The mesh as drawn now: positions and normals with every shape mixed in at its weight.
+    // Without a mesh the result is empty.
+    void BakeMesh(Mesh& baked) const;
+
+private:
+    bool CheckIndex(int index) const;
+    float WeightOf(size_t shape) const;
+
+    std::shared_ptr<Mesh> mesh_;
+    // By shape index; shapes beyond its end weigh 0.
+    std::vector<float> weights_;
+};
+
+}  // namespace engine

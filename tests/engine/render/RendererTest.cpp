@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine {
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    Runtime runtime;
+    Scene& scene = runtime.Scenes().CreateScene("Test");
+    std::shared_ptr<Material> body = Material::Create("Body", "Standard");
+    std::shared_ptr<Mesh> cube = std::make_shared<Mesh>();
+};
+
+TEST_F(RendererTest, SharedMaterialIsSharedUntilAnInstanceIsTaken) {
+    auto& first = scene.CreateObject("a").AddComponent<MeshRenderer>(cube, Renderer::MaterialList{body});
+    auto& second = scene.CreateObject("b").AddComponent<MeshRenderer>(cube, Renderer::MaterialList{body});
+    body->SetMainColor(Color::Red());
+    EXPECT_EQ(first.SharedMaterial(), body);
+    EXPECT_EQ(second.SharedMaterial()->MainColor(), Color::Red());
+
+    const std::shared_ptr<Material> instance = first.GetMaterial();
+    ASSERT_NE(instance, body);
+    EXPECT_EQ(instance->MainColor(), Color::Red());
+    EXPECT_EQ(first.GetMaterial(), instance);
+    EXPECT_EQ(first.Materials().front(), instance);
+    EXPECT_EQ(first.SharedMaterial(), instance);
+
+    instance->SetMainColor(Color::Black());
+    EXPECT_EQ(body->MainColor(), Color::Red());
+    EXPECT_EQ(second.SharedMaterial()->MainColor(), Color::Red());
+    EXPECT_NE(second.GetMaterial(), instance);
+}
+
+TEST_F(RendererTest, MaterialsInstancesEverySlotOnce) {
+    auto trim = Material::Create("Trim");
+    auto& renderer =
+        scene.CreateObject("a").AddComponent<MeshRenderer>(cube, Renderer::MaterialList{body, trim});
+    const Renderer::MaterialList instances = renderer.Materials();
+    ASSERT_EQ(instances.size(), 2u);
+    EXPECT_NE(instances[0], body);
+    EXPECT_NE(instances[1], trim);
+    EXPECT_EQ(instances[1]->Name(), "Trim");
+    EXPECT_EQ(renderer.Materials(), instances);
+    EXPECT_EQ(renderer.GetMaterial(), instances[0]);
+}
+
+TEST_F(RendererTest, AssignedMaterialsKeepTheirIdentity) {
+    auto& renderer =
+        scene.CreateObject("a").AddComponent<SkinnedMeshRenderer>(cube, Renderer::MaterialList{body});
+    const std::shared_ptr<Material> own = renderer.GetMaterial();
+    auto rage = Material::Create("Rage");
+
+    // Handed over as the renderer's own material: used as it is.
+    renderer.SetMaterial(rage);
+    EXPECT_EQ(renderer.GetMaterial(), rage);
+    renderer.SetMaterial(own);
+    EXPECT_EQ(renderer.GetMaterial(), own);
+
+    // Assigned as a shared asset: the next instance access clones it again.
+    renderer.SetSharedMaterial(rage);
+    EXPECT_EQ(renderer.SharedMaterial(), rage);
+    EXPECT_NE(renderer.GetMaterial(), rage);
+    EXPECT_EQ(renderer.GetMaterial()->Name(), "Rage");
+}
+
+TEST_F(RendererTest, RendererWithoutMaterialsHasNoInstance) {
+    auto& renderer = scene.CreateObject("a").AddComponent<MeshRenderer>();
+    EXPECT_EQ(renderer.GetMaterial(), nullptr);
+    EXPECT_TRUE(renderer.Materials().empty());
+    renderer.SetSharedMaterial(body);
+    EXPECT_EQ(renderer.SharedMaterials().size(), 1u);
+}
+
+TEST_F(RendererTest, RenderersAreFoundAmongChildren) {
+    SceneObject& root = scene.CreateObject("root");
+    auto& mesh = root.AddComponent<MeshRenderer>(cube);
+    auto& skinned = root.CreateChild("body").AddComponent<SkinnedMeshRenderer>(cube);
+    root.CreateChild("hidden").AddComponent<MeshRenderer>(cube).GetSceneObject().SetActive(false);
+
+    const std::vector<Renderer*> renderers = root.GetComponentsInChildren<Renderer>();
+    EXPECT_EQ(renderers, (std::vector<Renderer*>{&mesh, &skinned}));
+    EXPECT_EQ(root.GetComponentsInChildren<Renderer>(true).size(), 3u);
+    EXPECT_EQ(root.GetComponentInChildren<SkinnedMeshRenderer>(), &skinned);
+}
+
+// One triangle; "Muscle" pushes vertex 0 out along +X and tilts its normal, "Tall" lifts only the
+// vertex it has an offset for.
+std::shared_ptr<Mesh> Triangle() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Body";
+    mesh->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh->normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    mesh->uvs = {{0, 0}, {1, 0}, {0, 1}};
+    mesh->indices = {0, 1, 2};
+    mesh->blendShapes = {{"Muscle", {{2, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {{1, 0, -1}, {0, 0, 0}, {0, 0, 0}}},
+                         {"Tall", {{0, 4, 0}}, {}}};
+    return mesh;
+}
+
+class SkinnedMeshRendererTest : public RendererTest {
+protected:
+    std::shared_ptr<Mesh> triangle = Triangle();
+    SkinnedMeshRenderer& renderer = scene.CreateObject("body").AddComponent<SkinnedMeshRenderer>(triangle);
+};
+
+TEST_F(SkinnedMeshRendererTest, WeightsGoPastTheFullShapeAndBadIndicesAreIgnored) {
+    LogCapture log;
+    renderer.SetBlendShapeWeight(0, 40.0f);
+    renderer.SetBlendShapeWeight(1, 300.0f);
+    EXPECT_EQ(renderer.GetBlendShapeWeight(0), 40.0f);
+    EXPECT_EQ(renderer.GetBlendShapeWeight(1), 300.0f);
+    EXPECT_TRUE(log.Lines().empty());
+
+    for (int bad : {-1, 2}) {
+        renderer.SetBlendShapeWeight(bad, 50.0f);
+        EXPECT_EQ(renderer.GetBlendShapeWeight(bad), 0.0f);
+    }
+    renderer.SetBlendShapeWeight(0, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(renderer.GetBlendShapeWeight(0), 40.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "blend shape 2 is out of range (mesh 'Body' has 2)"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "blend shape -1 is out of range"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "is not a number"));
+}
+
+TEST_F(SkinnedMeshRendererTest, ChangingTheMeshKeepsTheWeightsItStillHas) {
+    renderer.SetBlendShapeWeight(0, 70.0f);
+    renderer.SetBlendShapeWeight(1, 30.0f);
+    auto single = std::make_shared<Mesh>();
+    single->blendShapes = {{"Muscle", {}, {}}};
+    renderer.SetMesh(single);
+    EXPECT_EQ(renderer.GetBlendShapeWeight(0), 70.0f);
+    renderer.SetMesh(triangle);
+    EXPECT_EQ(renderer.GetBlendShapeWeight(1), 0.0f);
+}
+
+TEST_F(SkinnedMeshRendererTest, BakedMeshMixesShapesByWeight) {
+    renderer.SetBlendShapeWeight(0, 50.0f);
+    renderer.SetBlendShapeWeight(1, 25.0f);
+    Mesh baked;
+    renderer.BakeMesh(baked);
+
+    ASSERT_EQ(baked.positions.size(), 3u);
+    EXPECT_EQ(baked.positions[0], Vec3(1, 1, 0));
+    EXPECT_EQ(baked.positions[1], Vec3(1, 0, 0));
+    EXPECT_EQ(baked.positions[2], Vec3(0, 1, 0));
+    // (0, 0, 1) + 0.5 * (1, 0, -1), brought back to unit length.
+    EXPECT_NEAR(baked.normals[0].x, 0.7071068f, 1e-6f);
+    EXPECT_NEAR(baked.normals[0].z, 0.7071068f, 1e-6f);
+    EXPECT_EQ(baked.normals[1], Vec3(0, 0, 1));
+    EXPECT_EQ(baked.indices, triangle->indices);
+    EXPECT_EQ(baked.uvs, triangle->uvs);
+    EXPECT_TRUE(baked.blendShapes.empty());
+    // The shared mesh itself never moves.
+    EXPECT_EQ(triangle->positions[0], Vec3(0, 0, 0));
+
+    renderer.SetMesh(nullptr);
+    renderer.BakeMesh(baked);
+    EXPECT_TRUE(baked.positions.empty());
+}
+
+TEST_F(SkinnedMeshRendererTest, ShapesAddedToTheSharedMeshLaterAreUsable) {
+    auto& late = scene.CreateObject("late").AddComponent<SkinnedMeshRenderer>(cube);
+    *cube = *Triangle();
+    late.SetBlendShapeWeight(1, 100.0f);
+    EXPECT_EQ(late.GetBlendShapeWeight(1), 100.0f);
+    cube->blendShapes.pop_back();
+    Mesh baked;
+    late.BakeMesh(baked);
+    EXPECT_EQ(baked.positions[0], Vec3(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace engine
