@@ -93,7 +93,8 @@ void Runtime::RunFrame(double frameSeconds) {
 
     // 5. routines, tweens
     routines_->ResumeFramePass();
-    tweens_->Update(time_.deltaTime);
+    // The unrounded step, so that stepped frames sum to a tween duration on the frame they should.
+    tweens_->Update(frameSeconds * time_.timeScale);
 
     // 6. late updates, end-of-frame waits
     behaviours_.RunLateUpdates();
