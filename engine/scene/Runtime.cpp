@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/CloneContext.h"
 #include "engine/scene/Behaviour.h"
@@ -26,9 +27,11 @@ Runtime::Runtime(RuntimeOptions options)
       random_(options.seed),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<TweenManager>()),
+      physics_(std::make_unique<PhysicsWorld>()),
       scenes_(std::make_unique<SceneManager>(*this)) {
     assert(!currentRuntime && "one runtime at a time");
     currentRuntime = this;
+    AddSystem(*physics_);
 }
 
 Runtime::~Runtime() {
@@ -93,7 +96,7 @@ void Runtime::RunFrame(double frameSeconds) {
 
     // 5. routines, tweens
     routines_->ResumeFramePass();
-    // The unrounded step, so that stepped frames sum to a tween duration on the frame they should.
+    // The unrounded step, so that stepped frames sum to a tween's duration on the frame they should.
     tweens_->Update(frameSeconds * time_.timeScale);
 
     // 6. late updates, end-of-frame waits

@@ -29,6 +29,7 @@
 namespace engine {
 
 class FrameSystem;
+class PhysicsWorld;
 class RoutineScheduler;
 class TweenManager;
 class Component;
@@ -65,6 +66,7 @@ public:
     SceneManager& Scenes() { return *scenes_; }
     RoutineScheduler& Routines() { return *routines_; }
     TweenManager& Tweens() { return *tweens_; }
+    PhysicsWorld& Physics() { return *physics_; }
     BehaviourSchedule& Behaviours() { return behaviours_; }
     Random& GetRandom() { return random_; }
 
@@ -146,6 +148,8 @@ private:
     BehaviourSchedule behaviours_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
+    // Declared before the scenes so that it outlives every collider and body in them.
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<FrameSystem*> systems_;
     std::vector<Ref<SceneObject>> destroyQueue_;
