@@ -1,0 +1,20 @@
+#include "game/frame/BuildSettings.h"
+
+namespace game {
+
+BuildSettings::Fields BuildSettings::current_{};
+
+BuildSettings::BuildSettings(const Fields& fields)
+    : _debug(fields.debug),
+      _facebookAdMode(fields.facebookAdMode),
+      _fbCamAngle(fields.fbCamAngle),
+      _useFixedBiome(fields.useFixedBiome),
+      _fixedBiome(fields.fixedBiome),
+      _decreaseMuscleWhenBlowEnemy(fields.decreaseMuscleWhenBlowEnemy) {}
+
+void BuildSettings::Awake() {
+    current_ = {_debug,         _facebookAdMode, _fbCamAngle,
+                _useFixedBiome, _fixedBiome,     _decreaseMuscleWhenBlowEnemy};
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/frame/GameSetting.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/Logger.h"
+#include "game/frame/BuildSettings.h"
+#include "game/frame/SettingsAssetTypes.h"
+
+namespace game {
+
+const LevelDatabase* GameSetting::Level() const {
+    return BuildSettings::IsFacebookAdMode() ? LevelFB.get() : LevelProd.get();
+}
+
+const CharacterSetting* GameSetting::Character() const {
+    return BuildSettings::IsFacebookAdMode() ? CharacterFB.get() : CharacterProd.get();
+}
+
+void GameSetting::Awake() {
+    SingletonBehaviour::Awake();
+    // The instance that stays has the assets already; a copy has nothing to add.
+    if (IsDuplicate()) {
+        return;
+    }
+    LevelDatabase::Register(*resources_);
+    RegisterSettingsAssetTypes(*resources_);
+    LevelProd = LoadAsset<LevelDatabase>("LevelDatabase");
+    LevelFB = LoadAsset<LevelDatabase>("LevelDatabaseFB");
+    BiomeProd = LoadAsset<BiomeSetting>("BiomeSetting");
+    CharacterProd = LoadAsset<CharacterSetting>("CharacterSetting");
+    CharacterFB = LoadAsset<CharacterSetting>("CharacterSettingFB");
+    CountryProd = LoadAsset<CountrySetting>("CountrySetting");
+    SkinProd = LoadAsset<SkinSetting>("SkinSetting");
+    IncrementalsProd = LoadAsset<IncrementalsSetting>("IncrementalsSetting");
+}
+
+template <class T>
+std::shared_ptr<const T> GameSetting::LoadAsset(const char* resourceName) {
+    engine::AssetLoad<T> load = resources_->TryLoad<T>(resourceName);
+    if (!load) {
+        engine::Logger::Error(fmt::format("GameSetting: {}", load.error));
+        problems_.push_back(std::move(load.error));
+    }
+    return std::move(load.asset);
+}
+
+}  // namespace game

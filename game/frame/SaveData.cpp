@@ -1,0 +1,102 @@
+#include "game/frame/SaveData.h"
+
+#include "engine/platform/FileKey.h"
+#include "game/frame/SaveRecordReader.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t kRarityCount = 3;
+
+bool IsLevelName(std::string_view name) {
+    return name.empty() || engine::IsValidFileKey(name);
+}
+
+}  // namespace
+
+void SaveData::IncrementClearCount() {
+    if (ClearCount < INT32_MAX) {
+        ++ClearCount;
+    }
+}
+
+void SaveData::IncrementNextLevelIndex() {
+    if (NextLevelIndex < INT32_MAX) {
+        ++NextLevelIndex;
+    }
+}
+
+nlohmann::json SaveData::ToJson() const {
+    return {
+        {"ClearCount", ClearCount},
+        {"NextLevelIndex", NextLevelIndex},
+        {"PickedLevelIndex", PickedLevelIndex},
+        {"CurrentLevelName", CurrentLevelName},
+        {"CurrentCharSkinRarity", static_cast<int32_t>(CurrentCharSkinRarity)},
+        {"CurrentCharSkinIndex", CurrentCharSkinIndex},
+        {"UnlockedCommonCharSkins", UnlockedCommonCharSkins},
+        {"UnlockedRareCharSkins", UnlockedRareCharSkins},
+        {"UnlockedEpicCharSkins", UnlockedEpicCharSkins},
+        {"CurrentBarbellSkinRarity", static_cast<int32_t>(CurrentBarbellSkinRarity)},
+        {"CurrentBarbellSkinIndex", CurrentBarbellSkinIndex},
+        {"UnlockedCommonBarbellSkins", UnlockedCommonBarbellSkins},
+        {"UnlockedRareBarbellSkins", UnlockedRareBarbellSkins},
+        {"UnlockedEpicBarbellSkins", UnlockedEpicBarbellSkins},
+        {"CurrentSkinGiftProgress", CurrentSkinGiftProgress},
+        {"NextBarbellSkinIndexInGiftProgress", NextBarbellSkinIndexInGiftProgress},
+        {"NextBarbellSkinRarityInGiftProgress", static_cast<int32_t>(NextBarbellSkinRarityInGiftProgress)},
+        {"CurrentLevelOfDefaultWeight", CurrentLevelOfDefaultWeight},
+        {"CurrentLevelOfHorizontalMoveSpeed", CurrentLevelOfHorizontalMoveSpeed},
+        {"HapticEnabled", HapticEnabled},
+        {"SoundsEnabled", SoundsEnabled},
+        {"StoredCoin", StoredCoin},
+        {"PlayerName", PlayerName},
+        {"TotalScore", TotalScore},
+        {"CurrentRank", CurrentRank},
+    };
+}
+
+SaveData SaveData::FromJson(SaveRecordReader& reader) {
+    const SaveData fresh;
+    SaveData data;
+    // Counts and indices are never negative; the upgrade levels and the rank start at 1.
+    data.ClearCount = reader.Int("ClearCount", fresh.ClearCount, 0);
+    data.NextLevelIndex = reader.Int("NextLevelIndex", fresh.NextLevelIndex, 0);
+    data.PickedLevelIndex = reader.Int("PickedLevelIndex", fresh.PickedLevelIndex, -1);
+    // A level name names a level file, so nothing else may pass.
+    data.CurrentLevelName = reader.String("CurrentLevelName", fresh.CurrentLevelName, 100, &IsLevelName);
+    data.CurrentCharSkinRarity =
+        reader.Enum("CurrentCharSkinRarity", fresh.CurrentCharSkinRarity, kRarityCount);
+    data.CurrentCharSkinIndex = reader.Int("CurrentCharSkinIndex", fresh.CurrentCharSkinIndex, 0);
+    const auto skins = [&](const char* key, const std::vector<int32_t>& fallback) {
+        return reader.IntList(key, fallback, 0, INT32_MAX, MaxUnlockedSkins);
+    };
+    data.UnlockedCommonCharSkins = skins("UnlockedCommonCharSkins", fresh.UnlockedCommonCharSkins);
+    data.UnlockedRareCharSkins = skins("UnlockedRareCharSkins", fresh.UnlockedRareCharSkins);
+    data.UnlockedEpicCharSkins = skins("UnlockedEpicCharSkins", fresh.UnlockedEpicCharSkins);
+    data.CurrentBarbellSkinRarity =
+        reader.Enum("CurrentBarbellSkinRarity", fresh.CurrentBarbellSkinRarity, kRarityCount);
+    data.CurrentBarbellSkinIndex = reader.Int("CurrentBarbellSkinIndex", fresh.CurrentBarbellSkinIndex, 0);
+    data.UnlockedCommonBarbellSkins = skins("UnlockedCommonBarbellSkins", fresh.UnlockedCommonBarbellSkins);
+    data.UnlockedRareBarbellSkins = skins("UnlockedRareBarbellSkins", fresh.UnlockedRareBarbellSkins);
+    data.UnlockedEpicBarbellSkins = skins("UnlockedEpicBarbellSkins", fresh.UnlockedEpicBarbellSkins);
+    data.CurrentSkinGiftProgress = reader.Int("CurrentSkinGiftProgress", fresh.CurrentSkinGiftProgress, 0);
+    data.NextBarbellSkinIndexInGiftProgress =
+        reader.Int("NextBarbellSkinIndexInGiftProgress", fresh.NextBarbellSkinIndexInGiftProgress, 0);
+    data.NextBarbellSkinRarityInGiftProgress = reader.Enum(
+        "NextBarbellSkinRarityInGiftProgress", fresh.NextBarbellSkinRarityInGiftProgress, kRarityCount);
+    data.CurrentLevelOfDefaultWeight =
+        reader.Int("CurrentLevelOfDefaultWeight", fresh.CurrentLevelOfDefaultWeight, 1);
+    data.CurrentLevelOfHorizontalMoveSpeed =
+        reader.Int("CurrentLevelOfHorizontalMoveSpeed", fresh.CurrentLevelOfHorizontalMoveSpeed, 1);
+    data.HapticEnabled = reader.Bool("HapticEnabled", fresh.HapticEnabled);
+    data.SoundsEnabled = reader.Bool("SoundsEnabled", fresh.SoundsEnabled);
+    data.StoredCoin = reader.Int("StoredCoin", fresh.StoredCoin, 0);
+    data.PlayerName = reader.String("PlayerName", fresh.PlayerName, MaxPlayerNameLength);
+    data.TotalScore = reader.Int("TotalScore", fresh.TotalScore, 0);
+    data.CurrentRank = reader.Int("CurrentRank", fresh.CurrentRank, 1);
+    reader.Finish();
+    return data;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/scenes/GameHost.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/Logger.h"
+#include "game/frame/Application.h"
+#include "game/frame/RuntimeInitializer.h"
+#include "game/frame/SaveDataManager.h"
+#include "game/frame/SceneName.h"
+#include "game/scenes/GameScenes.h"
+
+namespace game {
+namespace {
+
+// Far more than "Launch" needs to hand over to "Main".
+constexpr double StartLimitSeconds = 5.0;
+
+engine::RuntimeOptions HeadlessRuntime(uint64_t seed) {
+    engine::RuntimeOptions options;
+    const int frameRate = Application::TargetFrameRate();
+    if (frameRate > 0) {
+        options.fixedFrameStep = 1.0 / frameRate;
+    }
+    options.seed = seed;
+    return options;
+}
+
+}  // namespace
+
+GameHost::GameHost(GameHostOptions options) {
+    engine::ServicesOptions services = options.services;
+    services.dataFolder = options.dataFolder;
+    services_ = std::make_unique<engine::Services>(services);
+    resources_ = std::make_unique<engine::ResourceStore>(options.contentFolder / "settings");
+    saves_ = std::make_unique<engine::SaveStore>(services_->DataFolder());
+
+    RuntimeInitializer::OnBeforeSplashScreen();
+    runtime_ = std::make_unique<engine::Runtime>(HeadlessRuntime(options.seed));
+    runtime_->AddSystem(*services_);
+    input_ = std::make_unique<engine::Input>(*runtime_);
+
+    RegisterGameScenes(
+        runtime_->Scenes(),
+        {.main = {.resources = resources_.get(), .saves = saves_.get(), .build = options.build},
+         .levelsFolder = options.contentFolder / "levels"});
+    runtime_->Scenes().LoadScene(SceneName::LAUNCH);
+
+    // "Main" wakes its managers at the end of a frame and starts the game flow in the next, so the
+    // save data can still take the level to play in between.
+    const bool started =
+        runtime_->RunUntil([] { return SaveDataManager::Instance() != nullptr; }, StartLimitSeconds);
+    if (!started) {
+        engine::Logger::Error(fmt::format("GameHost: \"Main\" did not start within {} s", StartLimitSeconds));
+    } else if (!options.level.empty()) {
+        SaveData& data = SaveDataManager::Instance()->Data();
+        data.CurrentLevelName = options.level;
+        data.PickedLevelIndex = -1;
+    }
+}
+
+GameHost::~GameHost() = default;
+
+}  // namespace game

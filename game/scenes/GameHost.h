@@ -1,0 +1,73 @@
+// The game without a window: the entry that the app and the end-to-end tests share. It makes the
+// publisher services, the stores, a runtime with a fixed frame step and its input, registers the
+// game's scenes and starts at "Launch", running frames until "Main" holds its managers.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/platform/ResourceStore.h"
+#include "engine/platform/SaveStore.h"
+#include "engine/scene/Runtime.h"
+#include "engine/services/Services.h"
+#include "game/frame/BuildSettings.h"
+
+namespace game {
+
+struct GameHostOptions {
+    // Nobody watches a headless run's adverts to the end, so they complete at once.
+    static engine::ServicesOptions HeadlessServices() {
+        engine::ServicesOptions services;
+        services.adverts = engine::AdvertPolicy::Complete;
+        return services;
+    }
+
+    // Holds settings/ and levels/.
+    std::filesystem::path contentFolder = IRONSTACK_CONTENT_DIR;
+    // The player's data; empty for the usual place (see engine/platform/DataFolder.h). Its
+    // dataFolder is ignored in favour of this one.
+    std::filesystem::path dataFolder;
+    engine::ServicesOptions services = HeadlessServices();
+    uint64_t seed = 1;
+    BuildSettings::Fields build;
+    // Plays this level in place of the saved one, as a level picked by name (it need not be in the
+    // level list); empty to play what the save data says.
+    std::string level;
+};
+
+class GameHost {
+public:
+    // Throws std::runtime_error, with the reason, when the data folder cannot be found or made.
+    explicit GameHost(GameHostOptions options = {});
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    engine::Runtime& Runtime() { return *runtime_; }
+    engine::Services& Services() { return *services_; }
+    engine::Input& Input() { return *input_; }
+    const std::filesystem::path& DataFolder() const { return services_->DataFolder(); }
+
+    void RunFor(double seconds) { runtime_->RunFor(seconds); }
+    bool RunUntil(const std::function<bool()>& condition, double limitSeconds) {
+        return runtime_->RunUntil(condition, limitSeconds);
+    }
+    // What the platform reports: the application going to the background and back, and quitting.
+    void Pause(bool paused) { runtime_->SendApplicationPause(paused); }
+    void Quit() { runtime_->SendApplicationQuit(); }
+
+private:
+    // Destroyed in reverse: the input before the runtime, the runtime before the stores and the
+    // services that its behaviours use.
+    std::unique_ptr<engine::Services> services_;
+    std::unique_ptr<engine::ResourceStore> resources_;
+    std::unique_ptr<engine::SaveStore> saves_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<engine::Input> input_;
+};
+
+}  // namespace game

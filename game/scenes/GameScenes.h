@@ -1,0 +1,22 @@
+// The scenes of the game by name and build position: "Launch" and "Main" from their builders, the
+// twenty stage scenes from their level files, and any other level file by its name.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/scene/SceneManager.h"
+#include "game/scenes/MainScene.h"
+#include "game/templates/TemplateLibrary.h"
+
+namespace game {
+
+struct GameScenesSetup {
+    MainSceneSetup main;
+    std::filesystem::path levelsFolder;
+    // Must outlive the scene manager.
+    const TemplateLibrary* pieces = &TemplateLibrary::Game();
+};
+
+void RegisterGameScenes(engine::SceneManager& scenes, const GameScenesSetup& setup);
+
+}  // namespace game

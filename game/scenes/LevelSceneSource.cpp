@@ -1,0 +1,39 @@
+#include "game/scenes/LevelSceneSource.h"
+
+#include <fmt/format.h>
+
+#include <system_error>
+
+#include "engine/platform/ContentError.h"
+#include "engine/platform/FileKey.h"
+#include "engine/platform/Logger.h"
+#include "game/frame/LevelFile.h"
+
+namespace game {
+
+LevelSceneSource::LevelSceneSource(std::filesystem::path levelsFolder, const TemplateLibrary& pieces)
+    : levelsFolder_(std::move(levelsFolder)), pieces_(&pieces) {}
+
+std::optional<engine::SceneBuilder> LevelSceneSource::operator()(const std::string& name) const {
+    // Only plain names reach the folder, so no name can point outside it.
+    if (!engine::IsValidFileKey(name)) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(LevelFile::PathOf(levelsFolder_, name), error)) {
+        return std::nullopt;
+    }
+    return BuilderFor(name);
+}
+
+engine::SceneBuilder LevelSceneSource::BuilderFor(std::string name) const {
+    return [path = LevelFile::PathOf(levelsFolder_, name), pieces = pieces_, name](engine::Scene& scene) {
+        try {
+            LevelFile::Load(path, *pieces).Build(scene);
+        } catch (const engine::ContentError& fault) {
+            engine::Logger::Error(fmt::format("Level \"{}\" cannot be built: {}", name, fault.what()));
+        }
+    };
+}
+
+}  // namespace game

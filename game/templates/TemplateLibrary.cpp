@@ -1,0 +1,37 @@
+#include "game/templates/TemplateLibrary.h"
+
+#include <cassert>
+
+#include "game/templates/GroundTemplate.h"
+
+namespace game {
+
+void TemplateLibrary::Add(LevelPiece piece) {
+    std::string name = piece.Name();
+    [[maybe_unused]] const bool added = pieces_.emplace(std::move(name), std::move(piece)).second;
+    assert(added && "two level pieces share a name");
+}
+
+const LevelPiece* TemplateLibrary::Find(std::string_view name) const {
+    const auto found = pieces_.find(name);
+    return found == pieces_.end() ? nullptr : &found->second;
+}
+
+std::string TemplateLibrary::NameList() const {
+    std::string names;
+    for (const auto& [name, piece] : pieces_) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
+}
+
+const TemplateLibrary& TemplateLibrary::Game() {
+    static const TemplateLibrary library = [] {
+        TemplateLibrary pieces;
+        pieces.Add(GroundTemplate());
+        return pieces;
+    }();
+    return library;
+}
+
+}  // namespace game

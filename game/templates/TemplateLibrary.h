@@ -1,0 +1,27 @@
+// The level pieces by name, as level files refer to them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "game/templates/LevelPiece.h"
+
+namespace game {
+
+class TemplateLibrary {
+public:
+    // Names are unique; adding a second piece of the same name is a programming error.
+    void Add(LevelPiece piece);
+    const LevelPiece* Find(std::string_view name) const;
+    // The known names, comma separated, for messages about an unknown one.
+    std::string NameList() const;
+
+    // Every piece of the game.
+    static const TemplateLibrary& Game();
+
+private:
+    std::map<std::string, LevelPiece, std::less<>> pieces_;
+};
+
+}  // namespace game

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Logger.h"
+#include "engine/platform/SaveStore.h"
+#include "engine/scene/Runtime.h"
+#include "game/frame/SaveDataManager.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace game {
+namespace {
+
+using engine::testing::ReadText;
+using engine::testing::WriteText;
+using nlohmann::json;
+
+class SaveDataManagerTest : public ::testing::Test {
+protected:
+    SaveDataManagerTest() { engine::Logger::SetInfoEnabled(true); }
+    ~SaveDataManagerTest() override { engine::Logger::SetInfoEnabled(infoWasEnabled_); }
+
+    SaveDataManager& AddManager(const char* sceneName = "Main") {
+        engine::Scene& scene = runtime_.Scenes().CreateScene(sceneName);
+        auto& manager = scene.CreateObject("SaveDataManager").AddComponent<SaveDataManager>(store_);
+        return manager;
+    }
+    // The informational lines of the manager, in order.
+    std::vector<std::string> ManagerLines() const {
+        std::vector<std::string> lines;
+        for (const auto& line : log_.Lines()) {
+            if (const auto at = line.text.find("SaveDataManager: "); at != std::string::npos) {
+                lines.push_back(line.text.substr(at));
+            }
+        }
+        return lines;
+    }
+    json Stored(const char* key) const {
+        return json::parse(ReadText(folder_.Path() / (std::string(key) + ".json")));
+    }
+
+    bool infoWasEnabled_ = engine::Logger::InfoEnabled();
+    engine::testing::TempFolder folder_;
+    engine::SaveStore store_{folder_.Path()};
+    engine::LogCapture log_;
+    engine::Runtime runtime_;
+};
+
+TEST_F(SaveDataManagerTest, AFirstStartHasANewRecordAndStoresNothingUntilAsked) {
+    SaveDataManager& manager = AddManager();
+    runtime_.Step();
+
+    const SaveData& data = manager.Data();
+    EXPECT_EQ(data.ClearCount, 0);
+    EXPECT_EQ(data.PickedLevelIndex, -1);
+    EXPECT_EQ(data.UnlockedCommonCharSkins, std::vector<int32_t>{0});
+    EXPECT_EQ(data.UnlockedCommonBarbellSkins, std::vector<int32_t>{0});
+    EXPECT_TRUE(data.HapticEnabled && data.SoundsEnabled);
+    EXPECT_EQ(data.CurrentRank, 15894);
+    EXPECT_EQ(data.PlayerName, "Player");
+    EXPECT_EQ(manager.PresetData().CurrentPresetName, "Default");
+    EXPECT_THAT(ManagerLines(),
+                ::testing::ElementsAre("SaveDataManager: Load Data", "SaveDataManager: Load Preset Data"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
+}
+
+TEST_F(SaveDataManagerTest, PauseAndQuitStoreBothRecordsAndResumingStoresNothing) {
+    SaveDataManager& manager = AddManager();
+    runtime_.Step();
+    manager.Data().StoredCoin = 40;
+    manager.PresetData().CurrentPresetName = "Dusk";
+
+    runtime_.SendApplicationPause(true);
+    EXPECT_EQ(Stored("SaveData")["StoredCoin"], 40);
+    EXPECT_EQ(Stored("PresetSaveData")["CurrentPresetName"], "Dusk");
+    manager.Data().StoredCoin = 90;
+    runtime_.SendApplicationPause(false);
+    EXPECT_EQ(Stored("SaveData")["StoredCoin"], 40);
+    runtime_.SendApplicationQuit();
+    EXPECT_EQ(Stored("SaveData")["StoredCoin"], 90);
+
+    EXPECT_THAT(ManagerLines(),
+                ::testing::ElementsAre("SaveDataManager: Load Data", "SaveDataManager: Load Preset Data",
+                                       "SaveDataManager: Save Data", "SaveDataManager: Save Preset Data",
+                                       "SaveDataManager: Save Data", "SaveDataManager: Save Preset Data"));
+}
+
+TEST_F(SaveDataManagerTest, ACopyInAReloadedSceneLoadsForItselfThenGoesWithoutStoring) {
+    SaveDataManager& first = AddManager();
+    runtime_.Step();
+    first.Data().ClearCount = 5;
+    ASSERT_TRUE(first.Save());
+    first.Data().ClearCount = 6;
+
+    const engine::Ref<SaveDataManager> copy(AddManager("Reloaded"));
+    EXPECT_TRUE(copy->IsDuplicate());
+    EXPECT_EQ(copy->Data().ClearCount, 5);
+    runtime_.Step();
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(SaveDataManager::Instance(), &first);
+    runtime_.SendApplicationQuit();
+    EXPECT_EQ(Stored("SaveData")["ClearCount"], 6);
+}
+
+TEST_F(SaveDataManagerTest, ARecordThatIsNotAnObjectIsKeptAsideAndANewOneStarts) {
+    WriteText(folder_.Path() / "SaveData.json", "[3, 4]");
+    WriteText(folder_.Path() / "PresetSaveData.json", "\"Default\"");
+    SaveDataManager& manager = AddManager();
+    runtime_.Step();
+
+    EXPECT_EQ(manager.Data(), SaveData{});
+    EXPECT_EQ(manager.PresetData(), PresetSaveData{});
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "the record is not a JSON object"));
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+        aside.push_back(ReadText(entry.path()));
+    }
+    EXPECT_THAT(aside, ::testing::UnorderedElementsAre("[3, 4]", "\"Default\""));
+}
+
+TEST_F(SaveDataManagerTest, DeleteAllThenLoadStartsANewRecordAndThePresetsStay) {
+    SaveDataManager& manager = AddManager();
+    runtime_.Step();
+    manager.Data().StoredCoin = 999999;
+    manager.PresetData().AddDebugPreset("Dusk", DebugSettingsRecord(json{{"EnableFog", true}}));
+    ASSERT_TRUE(manager.Save());
+    ASSERT_TRUE(manager.SavePresetData());
+
+    ASSERT_TRUE(manager.DeleteAll());
+    EXPECT_EQ(manager.Data().StoredCoin, 999999);
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "SaveData.json"));
+    manager.Load();
+    EXPECT_EQ(manager.Data(), SaveData{});
+    manager.LoadPresetData();
+    EXPECT_TRUE(manager.PresetData().GetDebugPreset("Dusk").has_value());
+    EXPECT_TRUE(log_.Contains("SaveDataManager: Delete Data"));
+
+    ASSERT_TRUE(manager.DeleteAllPresetData());
+    manager.LoadPresetData();
+    EXPECT_EQ(manager.PresetData(), PresetSaveData{});
+}
+
+}  // namespace
+}  // namespace game
