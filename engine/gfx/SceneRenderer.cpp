@@ -1,0 +1,564 @@
+#include "engine/gfx/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/Framebuffer.h"
+#include "engine/gfx/GpuMesh.h"
+#include "engine/gfx/SceneShaders.h"
+#include "engine/gfx/ShaderProgram.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Trail.h"
+#include "engine/scene/Runtime.h"
+
+namespace engine::gfx {
+namespace {
+
+static_assert(sizeof(InstanceData) == 29 * sizeof(float), "the instance layout is tightly packed");
+
+// A vertex of the merged skinned meshes, already in world space and coloured.
+struct MergedVertex {
+    Vec3 position;
+    Vec3 normal;
+    Color color;
+};
+
+using Frustum = std::array<Vec4, 6>;
+
+// The six planes of a view-projection, pointing inwards (Gribb and Hartmann).
+Frustum PlanesOf(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    Frustum planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                   rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (Vec4& plane : planes) {
+        plane /= glm::length(Vec3{plane});
+    }
+    return planes;
+}
+
+bool SphereOutside(const Frustum& planes, const Vec3& centre, float radius) {
+    return std::any_of(planes.begin(), planes.end(),
+                       [&](const Vec4& plane) { return glm::dot(Vec3{plane}, centre) + plane.w < -radius; });
+}
+
+float LargestScale(const Mat4& model) {
+    return std::max({glm::length(Vec3{model[0]}), glm::length(Vec3{model[1]}), glm::length(Vec3{model[2]})});
+}
+
+Mat3 NormalMatrix(const Mat4& model) {
+    const Mat3 linear{model};
+    const float determinant = glm::determinant(linear);
+    if (std::abs(determinant) < 1e-12f) {
+        return linear;
+    }
+    return glm::transpose(glm::inverse(linear));
+}
+
+void ApplyBlend(SurfaceMode mode, ShaderProgram& program) {
+    switch (mode) {
+        case SurfaceMode::Opaque:
+        case SurfaceMode::Cutout:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            program.Set("uPremultiply", 0);
+            return;
+        case SurfaceMode::Fade:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            program.Set("uPremultiply", 0);
+            return;
+        case SurfaceMode::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            program.Set("uPremultiply", 1);
+            return;
+    }
+}
+
+void SetFog(ShaderProgram& program, const RenderSettings& settings) {
+    int mode = 0;
+    if (settings.Fog()) {
+        switch (settings.GetFogMode()) {
+            case FogMode::Linear:
+                mode = 1;
+                break;
+            case FogMode::Exponential:
+                mode = 2;
+                break;
+            case FogMode::ExponentialSquared:
+                mode = 3;
+                break;
+        }
+    }
+    program.Set("uFogMode", mode);
+    program.Set("uFogParams", Vec3{settings.FogStart(), settings.FogEnd(), settings.FogDensity()});
+    const Color& fog = settings.FogColor();
+    program.Set("uFogColor", Vec3{fog.r, fog.g, fog.b});
+}
+
+Vec3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
+}
+
+void AttachVertexLayout(uint32_t location, int size, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<void*>(offset));
+}
+
+// Replaces a stream buffer's contents, letting the driver hand out fresh storage rather than wait
+// for draws still reading the old.
+template <class T>
+void Stream(uint32_t buffer, const std::vector<T>& data) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
+                 GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+struct SceneRenderer::MeshEntry {
+    std::weak_ptr<Mesh> source;
+    GpuMesh gpu;
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
+    bool usable = false;
+};
+
+struct SceneRenderer::TextureEntry {
+    std::weak_ptr<RenderTexture> source;
+    std::unique_ptr<Framebuffer> framebuffer;
+};
+
+struct SceneRenderer::Baked {
+    int layer = 0;
+    Surface surface;
+    Mat4 model{1.0f};
+    Mesh mesh;
+    // Blended skinned meshes draw through the queue from a buffer of their own (an index into the
+    // pool); opaque ones go into the merged buffer.
+    int pooled = -1;
+};
+
+struct SceneRenderer::Scene {
+    std::vector<const MeshRenderer*> meshes;
+    std::vector<Baked> skinned;
+    size_t skinnedCount = 0;
+    std::vector<std::unique_ptr<GpuMesh>> pool;
+    std::vector<const ParticleEffect*> effects;
+    std::vector<const Trail*> trails;
+    double time = 0.0;
+
+    std::vector<InstanceData> instances;
+    std::vector<MergedVertex> merged;
+    std::vector<EffectVertex> effectVertices;
+    std::vector<const ParticleEffect*> seenEffects;
+    std::vector<const Trail*> seenTrails;
+};
+
+SceneRenderer::SceneRenderer() : scene_(std::make_unique<Scene>()) {}
+
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
+    std::unique_ptr<SceneRenderer> renderer(new SceneRenderer());
+    renderer->lit_ = ShaderProgram::Build("lit", shaders::LitVertex(), shaders::LitFragment(), error);
+    if (renderer->lit_) {
+        renderer->unlit_ =
+            ShaderProgram::Build("unlit", shaders::UnlitVertex(), shaders::UnlitFragment(), error);
+    }
+    if (renderer->unlit_) {
+        renderer->sky_ = ShaderProgram::Build("sky", shaders::SkyVertex(), shaders::SkyFragment(), error);
+    }
+    if (!renderer->sky_) {
+        return nullptr;
+    }
+
+    glGenBuffers(1, &renderer->instanceBuffer_);
+    glGenVertexArrays(1, &renderer->emptyArray_);
+
+    glGenVertexArrays(1, &renderer->mergedArray_);
+    glGenBuffers(1, &renderer->mergedBuffer_);
+    glBindVertexArray(renderer->mergedArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, renderer->mergedBuffer_);
+    AttachVertexLayout(GpuMesh::PositionLocation, 3, sizeof(MergedVertex), offsetof(MergedVertex, position));
+    AttachVertexLayout(GpuMesh::NormalLocation, 3, sizeof(MergedVertex), offsetof(MergedVertex, normal));
+    AttachVertexLayout(GpuMesh::ColorLocation, 4, sizeof(MergedVertex), offsetof(MergedVertex, color));
+
+    glGenVertexArrays(1, &renderer->effectArray_);
+    glGenBuffers(1, &renderer->effectBuffer_);
+    glBindVertexArray(renderer->effectArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, renderer->effectBuffer_);
+    AttachVertexLayout(0, 3, sizeof(EffectVertex), offsetof(EffectVertex, position));
+    AttachVertexLayout(1, 4, sizeof(EffectVertex), offsetof(EffectVertex, color));
+    AttachVertexLayout(2, 2, sizeof(EffectVertex), offsetof(EffectVertex, corner));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return renderer;
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &emptyArray_);
+    glDeleteVertexArrays(1, &mergedArray_);
+    glDeleteBuffers(1, &mergedBuffer_);
+    glDeleteVertexArrays(1, &effectArray_);
+    glDeleteBuffers(1, &effectBuffer_);
+}
+
+uint32_t SceneRenderer::TextureOf(uint32_t renderTextureId) const {
+    const auto it = textures_.find(renderTextureId);
+    if (it == textures_.end() || it->second->source.expired()) {
+        return 0;
+    }
+    return it->second->framebuffer->ColorTexture();
+}
+
+void SceneRenderer::Prune() {
+    std::erase_if(meshes_, [](const auto& entry) { return entry.second->source.expired(); });
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->source.expired(); });
+}
+
+const GpuMesh* SceneRenderer::MeshFor(const std::shared_ptr<Mesh>& mesh) {
+    std::unique_ptr<MeshEntry>& entry = meshes_[mesh.get()];
+    const bool fresh = !entry || entry->source.lock() != mesh ||
+                       entry->vertexCount != mesh->positions.size() ||
+                       entry->indexCount != mesh->indices.size();
+    if (fresh) {
+        if (!entry) {
+            entry = std::make_unique<MeshEntry>();
+        }
+        entry->source = mesh;
+        entry->vertexCount = mesh->positions.size();
+        entry->indexCount = mesh->indices.size();
+        std::string problem;
+        entry->usable = entry->gpu.Upload(*mesh, problem);
+        if (!entry->usable) {
+            Log::Warning("SceneRenderer: mesh '{}' is not drawn: {}", mesh->name, problem);
+        }
+    }
+    return entry->usable ? &entry->gpu : nullptr;
+}
+
+Framebuffer& SceneRenderer::FramebufferFor(const std::shared_ptr<RenderTexture>& texture) {
+    std::unique_ptr<TextureEntry>& entry = textures_[texture->TextureId()];
+    if (!entry) {
+        entry = std::make_unique<TextureEntry>();
+        entry->source = texture;
+        entry->framebuffer =
+            std::make_unique<Framebuffer>(texture->Width(), texture->Height(), texture->DepthBits());
+        if (!entry->framebuffer->IsComplete()) {
+            Log::Warning("SceneRenderer: the driver turned down a {} x {} render texture", texture->Width(),
+                         texture->Height());
+        }
+    }
+    return *entry->framebuffer;
+}
+
+void SceneRenderer::Collect(const Runtime& runtime) {
+    Scene& scene = *scene_;
+    scene.meshes.clear();
+    scene.effects.clear();
+    scene.trails.clear();
+    scene.skinnedCount = 0;
+    scene.time = runtime.GetTime().time;
+    size_t pooled = 0;
+    for (Component* component : runtime.FindObjectsOfType<Component>()) {
+        if (!component->IsLive()) {
+            continue;
+        }
+        if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component)) {
+            if (renderer->GetMesh()) {
+                scene.meshes.push_back(renderer);
+            }
+        } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(component)) {
+            const Surface surface = Surface::Of(skinned->SharedMaterial().get());
+            if (!skinned->GetMesh() || !surface.Visible()) {
+                continue;
+            }
+            if (scene.skinnedCount == scene.skinned.size()) {
+                scene.skinned.emplace_back();
+            }
+            Baked& baked = scene.skinned[scene.skinnedCount++];
+            baked.layer = skinned->GetSceneObject().Layer();
+            baked.surface = surface;
+            baked.model = skinned->GetTransform().LocalToWorldMatrix();
+            baked.pooled = -1;
+            skinned->BakeMesh(baked.mesh);
+            if (surface.Blends() || surface.SortsByDistance()) {
+                if (pooled == scene.pool.size()) {
+                    scene.pool.push_back(std::make_unique<GpuMesh>());
+                }
+                std::string problem;
+                if (scene.pool[pooled]->Upload(baked.mesh, problem)) {
+                    baked.pooled = static_cast<int>(pooled++);
+                } else {
+                    --scene.skinnedCount;
+                }
+            }
+        } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component)) {
+            if (effect->ParticleCount() > 0) {
+                scene.effects.push_back(effect);
+            }
+        } else if (const auto* trail = dynamic_cast<const Trail*>(component)) {
+            scene.trails.push_back(trail);
+        }
+    }
+}
+
+void SceneRenderer::Render(const Runtime& runtime, const RenderSettings& settings,
+                           const RenderTarget& target) {
+    stats_ = {};
+    Prune();
+    Collect(runtime);
+    const std::vector<Camera*> cameras = Camera::LiveCameras(runtime);
+    for (const Camera* camera : cameras) {
+        if (camera->TargetTexture()) {
+            DrawCamera(runtime, settings, *camera, FramebufferFor(camera->TargetTexture()).Target());
+        }
+    }
+    bool drewScreen = false;
+    for (const Camera* camera : cameras) {
+        if (!camera->TargetTexture()) {
+            DrawCamera(runtime, settings, *camera, target);
+            drewScreen = true;
+        }
+    }
+    if (!drewScreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(0, 0, target.width, target.height);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+}
+
+CameraView SceneRenderer::RenderCamera(const Runtime& runtime, const RenderSettings& settings,
+                                       const Camera& camera, const RenderTarget& target) {
+    stats_ = {};
+    Prune();
+    Collect(runtime);
+    return DrawCamera(runtime, settings, camera, target);
+}
+
+void SceneRenderer::DrawSky(const RenderSettings& settings, const Camera& camera, float aspect) {
+    const RenderSettings::SkyGradient sky = settings.Sky();
+    const Transform& transform = camera.GetTransform();
+    const float spread = std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
+    // At the far plane, where the depth test keeps it behind everything drawn.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    sky_->Use();
+    sky_->Set("uRight", transform.Right());
+    sky_->Set("uUp", transform.Up());
+    sky_->Set("uForward", transform.Forward());
+    sky_->Set("uSpread", Vec2{spread * aspect, spread});
+    sky_->Set("uTop", Rgb(sky.top));
+    sky_->Set("uHorizon", Rgb(sky.horizon));
+    sky_->Set("uBottom", Rgb(sky.bottom));
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSettings& settings,
+                                     const Camera& camera, const RenderTarget& target) {
+    Scene& scene = *scene_;
+    ++stats_.cameras;
+    const float aspect = target.Aspect();
+    const CameraView view{camera.ViewMatrix(), camera.ProjectionMatrix(aspect), target};
+    const Mat4 viewProjection = view.projection * view.view;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+    glDepthMask(GL_TRUE);
+    // The sky goes in after the opaque world, behind it, so that only the pixels it shows are shaded.
+    const bool sky = camera.ClearFlags() == CameraClear::Sky && settings.SkyMaterial();
+    if (camera.ClearFlags() == CameraClear::SolidColor || (camera.ClearFlags() == CameraClear::Sky && !sky)) {
+        const Color& background = camera.BackgroundColor();
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.ClearFlags() != CameraClear::Nothing) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    // What this camera sees.
+    const Frustum frustum = PlanesOf(viewProjection);
+    queue_.Clear();
+    for (const MeshRenderer* renderer : scene.meshes) {
+        if (!camera.Sees(renderer->GetSceneObject().Layer())) {
+            continue;
+        }
+        const Surface surface = Surface::Of(renderer->SharedMaterial().get());
+        if (!surface.Visible()) {
+            continue;
+        }
+        const GpuMesh* mesh = MeshFor(renderer->GetMesh());
+        if (!mesh) {
+            continue;
+        }
+        const Mat4& model = renderer->GetTransform().LocalToWorldMatrix();
+        const Vec3 centre{model * Vec4{mesh->BoundsCentre(), 1.0f}};
+        if (SphereOutside(frustum, centre, mesh->BoundsRadius() * LargestScale(model))) {
+            ++stats_.culled;
+            continue;
+        }
+        queue_.Add({mesh, model, surface, -(view.view * Vec4{centre, 1.0f}).z});
+    }
+    scene.merged.clear();
+    for (size_t i = 0; i < scene.skinnedCount; ++i) {
+        const Baked& baked = scene.skinned[i];
+        if (!camera.Sees(baked.layer)) {
+            continue;
+        }
+        if (baked.pooled >= 0) {
+            const GpuMesh* mesh = scene.pool[static_cast<size_t>(baked.pooled)].get();
+            const Vec3 centre{baked.model * Vec4{mesh->BoundsCentre(), 1.0f}};
+            queue_.Add({mesh, baked.model, baked.surface, -(view.view * Vec4{centre, 1.0f}).z});
+            continue;
+        }
+        const Mat3 normalMatrix = NormalMatrix(baked.model);
+        const size_t usable = baked.mesh.indices.size() - baked.mesh.indices.size() % 3;
+        const size_t vertexCount = baked.mesh.positions.size();
+        const bool haveNormals = baked.mesh.normals.size() == vertexCount;
+        for (size_t k = 0; k < usable; k += 3) {
+            const uint32_t a = baked.mesh.indices[k];
+            const uint32_t b = baked.mesh.indices[k + 1];
+            const uint32_t c = baked.mesh.indices[k + 2];
+            if (a >= vertexCount || b >= vertexCount || c >= vertexCount) {
+                continue;
+            }
+            const Vec3 face = glm::cross(baked.mesh.positions[b] - baked.mesh.positions[a],
+                                         baked.mesh.positions[c] - baked.mesh.positions[a]);
+            for (uint32_t index : {a, b, c}) {
+                const Vec3 normal = haveNormals ? baked.mesh.normals[index] : face;
+                scene.merged.push_back({Vec3{baked.model * Vec4{baked.mesh.positions[index], 1.0f}},
+                                        normalMatrix * normal, baked.surface.color});
+            }
+        }
+        ++stats_.objects;
+    }
+    queue_.Build();
+
+    // Every instance of the camera in one upload, with one spare identity for the merged meshes.
+    scene.instances.clear();
+    for (const DrawItem& item : queue_.Items()) {
+        scene.instances.push_back({item.model, NormalMatrix(item.model), item.surface.color});
+    }
+    const size_t identity = scene.instances.size();
+    scene.instances.push_back({});
+    Stream(instanceBuffer_, scene.instances);
+
+    const auto useLit = [&] {
+        lit_->Use();
+        lit_->Set("uViewProjection", viewProjection);
+        lit_->Set("uView", view.view);
+        const Light* light = Light::Main(runtime);
+        lit_->Set("uLightDirection", light ? -light->Direction() : Vec3{0.0f, 1.0f, 0.0f});
+        lit_->Set("uLightColor", light ? Rgb(light->GetColor()) * light->Intensity() : Vec3{0.0f});
+        lit_->Set("uAmbient", Rgb(settings.AmbientLight()));
+        SetFog(*lit_, settings);
+    };
+    useLit();
+    glVertexAttrib4f(GpuMesh::ColorLocation, 1.0f, 1.0f, 1.0f, 1.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The view flips handedness (see Camera::ViewMatrix).
+    glFrontFace(GL_CW);
+
+    const auto drawBatch = [&](const DrawBatch& batch) {
+        const DrawItem& first = queue_.Items()[batch.first];
+        ApplyBlend(first.surface.mode, *lit_);
+        glBindVertexArray(first.mesh->VertexArray());
+        GpuMesh::AttachInstances(instanceBuffer_, batch.first * sizeof(InstanceData));
+        glDrawElementsInstanced(GL_TRIANGLES, first.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+        ++stats_.drawCalls;
+        stats_.objects += static_cast<int>(batch.count);
+        stats_.triangles += first.mesh->TriangleCount() * static_cast<int>(batch.count);
+    };
+    const std::vector<DrawBatch>& batches = queue_.Batches();
+    const auto firstSorted = std::find_if(batches.begin(), batches.end(), [this](const DrawBatch& batch) {
+        return queue_.Items()[batch.first].surface.SortsByDistance();
+    });
+    std::for_each(batches.begin(), firstSorted, drawBatch);
+    if (!scene.merged.empty()) {
+        ApplyBlend(SurfaceMode::Opaque, *lit_);
+        Stream(mergedBuffer_, scene.merged);
+        glBindVertexArray(mergedArray_);
+        GpuMesh::AttachInstances(instanceBuffer_, identity * sizeof(InstanceData));
+        glDrawArraysInstanced(GL_TRIANGLES, 0, static_cast<GLsizei>(scene.merged.size()), 1);
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(scene.merged.size() / 3);
+    }
+    if (sky) {
+        DrawSky(settings, camera, aspect);
+        useLit();
+    }
+    std::for_each(firstSorted, batches.end(), drawBatch);
+
+    // Effects: the trails, then the particles, blended over everything.
+    scene.seenTrails.clear();
+    for (const Trail* trail : scene.trails) {
+        if (camera.Sees(trail->GetSceneObject().Layer())) {
+            scene.seenTrails.push_back(trail);
+        }
+    }
+    scene.seenEffects.clear();
+    for (const ParticleEffect* effect : scene.effects) {
+        if (camera.Sees(effect->GetSceneObject().Layer())) {
+            scene.seenEffects.push_back(effect);
+            stats_.particles += effect->ParticleCount();
+        }
+    }
+    unlit_->Use();
+    unlit_->Set("uViewProjection", viewProjection);
+    unlit_->Set("uView", view.view);
+    SetFog(*unlit_, settings);
+    scene.effectVertices.clear();
+    AppendTrails(scene.seenTrails, scene.time, camera.GetTransform().Position(), scene.effectVertices);
+    DrawEffects(scene.effectVertices);
+    scene.effectVertices.clear();
+    AppendParticles(scene.seenEffects, view.view, scene.effectVertices);
+    DrawEffects(scene.effectVertices);
+
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glUseProgram(0);
+    return view;
+}
+
+void SceneRenderer::DrawEffects(const std::vector<EffectVertex>& vertices) {
+    if (vertices.empty()) {
+        return;
+    }
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    Stream(effectBuffer_, vertices);
+    glBindVertexArray(effectArray_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(vertices.size() / 3);
+}
+
+}  // namespace engine::gfx

@@ -1,0 +1,39 @@
+// The scene's sun: a directional light that shines along its object's forward axis with a colour
+// and an intensity. The renderer lights the scene with the first live light it finds; without one
+// only the ambient light remains.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Runtime;
+
+class Light final : public Clonable<Light> {
+public:
+    const Color& GetColor() const { return color_; }
+    void SetColor(const Color& color) { color_ = color; }
+    // Kept at 0 or more; a value that is not a finite number is ignored.
+    float Intensity() const { return intensity_; }
+    void SetIntensity(float intensity);
+    // The way the light travels, in world space (unit length).
+    Vec3 Direction() const;
+
+    // The live lights of a runtime, in the order they went live.
+    static std::vector<Light*> LiveLights(const Runtime& runtime);
+    // The first of them, or null.
+    static Light* Main(const Runtime& runtime);
+
+protected:
+    void HandleEnable() override;
+    void HandleDisable() override;
+
+private:
+    Color color_ = Color::FromBytes(255, 244, 214);
+    float intensity_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include <epoxy/gl.h>
+#include <gmock/gmock.h>
+
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Trail.h"
+#include "tests/gfx/GfxFixture.h"
+
+namespace engine::gfx::testing {
+namespace {
+
+constexpr Color Red{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color Blue{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr Color Green{0.0f, 1.0f, 0.0f, 1.0f};
+
+using SceneRendererTest = GfxFixture;
+
+TEST_F(SceneRendererTest, SkyShowsItsTopColourOverheadAndItsBottomColourUnderfoot) {
+    settings.SkyMaterial()->SetColor(RenderSettings::SkyColorProperty, Color::FromBytes(20, 60, 200));
+    settings.SkyMaterial()->SetColor(RenderSettings::EquatorColorProperty, Color::FromBytes(230, 230, 240));
+    settings.SkyMaterial()->SetColor(RenderSettings::GroundColorProperty, Color::FromBytes(90, 60, 30));
+    Camera& camera = MakeCamera();
+
+    camera.GetTransform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+    EXPECT_THAT(Draw().ColorAt(Size / 2, Size / 2), NearColor(Color::FromBytes(20, 60, 200)));
+    camera.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    EXPECT_THAT(Draw().ColorAt(Size / 2, Size / 2), NearColor(Color::FromBytes(90, 60, 30)));
+
+    // Looking level, the top of the picture leans to the sky colour and the bottom to the ground's.
+    camera.GetTransform().SetEulerAngles(Vec3{0.0f});
+    const Image level = Draw();
+    EXPECT_LT(level.ColorAt(Size / 2, 0).r, level.ColorAt(Size / 2, Size / 2).r);
+    EXPECT_LT(level.ColorAt(Size / 2, Size - 1).b, level.ColorAt(Size / 2, Size / 2).b);
+}
+
+TEST_F(SceneRendererTest, RedCubeIsRedWhereItsCentreProjects) {
+    const Camera& camera = MakeCamera();
+    MakeLight();
+    // Up and to the right of the view's centre: the picture must not be mirrored.
+    const Vec3 centre{1.2f, 0.8f, 0.0f};
+    MakeObject(primitives::Box(), Colored(Red), centre);
+
+    const Image image = Draw();
+    const Color atCentre = PixelAt(image, camera, centre);
+    EXPECT_GT(atCentre.r, 0.95f);
+    EXPECT_LT(atCentre.g, 0.05f);
+    EXPECT_LT(atCentre.b, 0.05f);
+    const Vec3 projected = camera.WorldToViewportPoint(centre, 1.0f);
+    EXPECT_GT(projected.x, 0.5f);
+    EXPECT_GT(projected.y, 0.5f);
+    // The mirror image of the spot shows sky.
+    EXPECT_GT(PixelAt(image, camera, {-centre.x, -centre.y, 0.0f}).g, 0.5f);
+}
+
+TEST_F(SceneRendererTest, RenderModesDecideHowASurfaceCoversWhatIsBehindIt) {
+    struct Case {
+        float mode;
+        float alpha;
+        Color seen;
+    };
+    const Case cases[] = {
+        {0.0f, 0.5f, Red},                          // opaque ignores alpha
+        {1.0f, 0.7f, Red},                          // cutout above its cutoff
+        {1.0f, 0.3f, Blue},                         // cutout below it: not drawn
+        {2.0f, 0.5f, {0.5f, 0.0f, 0.5f, 1.0f}},     // fade blends by alpha
+        {3.0f, 0.25f, {0.25f, 0.0f, 0.75f, 1.0f}},  // transparent: premultiplied
+    };
+    const Camera& camera = MakeCamera();
+    MakeLight();
+    MakeObject(primitives::Box({4.0f, 4.0f, 0.2f}), Colored(Blue), {0.0f, 0.0f, 2.0f});
+    MeshRenderer& front = MakeObject(primitives::Box({1.0f, 1.0f, 0.2f}), Colored(Red));
+    for (const Case& c : cases) {
+        front.SharedMaterial()->SetFloat("_Mode", c.mode);
+        front.SharedMaterial()->SetMainColor(Red.WithAlpha(c.alpha));
+        EXPECT_THAT(PixelAt(Draw(), camera, Vec3{0.0f}), NearColor(c.seen)) << "mode " << c.mode;
+    }
+}
+
+TEST_F(SceneRendererTest, FogTintsFarObjectsByDistance) {
+    settings.SetFog(true);
+    settings.SetFogColor(Green);
+    settings.SetFogStart(2.0f);
+    settings.SetFogEnd(22.0f);
+    const Camera& camera = MakeCamera(Vec3{0.0f});
+    MakeLight();
+    // Side by side in the picture, with their front faces `distance` in front of the camera.
+    struct Box {
+        float distance;
+        float x;
+        float size;
+    };
+    const Box boxes[] = {{1.5f, -0.5f, 0.5f}, {12.0f, 0.0f, 4.0f}, {30.0f, 10.0f, 10.0f}};
+    for (const Box& box : boxes) {
+        MakeObject(primitives::Box({box.size, box.size, 1.0f}), Colored(Red),
+                   {box.x, 0.0f, box.distance + 0.5f});
+    }
+    const Image image = Draw();
+    for (const Box& box : boxes) {
+        const Color expected = Lerp(Red, Green, settings.FogAmount(box.distance));
+        EXPECT_THAT(PixelAt(image, camera, {box.x, 0.0f, box.distance}), NearColor(expected)) << box.distance;
+    }
+}
+
+TEST_F(SceneRendererTest, SecondCameraDrawsIntoItsRenderTexture) {
+    MakeLight();
+    MakeObject(primitives::Box(), Colored(Red), {0.0f, 0.0f, 0.0f});
+    // The screen camera looks away from the cube; the preview camera looks at it.
+    MakeCamera({0.0f, 0.0f, -5.0f}, {0.0f, 180.0f, 0.0f});
+    Camera& preview = MakeCamera();
+    auto texture = RenderTexture::Create(32, 32);
+    preview.SetTargetTexture(texture);
+    preview.SetDepth(-1.0f);
+
+    const Image screen = Draw();
+    EXPECT_EQ(renderer->Stats().cameras, 2);
+    EXPECT_GT(screen.ColorAt(Size / 2, Size / 2).g, 0.5f);
+
+    const uint32_t id = renderer->TextureOf(texture->TextureId());
+    ASSERT_NE(id, 0u);
+    std::vector<uint8_t> pixels(32 * 32 * 4);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const size_t centre = (16 * 32 + 16) * 4;
+    EXPECT_GT(pixels[centre], 240);
+    EXPECT_LT(pixels[centre + 1], 15);
+
+    // Once the texture is let go, so is its GPU side.
+    preview.SetTargetTexture(nullptr);
+    const uint32_t textureId = texture->TextureId();
+    texture.reset();
+    Draw();
+    EXPECT_EQ(renderer->TextureOf(textureId), 0u);
+}
+
+TEST_F(SceneRendererTest, CullingMaskLeavesOutOtherLayers) {
+    Camera& camera = MakeCamera();
+    MakeLight();
+    MeshRenderer& cube = MakeObject(primitives::Box(), Colored(Red));
+    cube.GetSceneObject().SetLayer(5);
+    camera.SetCullingMask(Camera::EverythingMask & ~(1u << 5));
+    EXPECT_GT(PixelAt(Draw(), camera, Vec3{0.0f}).g, 0.5f);
+    camera.SetCullingMask(1u << 5);
+    EXPECT_GT(PixelAt(Draw(), camera, Vec3{0.0f}).r, 0.95f);
+}
+
+TEST_F(SceneRendererTest, ObjectsSharingMeshAndModeShareOneDrawCall) {
+    MakeCamera({0.0f, 5.0f, -30.0f}, {10.0f, 0.0f, 0.0f});
+    MakeLight();
+    const auto box = primitives::Box();
+    const auto plate = primitives::PlateDisc();
+    const Color colors[] = {Red, Green, Blue, Color::White()};
+    for (int i = 0; i < 200; ++i) {
+        MakeObject(box, Colored(colors[i % 4]),
+                   {static_cast<float>(i % 20) - 10.0f, 0.0f, static_cast<float>(i / 20)});
+    }
+    for (int i = 0; i < 100; ++i) {
+        MakeObject(plate, Colored(Red),
+                   {static_cast<float>(i % 10) - 5.0f, 2.0f, static_cast<float>(i / 10)});
+    }
+    MakeObject(box, Colored(Red.WithAlpha(0.5f), 2.0f), {0.0f, 4.0f, 0.0f});
+    // Behind the camera.
+    MakeObject(box, Colored(Red), {0.0f, 0.0f, -60.0f});
+
+    Draw();
+    const FrameStats& stats = renderer->Stats();
+    EXPECT_EQ(stats.drawCalls, 4);  // sky, boxes, plates, the fading box
+    EXPECT_EQ(stats.objects, 301);
+    EXPECT_EQ(stats.culled, 1);
+}
+
+TEST_F(SceneRendererTest, MuscleShapeSwellsTheSkinnedBody) {
+    const Camera& camera = MakeCamera();
+    MakeLight();
+    SceneObject& body = scene.CreateObject("Body");
+    auto& skinned = body.AddComponent<SkinnedMeshRenderer>(primitives::Head(1.0f, 0.5f),
+                                                           Renderer::MaterialList{Colored(Red)});
+    body.GetTransform().SetPosition({0.0f, -1.15f, 0.0f});
+    // Two more parts merge into the same draw.
+    for (float x : {-3.0f, 3.0f}) {
+        SceneObject& part = scene.CreateObject("Part");
+        part.GetTransform().SetPosition({x, 0.0f, 0.0f});
+        part.AddComponent<SkinnedMeshRenderer>(primitives::Limb(), Renderer::MaterialList{Colored(Red)});
+    }
+    const Vec3 beside{1.25f, 0.0f, -0.5f};
+
+    // The sky there is bright in green; the red body, however it is lit, is not.
+    EXPECT_GT(PixelAt(Draw(), camera, beside).g, 0.5f);
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);  // sky and the merged bodies
+    skinned.SetBlendShapeWeight(0, SkinnedMeshRenderer::FullShapeWeight);
+    EXPECT_LT(PixelAt(Draw(), camera, beside).g, 0.05f);
+}
+
+TEST_F(SceneRendererTest, ParticlesAndTrailsDrawInTheirColours) {
+    const Camera& camera = MakeCamera();
+    ParticleEffect::Settings burst;
+    burst.startSpeed = {0.0f, 0.0f};
+    burst.startSize = {1.5f, 1.5f};
+    burst.startLifetime = {10.0f, 10.0f};
+    burst.startColor = Color{1.0f, 1.0f, 0.0f, 1.0f};
+    burst.fadeOut = false;
+    burst.rateOverTime = 0.0f;
+    burst.bursts = {{0.0f, 5}};
+    SceneObject& sparks = scene.CreateObject("Sparks");
+    sparks.GetTransform().SetPosition({-1.0f, 1.0f, 0.0f});
+    sparks.AddComponent<ParticleEffect>(burst);
+
+    SceneObject& runner = scene.CreateObject("Runner");
+    Trail& trail = runner.AddComponent<Trail>();
+    trail.SetTime(10.0f);
+    trail.SetWidths(0.6f, 0.6f);
+    trail.SetColors(Color{0.0f, 1.0f, 1.0f, 1.0f}, Color{0.0f, 1.0f, 1.0f, 1.0f});
+    for (int frame = 0; frame <= 20; ++frame) {
+        runner.GetTransform().SetPosition({-2.0f + 0.2f * static_cast<float>(frame), -1.0f, 0.0f});
+        runtime.Step();
+    }
+
+    const Image image = Draw();
+    EXPECT_THAT(PixelAt(image, camera, {-1.0f, 1.0f, 0.0f}), NearColor(Color{1.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_THAT(PixelAt(image, camera, {0.0f, -1.0f, 0.0f}), NearColor(Color{0.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(renderer->Stats().drawCalls, 3);  // sky, trails, particles
+    EXPECT_EQ(renderer->Stats().particles, 5);
+}
+
+}  // namespace
+}  // namespace engine::gfx::testing
