@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "game/templates/GroundTemplate.h"
+#include "game/templates/WeightPlatesTemplate.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ const TemplateLibrary& TemplateLibrary::Game() {
     static const TemplateLibrary library = [] {
         TemplateLibrary pieces;
         pieces.Add(GroundTemplate());
+        pieces.Add(WeightPlatesTemplate());
         return pieces;
     }();
     return library;
