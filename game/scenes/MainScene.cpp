@@ -4,12 +4,14 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
+#include "game/device/CameraRigSetup.h"
 #include "game/device/InputManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/templates/FadeManagerTemplate.h"
+#include "game/templates/PlayerSpawnPointTemplate.h"
 
 namespace game {
 
@@ -24,7 +26,9 @@ void BuildMainScene(engine::Scene& scene, const MainSceneSetup& setup) {
     FadeManagerTemplate().Build(scene.CreateObject(FadeManagerTemplate().Name()));
     // Tells the input manager whether a press lands on the interface.
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    BuildCameraRig(scene);
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+    PlayerSpawnPointTemplate().Build(scene.CreateObject(PlayerSpawnPointTemplate().Name()));
     scene.CreateObject("GameManager").AddComponent<GameManager>();
 }
 

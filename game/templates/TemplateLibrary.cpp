@@ -2,7 +2,9 @@
 
 #include <cassert>
 
+#include "game/templates/CharacterTemplate.h"
 #include "game/templates/GroundTemplate.h"
+#include "game/templates/PlayerSpawnPointTemplate.h"
 #include "game/templates/WeightPlatesTemplate.h"
 
 namespace game {
@@ -30,6 +32,8 @@ const TemplateLibrary& TemplateLibrary::Game() {
     static const TemplateLibrary library = [] {
         TemplateLibrary pieces;
         pieces.Add(GroundTemplate());
+        pieces.Add(CharacterPiece());
+        pieces.Add(PlayerSpawnPointPiece());
         pieces.Add(WeightPlatesTemplate());
         return pieces;
     }();

@@ -1,0 +1,280 @@
+#include "game/character/CharacterCore.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/tween/TweenManager.h"
+#include "game/character/CharacterMoveFalling.h"
+#include "game/character/CharacterMoveGround.h"
+#include "game/character/CharacterMuscleModifier.h"
+#include "game/character/CharacterTuning.h"
+#include "game/character/GroundDetection.h"
+#include "game/course/Barbell.h"
+#include "game/course/WeightPlate.h"
+#include "game/course/WeightPlates.h"
+#include "game/device/IosVibrationManager.h"
+#include "game/frame/BehaviourExtensions.h"
+#include "game/frame/BuildSettings.h"
+#include "game/frame/InGameEvents.h"
+#include "game/frame/LayerNo.h"
+#include "game/frame/LevelManager.h"
+#include "game/frame/SaveDataManager.h"
+#include "game/frame/TagName.h"
+#include "game/frame/TransformExtensions.h"
+
+namespace game {
+namespace {
+
+// The player's progress; a new record's values while no save data is loaded.
+const SaveData& Progress() {
+    static const SaveData fresh{};
+    const SaveDataManager* saves = SaveDataManager::Instance();
+    return saves ? saves->Data() : fresh;
+}
+
+}  // namespace
+
+CharacterCore::CharacterCore(Fields fields)
+    : _charModels(std::move(fields.charModels)), _magneticCollider(std::move(fields.magneticCollider)) {}
+
+bool CharacterCore::HasBarbell() const {
+    return _barbell && _rightHand && _barbell->GetTransform().Parent() == _rightHand.Get();
+}
+
+void CharacterCore::Awake() {
+    InGameEvents::Subscribe(this);
+    _groundMovement = GetComponent<CharacterMoveGround>();
+    _fallingMovement = GetComponent<CharacterMoveFalling>();
+    _groundDetection = GetSceneObject().GetComponentInChildren<GroundDetection>();
+}
+
+void CharacterCore::OnDestroy() {
+    InGameEvents::Dispose(this);
+}
+
+void CharacterCore::Start() {
+    if (_magneticCollider) {
+        _magneticCollider->SetEnabled(false);
+    }
+    std::vector<engine::SceneObject*> points = GetRuntime().FindAllWithTag(TagName::REVIVE_POINT);
+    std::ranges::stable_sort(
+        points, {}, [](const engine::SceneObject* point) { return point->GetTransform().Position().z; });
+    _revivePoints.assign(points.begin(), points.end());
+    LoadSkin();
+}
+
+void CharacterCore::LoadSkin() {
+    if (_charModels) {
+        const SaveData& progress = Progress();
+        const int wantedGroup = static_cast<int>(progress.CurrentCharSkinRarity);
+        bool shown = false;
+        for (int group = 0; group < _charModels->ChildCount(); ++group) {
+            const engine::Transform& models = _charModels->GetChild(group);
+            for (int model = 0; model < models.ChildCount(); ++model) {
+                const bool wanted = group == wantedGroup && model == progress.CurrentCharSkinIndex;
+                models.GetChild(model).GetSceneObject().SetActive(wanted);
+                shown = shown || wanted;
+            }
+        }
+        // A skin the models do not have must not leave the character without a body and a bar.
+        if (!shown && _charModels->ChildCount() > 0 && _charModels->GetChild(0).ChildCount() > 0) {
+            engine::Log::Warning("CharacterCore: no model for character skin {} {}, showing the first one",
+                                 wantedGroup, progress.CurrentCharSkinIndex);
+            _charModels->GetChild(0).GetChild(0).GetSceneObject().SetActive(true);
+        }
+    }
+    InGameEvents::Trigger(GameEventType::CharSkinLoaded);
+}
+
+void CharacterCore::OnCharSkinLoaded() {
+    _barbell = GetSceneObject().GetComponentInChildren<game::Barbell>();
+    if (_barbell) {
+        PlaceDefaultPlates();
+        engine::Transform& bar = _barbell->GetTransform();
+        _defaultBarbellLocalPos = bar.LocalPosition();
+        _defaultBarbellLocalRot = bar.LocalEulerAngles();
+        _rightHand = bar.Parent();
+    } else {
+        engine::Log::Warning("CharacterCore: the character model has no barbell");
+        _rightHand.Reset();
+    }
+    _muscleModifier = GetSceneObject().GetComponentInChildren<CharacterMuscleModifier>();
+}
+
+void CharacterCore::PlaceDefaultPlates() {
+    const CharacterSetting* setting = CharacterTuning();
+    if (_barbell && setting) {
+        _barbell->Place(setting->DefaultPlateCount() + Progress().CurrentLevelOfDefaultWeight - 1);
+    }
+}
+
+void CharacterCore::OnTriggerEvent(GameEventType eventType) {
+    switch (eventType) {
+        case GameEventType::LevelStart:
+            _allowUserInput = true;
+            break;
+        case GameEventType::MaxWeightRVCompleted:
+            if (const CharacterSetting* setting = CharacterTuning(); setting && _barbell) {
+                _barbell->Place(setting->MuscleValueMax());
+            }
+            break;
+        case GameEventType::NeedsRevive:
+            Revive();
+            break;
+        case GameEventType::CharSkinChanged:
+            LoadSkin();
+            break;
+        case GameEventType::DefaultWeightUpgraded:
+            PlaceDefaultPlates();
+            break;
+        case GameEventType::CharSkinLoaded:
+            OnCharSkinLoaded();
+            break;
+        case GameEventType::BlowEnemy:
+            // Runs before the muscle modifier takes its point for this blow: the blow that brings the
+            // muscles to zero is survived, the next one is not.
+            if (BuildSettings::DecreaseMuscleWhenBlowEnemy() && !_isDead && _muscleModifier &&
+                _muscleModifier->MuscleValue() == 0) {
+                Death(engine::Vec3{0.0f});
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CharacterCore::Update() {
+    SetMovement();
+}
+
+void CharacterCore::SetMovement() {
+    if (!_groundMovement || !_fallingMovement || !_groundDetection) {
+        return;
+    }
+    if (_isDead || _isReachedGoal) {
+        _groundMovement->ShouldMoveForward = false;
+        _groundMovement->CanMoveHorizontal = false;
+        return;
+    }
+    const bool onGround = _allowUserInput && _groundDetection->OnGround();
+    _groundMovement->ShouldMoveForward = onGround;
+    _groundMovement->CanMoveHorizontal = onGround;
+
+    // Dead or at the goal the switch has already stopped above, so only the level's start and the
+    // probe decide whether the character is held up.
+    const bool supported =
+        !LevelManager::LevelStarted() || _groundDetection->OnGround() || _groundDetection->OnBalanceBeam();
+    if (supported) {
+        if (_isFalling) {
+            IosVibrationManager::Impact(ImpactFeedback::Medium);
+        }
+        _isFalling = false;
+        _fallingMovement->CanMoveHorizontal = false;
+    } else {
+        _isFalling = true;
+        _fallingMovement->CanMoveHorizontal = true;
+    }
+}
+
+void CharacterCore::OnTriggerEnter(engine::Collider& other) {
+    engine::SceneObject& object = other.GetSceneObject();
+    switch (object.Layer()) {
+        case LayerNo::WEIGHT_PLATE:
+            if (object.CompareTag(TagName::PLACED_WEIGHT_PLATE) && _barbell) {
+                _barbell->Stack(TransformExtensions::GetActiveChildCount(object.GetTransform()));
+                if (WeightPlates* pickup = object.GetComponent<WeightPlates>()) {
+                    pickup->OnPicked();
+                }
+            }
+            break;
+        case LayerNo::DEAD_ZONE:
+        case LayerNo::OBSTACLE:
+            if (!_isDead) {
+                Death(engine::Vec3{0.0f});
+            }
+            break;
+        default:
+            break;
+    }
+    if (object.CompareTag(TagName::JUST_BEFORE_GOAL_TRIGGER)) {
+        InGameEvents::Trigger(GameEventType::ShouldShowEndGameOnboardingText);
+    } else if (object.CompareTag(TagName::PLACED_MAGNET)) {
+        Magnetize();
+    } else if (object.CompareTag(TagName::PLACED_BARBELL)) {
+        CatchBarbell(object);
+    }
+}
+
+void CharacterCore::Magnetize() {
+    const CharacterSetting* setting = CharacterTuning();
+    if (!_magneticCollider || !setting) {
+        return;
+    }
+    _magneticCollider->SetEnabled(true);
+    BehaviourExtensions::ExecWithDelay(*this, setting->AttractDuration(), [collider = _magneticCollider] {
+        if (collider) {
+            collider->SetEnabled(false);
+        }
+    });
+}
+
+void CharacterCore::CatchBarbell(engine::SceneObject& placedBarbell) {
+    game::Barbell* caught = placedBarbell.GetComponentInParent<game::Barbell>();
+    if (!caught || !_rightHand) {
+        return;
+    }
+    _barbell = caught;
+    engine::Transform& bar = caught->GetTransform();
+    GetRuntime().Tweens().KillTweensOf(&bar);
+    caught->GetSceneObject().SetTag(TagName::BARBELL);
+    caught->SetTrailVisible(false);
+    bar.SetParent(_rightHand.Get());
+    bar.SetLocalPosition(_defaultBarbellLocalPos);
+    bar.SetLocalEulerAngles(_defaultBarbellLocalRot);
+    IosVibrationManager::Impact(ImpactFeedback::Medium);
+    InGameEvents::Trigger(GameEventType::BarbellPickedUp);
+}
+
+void CharacterCore::DropFarthestPlate() {
+    engine::SceneObject* plate = _barbell ? _barbell->GetFarthestPlate() : nullptr;
+    if (!plate) {
+        return;
+    }
+    _barbell->DetachPlate(*plate);
+    plate->SetTag(TagName::REMOVED_WEIGHT_PLATE);
+    if (WeightPlate* weightPlate = plate->GetComponent<WeightPlate>()) {
+        weightPlate->SetKinematic(false);
+    }
+}
+
+void CharacterCore::Death([[maybe_unused]] const engine::Vec3& force) {
+    _allowUserInput = false;
+    _isDead = true;
+    InGameEvents::Trigger(GameEventType::PlayerDeath);
+    IosVibrationManager::Notification(NotificationFeedback::Error);
+}
+
+void CharacterCore::Revive() {
+    const float z = GetTransform().Position().z;
+    engine::Vec3 chosen{0.0f};
+    for (const engine::Ref<engine::SceneObject>& point : _revivePoints) {
+        if (!point) {
+            continue;
+        }
+        const engine::Vec3 position = point->GetTransform().Position();
+        if (position.z > z) {
+            break;
+        }
+        chosen = position;
+    }
+    GetTransform().SetPosition(chosen + engine::Vec3{0.0f, ReviveHeight, 0.0f});
+    if (_charModels) {
+        _charModels->SetRotation(engine::IdentityRotation);
+    }
+    _allowUserInput = true;
+    _isDead = false;
+    InGameEvents::Trigger(GameEventType::PlayerRevived);
+}
+
+}  // namespace game

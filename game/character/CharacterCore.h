@@ -1,0 +1,95 @@
+// The brain of the player character, on the root of its object. Every frame it decides which
+// movement mode runs and switches the modes through their flags; it reacts to what the character
+// runs into (plate pickups, deadly zones and obstacles, the magnet, the barbell flying back); and it
+// owns the character's life: the skin, the start of the run, death and revive. The movement modes
+// move the rigid body; this behaviour only places it when reviving.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "game/frame/IEventSubscribable.h"
+
+namespace game {
+
+class Barbell;
+class CharacterMoveFalling;
+class CharacterMoveGround;
+class CharacterMuscleModifier;
+class GroundDetection;
+
+class CharacterCore : public engine::Behaviour, public IEventSubscribable<GameEventType> {
+public:
+    // How far above a revive point the character comes back.
+    static constexpr float ReviveHeight = 1.5f;
+
+    struct Fields {
+        // Root of the skin models: one group per skin rarity in SkinRarity order, each holding one
+        // model per skin index.
+        engine::Ref<engine::Transform> charModels;
+        // The attraction volume that the magnet pickup switches on.
+        engine::Ref<engine::Collider> magneticCollider;
+    };
+
+    explicit CharacterCore(Fields fields);
+
+    bool IsReachedGoal() const { return _isReachedGoal; }
+    void SetIsReachedGoal(bool reached) { _isReachedGoal = reached; }
+    // The level runs and nothing is under the character's feet.
+    bool IsFalling() const { return _isFalling; }
+    void SetIsFalling(bool falling) { _isFalling = falling; }
+    // The barbell is in the character's hand (not thrown or lying somewhere).
+    bool HasBarbell() const;
+    game::Barbell* Barbell() const { return _barbell.Get(); }
+    CharacterMuscleModifier* MuscleModifier() const { return _muscleModifier.Get(); }
+
+    // Shows the model of the saved character skin and binds its barbell and muscles.
+    void LoadSkin();
+    // Knocks the plate farthest from the bar's centre off the bar; nothing on an empty bar.
+    void DropFarthestPlate();
+    // The mode switch.
+    void SetMovement();
+    // Ends the run. force: the push that the ragdoll is to take as the character dies (zero: it
+    // collapses where it stands).
+    void Death(const engine::Vec3& force);
+    // Brings the character back at the last revive point it passed.
+    void Revive();
+
+    void OnTriggerEvent(GameEventType eventType) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    void OnCharSkinLoaded();
+    void PlaceDefaultPlates();
+    void CatchBarbell(engine::SceneObject& placedBarbell);
+    void Magnetize();
+
+    engine::Ref<engine::Transform> _charModels;
+    engine::Ref<engine::Collider> _magneticCollider;
+    bool _isReachedGoal = false;
+    bool _isFalling = false;
+    engine::Ref<CharacterMoveGround> _groundMovement;
+    engine::Ref<CharacterMoveFalling> _fallingMovement;
+    engine::Ref<GroundDetection> _groundDetection;
+    engine::Ref<game::Barbell> _barbell;
+    engine::Ref<CharacterMuscleModifier> _muscleModifier;
+    engine::Ref<engine::Transform> _rightHand;
+    bool _allowUserInput = false;
+    bool _isDead = false;
+    engine::Vec3 _defaultBarbellLocalPos{0.0f};
+    engine::Vec3 _defaultBarbellLocalRot{0.0f};
+    std::vector<engine::Ref<engine::SceneObject>> _revivePoints;
+};
+
+}  // namespace game

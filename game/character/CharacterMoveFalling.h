@@ -1,0 +1,28 @@
+// Steering in the air: while the character falls, the finger still moves it sideways, with no
+// track edge to stop it. The fall itself is left to gravity.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Behaviour.h"
+#include "game/frame/IEventSubscribable.h"
+
+namespace game {
+
+class CharacterMoveFalling : public engine::Behaviour, public IEventSubscribable<GameEventType> {
+public:
+    bool CanMoveHorizontal = false;
+
+    void OnTriggerEvent(GameEventType eventType) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    engine::Ref<engine::RigidBody> _rb;
+    bool _isDead = false;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The character's ordinary run: while the character core lets it, it drives the character forward
+// along the ground every physics step and moves it sideways as the finger drags, never past the
+// edges of the track at x = -3 and x = 3.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Behaviour.h"
+#include "game/character/GroundDetection.h"
+#include "game/frame/IEventSubscribable.h"
+
+namespace game {
+
+class CharacterMoveGround : public engine::Behaviour, public IEventSubscribable<GameEventType> {
+public:
+    // The track's half width: steering on the ground stops here.
+    static constexpr float TrackHalfWidth = 3.0f;
+
+    bool ShouldMoveForward = false;
+    bool CanMoveHorizontal = false;
+
+    void OnTriggerEvent(GameEventType eventType) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+    void Update() override;
+
+private:
+    engine::Ref<GroundDetection> _groundDetection;
+    engine::Ref<engine::RigidBody> _rb;
+    bool _isDead = false;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/character/LocalGravity.h"
+
+namespace game {
+
+void LocalGravity::Awake() {
+    _rb = GetComponent<engine::RigidBody>();
+}
+
+void LocalGravity::FixedUpdate() {
+    if (UseGravity && _rb) {
+        _rb->AddForce(engine::axis::Up * _gravity, engine::ForceMode::Acceleration);
+    }
+}
+
+}  // namespace game

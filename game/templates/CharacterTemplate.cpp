@@ -1,0 +1,83 @@
+#include "game/templates/CharacterTemplate.h"
+
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "game/character/CharacterCore.h"
+#include "game/character/CharacterMoveFalling.h"
+#include "game/character/CharacterMoveGround.h"
+#include "game/character/GroundDetection.h"
+#include "game/frame/LayerNo.h"
+#include "game/frame/TagName.h"
+#include "game/templates/CharacterSkinModels.h"
+
+namespace game {
+namespace {
+
+constexpr float BodyRadius = 0.35f;
+constexpr float BodyHeight = 1.8f;
+// A little larger than the body, so that what the character runs into meets this volume first.
+constexpr float ReachRadius = 0.55f;
+constexpr float ReachHeight = 2.1f;
+// Wide enough to draw in pickups from both edges of the track.
+constexpr float MagnetRadius = 5.0f;
+
+void BuildCharacter(engine::SceneObject& root) {
+    root.SetTag(TagName::PLAYER);
+    root.SetLayer(LayerNo::PLAYER);
+
+    auto& body = root.AddComponent<engine::RigidBody>();
+    body.SetFreezeRotation(glm::bvec3{true});
+    // A revive after a long fall keeps the fall's speed; a swept body lands instead of passing
+    // through the ground.
+    body.SetDetection(engine::CollisionDetection::Continuous);
+    auto& solid = root.AddComponent<engine::CapsuleCollider>(BodyRadius, BodyHeight);
+    solid.SetCenter({0.0f, BodyHeight * 0.5f, 0.0f});
+    // Driven by setting its velocity, so nothing may rub speed off it.
+    solid.SetFriction(0.0f);
+    auto& reach = root.AddComponent<engine::CapsuleCollider>(ReachRadius, ReachHeight);
+    reach.SetCenter({0.0f, ReachHeight * 0.5f, 0.0f});
+    reach.SetTrigger(true);
+
+    root.CreateChild("GroundDetection").AddComponent<GroundDetection>();
+
+    engine::SceneObject& magnet = root.CreateChild("MagneticArea");
+    magnet.SetTag(TagName::MAGNETIC_AREA);
+    // Off the player layer, so that coins and the magnet pickup do not take it for the character.
+    magnet.SetLayer(LayerNo::IGNORE_RAYCAST);
+    magnet.GetTransform().SetLocalPosition({0.0f, BodyHeight * 0.5f, 0.0f});
+    magnet.AddComponent<engine::RigidBody>().SetKinematic(true);
+    auto& attraction = magnet.AddComponent<engine::SphereCollider>(MagnetRadius);
+    attraction.SetTrigger(true);
+    attraction.SetEnabled(false);
+
+    engine::SceneObject& models = root.CreateChild("CharModels");
+    BuildCharacterSkinModels(models);
+
+    // The core first: it subscribes before the modes and the muscles below it, and switches the
+    // modes before they move in each frame.
+    root.AddComponent<CharacterCore>(CharacterCore::Fields{&models.GetTransform(), &attraction});
+    root.AddComponent<CharacterMoveGround>();
+    root.AddComponent<CharacterMoveFalling>();
+}
+
+}  // namespace
+
+const engine::ObjectTemplate& CharacterTemplate() {
+    static const engine::ObjectTemplate character("Character", &BuildCharacter);
+    return character;
+}
+
+const engine::ObjectTemplate& CharacterTemplateFB() {
+    static const engine::ObjectTemplate character("CharacterFB", &BuildCharacter);
+    return character;
+}
+
+LevelPiece CharacterPiece() {
+    return LevelPiece("Character", {}, [](engine::SceneObject& root, const TemplateFields&) {
+        CharacterTemplate().Build(root);
+    });
+}
+
+}  // namespace game

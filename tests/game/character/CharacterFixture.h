@@ -1,0 +1,194 @@
+// The character in a small course for its tests: the real settings assets (patchable before the
+// game starts), an empty data folder, the publisher services with their haptics recorder, a
+// runtime with real physics, the engine's input playing a script of touches on a 1080 x 1920
+// screen, the main scene's managers and spawn point, and a course described as level-file objects.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedTouchSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/ResourceStore.h"
+#include "engine/platform/SaveStore.h"
+#include "engine/scene/Runtime.h"
+#include "engine/services/Services.h"
+#include "engine/ui/EventSystem.h"
+#include "game/character/CharacterCore.h"
+#include "game/device/InputManager.h"
+#include "game/frame/BuildSettings.h"
+#include "game/frame/GameSetting.h"
+#include "game/frame/InGameEvents.h"
+#include "game/frame/LayerNo.h"
+#include "game/frame/LevelFile.h"
+#include "game/frame/LevelManager.h"
+#include "game/frame/SaveDataManager.h"
+#include "game/frame/TagName.h"
+#include "game/templates/PlayerSpawnPointTemplate.h"
+#include "game/templates/TemplateLibrary.h"
+#include "tests/engine/platform/TempFolder.h"
+#include "tests/game/device/InputTestSupport.h"
+
+namespace game::testing {
+
+// Every game event in the order it was triggered, while it lives.
+class GameEventLog final : public IEventSubscribable<GameEventType> {
+public:
+    GameEventLog() { InGameEvents::Subscribe(this); }
+    ~GameEventLog() { InGameEvents::Dispose(this); }
+    GameEventLog(const GameEventLog&) = delete;
+    GameEventLog& operator=(const GameEventLog&) = delete;
+
+    void OnTriggerEvent(GameEventType eventType) override { events.push_back(eventType); }
+
+    int Count(GameEventType eventType) const {
+        return static_cast<int>(std::ranges::count(events, eventType));
+    }
+
+    std::vector<GameEventType> events;
+};
+
+class CharacterFixture : public ::testing::Test {
+protected:
+    static constexpr float ScreenWidth = 1080.0f;
+    static constexpr float ScreenHeight = 1920.0f;
+    // Where presses begin when they should steer: the middle of the screen, away from any interface.
+    static constexpr engine::Vec2 Middle{ScreenWidth * 0.5f, ScreenHeight * 0.5f};
+
+    CharacterFixture() {
+        std::filesystem::create_directories(Settings());
+        for (const auto& entry : std::filesystem::directory_iterator(RealSettings())) {
+            std::filesystem::copy_file(entry.path(), Settings() / entry.path().filename());
+        }
+    }
+    ~CharacterFixture() override {
+        input.reset();
+        runtime.reset();
+    }
+
+    static std::filesystem::path RealSettings() {
+        return std::filesystem::path(IRONSTACK_CONTENT_DIR) / "settings";
+    }
+    std::filesystem::path Settings() const { return content.Path() / "settings"; }
+
+    // Changes fields of both CharacterSetting assets; call before Start.
+    void PatchCharacterSetting(const nlohmann::json& changes) {
+        for (const char* name : {"CharacterSetting.json", "CharacterSettingFB.json"}) {
+            nlohmann::json asset = nlohmann::json::parse(engine::testing::ReadText(Settings() / name));
+            asset.update(changes);
+            engine::testing::WriteText(Settings() / name, asset.dump(4));
+        }
+    }
+
+    // The main scene's managers and spawn point, then the course: level-file objects, built into
+    // "Main" as the level's root would be. Runs one frame so that everything has started.
+    void Start(const nlohmann::json& course, BuildSettings::Fields build = {}) {
+        engine::ServicesOptions options;
+        options.dataFolder = data.Path();
+        services.emplace(options);
+        resources.emplace(Settings());
+        saves.emplace(data.Path());
+        runtime.emplace();
+        runtime->AddSystem(*services);
+        input.emplace(*runtime);
+        script = &input->UseSource<engine::ScriptedTouchSource>(engine::PlatformKind::Android);
+
+        main = &runtime->Scenes().CreateScene("Main");
+        {
+            engine::Runtime::BuildScope scope(*runtime);
+            main->CreateObject("BuildSettings").AddComponent<BuildSettings>(build);
+            main->CreateObject("GameSetting").AddComponent<GameSetting>(*resources);
+            main->CreateObject("SaveDataManager").AddComponent<SaveDataManager>(*saves);
+            main->CreateObject("InputManager").AddComponent<InputManager>();
+            main->CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+            main->CreateObject("LevelManager").AddComponent<LevelManager>();
+            PlayerSpawnPointTemplate().Build(main->CreateObject(PlayerSpawnPointTemplate().Name()));
+            const nlohmann::json level = {{"objects", {{{"name", "Level"}, {"children", course}}}}};
+            LevelFile::Read(level, "course.json", TemplateLibrary::Game()).Build(*main);
+        }
+        ASSERT_TRUE(GameSetting::Instance()->Problems().empty())
+            << GameSetting::Instance()->Problems().front();
+        runtime->Step();
+    }
+
+    // What the game flow does once the level is in place: the spawn point creates the character.
+    CharacterCore& Spawn() {
+        InGameEvents::Trigger(GameEventType::StageLoaded);
+        runtime->Step();
+        engine::SceneObject* player = runtime->FindWithTag(TagName::PLAYER);
+        EXPECT_NE(player, nullptr);
+        core = player->GetComponent<CharacterCore>();
+        body = player->GetComponent<engine::RigidBody>();
+        return *core;
+    }
+    // The player's first touch on the home screen.
+    void BeginRun() { InGameEvents::Trigger(GameEventType::LevelStart); }
+
+    SaveData& Save() { return SaveDataManager::Instance()->Data(); }
+    engine::Vec3 Position() const { return core->GetTransform().Position(); }
+    // A teleport of the character, as a debug jump would do.
+    void PlaceCharacter(const engine::Vec3& position) { core->GetTransform().SetPosition(position); }
+    bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 5.0) {
+        return runtime->RunUntil(condition, limitSeconds);
+    }
+    void RunFor(double seconds) { runtime->RunFor(seconds); }
+
+    // A box on a layer: solid, or a trigger volume.
+    engine::SceneObject& AddBox(const std::string& name, int layer, const engine::Vec3& center,
+                                const engine::Vec3& size, bool trigger) {
+        engine::SceneObject& box = main->CreateObject(name);
+        box.SetLayer(layer);
+        box.GetTransform().SetPosition(center);
+        box.AddComponent<engine::BoxCollider>(size).SetTrigger(trigger);
+        return box;
+    }
+
+    std::vector<engine::HapticPulse> Pulses() {
+        std::vector<engine::HapticPulse> pulses;
+        for (const engine::RecordedPulse& recorded : services->Haptics().Recorder().Pulses()) {
+            pulses.push_back(recorded.pulse);
+        }
+        return pulses;
+    }
+    int PulsesOf(engine::HapticKind kind, float intensity) {
+        return static_cast<int>(std::ranges::count_if(Pulses(), [&](const engine::HapticPulse& pulse) {
+            return pulse.kind == kind && pulse.intensity == intensity;
+        }));
+    }
+
+    // Ground blocks with their top at y = 0, as level-file objects.
+    static nlohmann::json Ground(float fromZ, float toZ, float topY = 0.0f, float width = 10.0f) {
+        return {{"template", "Ground"},
+                {"position", {0.0f, topY - 0.5f, (fromZ + toZ) * 0.5f}},
+                {"fields", {{"size", {width, 1.0f, toZ - fromZ}}}}};
+    }
+    static nlohmann::json Pickup(float z, int plates, float x = 0.0f) {
+        return {
+            {"template", "WeightPlates"}, {"position", {x, 0.0f, z}}, {"fields", {{"plateCount", plates}}}};
+    }
+
+    ScreenSizeGuard screen{{ScreenWidth, ScreenHeight}};
+    engine::testing::TempFolder content;
+    engine::testing::TempFolder data;
+    std::optional<engine::Services> services;
+    std::optional<engine::ResourceStore> resources;
+    std::optional<engine::SaveStore> saves;
+    std::optional<engine::Runtime> runtime;
+    std::optional<engine::Input> input;
+    engine::ScriptedTouchSource* script = nullptr;
+    engine::Scene* main = nullptr;
+    CharacterCore* core = nullptr;
+    engine::RigidBody* body = nullptr;
+    GameEventLog log;
+};
+
+}  // namespace game::testing
