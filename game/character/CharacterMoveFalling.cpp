@@ -1,5 +1,6 @@
 #include "game/character/CharacterMoveFalling.h"
 
+#include "engine/scene/SceneObject.h"
 #include "game/character/CharacterTuning.h"
 #include "game/character/SteeringDrag.h"
 #include "game/frame/InGameEvents.h"

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "game/device/CameraRigSetup.h"
@@ -14,6 +16,23 @@
 #include "game/templates/PlayerSpawnPointTemplate.h"
 
 namespace game {
+namespace {
+
+// The sun and the haze of every level; the level's biome recolours the sky and the fog.
+void BuildLighting(engine::Scene& scene) {
+    engine::SceneObject& sun = scene.CreateObject("Directional Light");
+    sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun.AddComponent<engine::Light>().SetIntensity(0.7f);
+
+    engine::RenderSettings& settings = engine::RenderSettings::Active();
+    settings.SetFog(true);
+    settings.SetFogMode(engine::FogMode::Linear);
+    settings.SetFogColor(engine::Color::FromBytes(214, 232, 245));
+    settings.SetFogStart(35.0f);
+    settings.SetFogEnd(140.0f);
+}
+
+}  // namespace
 
 void BuildMainScene(engine::Scene& scene, const MainSceneSetup& setup) {
     assert(setup.resources && setup.saves && "the main scene needs its stores");
@@ -27,6 +46,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneSetup& setup) {
     // Tells the input manager whether a press lands on the interface.
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     BuildCameraRig(scene);
+    BuildLighting(scene);
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     PlayerSpawnPointTemplate().Build(scene.CreateObject(PlayerSpawnPointTemplate().Name()));
     scene.CreateObject("GameManager").AddComponent<GameManager>();

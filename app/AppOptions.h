@@ -1,0 +1,60 @@
+// What the command line asked of one run of ironstack, checked and ready to use.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/services/AdvertPolicy.h"
+#include "game/device/DeviceRank.h"
+
+namespace app {
+
+// One picture at a moment of game time.
+struct ScreenshotRequest {
+    std::filesystem::path path;
+    double atSeconds = 0.0;
+};
+
+// Pictures at a steady rate of game time, numbered from 0, starting with the first drawn frame.
+struct FrameSequenceRequest {
+    std::filesystem::path folder;
+    int framesPerSecond = 30;
+    double durationSeconds = 0.0;
+
+    int FrameCount() const;
+};
+
+struct AppOptions {
+    static constexpr glm::ivec2 DefaultSize{540, 960};
+
+    bool headless = false;
+    // Game time after which the run ends; none for a windowed run that lasts until it is closed.
+    std::optional<double> seconds;
+    // The window in screen points, and the size of the pictures a headless run draws.
+    glm::ivec2 size = DefaultSize;
+    bool vsync = true;
+    // Takes a tall phone's notch and home indicator off the safe area.
+    bool simulateNotch = false;
+
+    std::filesystem::path dataFolder;
+    std::string level;
+    uint64_t seed = 1;
+    bool adCreative = false;
+    bool analytics = false;
+    std::optional<game::DeviceRank> deviceRank;
+    // None for the mode's own: the overlay in a window, every advert watched in a headless run.
+    std::optional<engine::AdvertPolicy> adverts;
+
+    std::optional<ScreenshotRequest> screenshot;
+    std::optional<FrameSequenceRequest> frames;
+
+    bool Captures() const { return screenshot || frames; }
+    // The headless run's length when none was given: a short look at the game that ends by itself.
+    double HeadlessSeconds() const { return seconds.value_or(1.0); }
+};
+
+}  // namespace app

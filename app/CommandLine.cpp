@@ -1,0 +1,260 @@
+#include "app/CommandLine.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <system_error>
+
+#include "engine/platform/FileKey.h"
+
+namespace app {
+namespace {
+
+// A sequence longer than this is a typing slip, not a recording.
+constexpr int MaxFrames = 36000;
+// Past the game's own frame rate every further picture would repeat the one before.
+constexpr int MaxFramesPerSecond = 60;
+constexpr int MinSide = 64;
+constexpr int MaxSide = 8192;
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParseFinite(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParseSeconds(const std::string& text, bool zeroAllowed) {
+    const std::optional<double> value = ParseFinite(text);
+    if (!value || *value < 0.0 || (!zeroAllowed && *value == 0.0)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "540x960".
+std::optional<glm::ivec2> ParseSize(const std::string& text) {
+    const size_t cross = text.find('x');
+    if (cross == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> width = ParseWhole<int>(std::string_view(text).substr(0, cross));
+    const std::optional<int> height = ParseWhole<int>(std::string_view(text).substr(cross + 1));
+    if (!width || !height || *width < MinSide || *height < MinSide || *width > MaxSide || *height > MaxSide) {
+        return std::nullopt;
+    }
+    return glm::ivec2{*width, *height};
+}
+
+std::optional<int> ParseFramesPerSecond(const std::string& text) {
+    const std::optional<int> rate = ParseWhole<int>(text);
+    if (!rate || *rate < 1 || *rate > MaxFramesPerSecond) {
+        return std::nullopt;
+    }
+    return rate;
+}
+
+// `what` names the thing the flag names: "file", "folder".
+std::function<std::string(const std::string&)> NotEmpty(std::string what) {
+    return [what = std::move(what)](const std::string& text) {
+        return text.empty() ? fmt::format("the {} name is empty", what) : std::string();
+    };
+}
+
+// A check that CLI11 reports as "--flag: <reason>", and that adds nothing to the help's type name.
+CLI::Validator Check(std::function<bool(const std::string&)> accepts, std::string reason) {
+    return CLI::Validator([accepts = std::move(accepts), reason = std::move(reason)](
+                              std::string& text) { return accepts(text) ? std::string() : reason; },
+                          "");
+}
+
+// Checks that need the file system or more than one flag.
+std::optional<CLI::ValidationError> CheckTogether(const AppOptions& options) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (options.screenshot) {
+        const fs::path& path = options.screenshot->path;
+        const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+        if (fs::is_directory(path, error)) {
+            return CLI::ValidationError("--screenshot",
+                                        fmt::format("{} is a folder, not a file", path.string()));
+        }
+        if (!fs::is_directory(folder, error)) {
+            return CLI::ValidationError("--screenshot",
+                                        fmt::format("the folder {} does not exist", folder.string()));
+        }
+    }
+    if (options.frames) {
+        const fs::path& folder = options.frames->folder;
+        if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
+            return CLI::ValidationError("--frames",
+                                        fmt::format("{} is a file, not a folder", folder.string()));
+        }
+        const int count = options.frames->FrameCount();
+        if (count > MaxFrames) {
+            return CLI::ValidationError(
+                "--duration",
+                fmt::format("{} s at {} frames per second is more than the {} pictures a "
+                            "sequence may have",
+                            options.frames->durationSeconds, options.frames->framesPerSecond, MaxFrames));
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int FrameSequenceRequest::FrameCount() const {
+    const double frames = durationSeconds * framesPerSecond;
+    if (!(frames <= MaxFrames)) {
+        return MaxFrames + 1;
+    }
+    // A duration that is a whole number of frames long, give or take rounding, is that many.
+    return std::max(1, static_cast<int>(std::ceil(frames - 1e-6)));
+}
+
+CommandLineResult ParseCommandLine(int argc, char** argv) {
+    CLI::App cli{"Iron Stack: a portrait one-finger runner. Drag sideways to steer.", "ironstack"};
+    AppOptions options;
+    const std::string rankNames = "VERY_LOW_END, LOW_END, MID_END, HIGH_END";
+    const std::string policyNames = "complete, abort, unavailable, interactive";
+    const auto seconds = [](bool zeroAllowed) {
+        return Check(
+            [zeroAllowed](const std::string& text) { return ParseSeconds(text, zeroAllowed).has_value(); },
+            zeroAllowed ? "seconds of game time are a number from 0 on"
+                        : "seconds of game time are a number above 0");
+    };
+
+    std::string runSeconds, size, seed, rank, adverts, screenshot, at, frames, framesPerSecond, duration;
+    bool noVsync = false;
+    std::string dataFolder;
+
+    cli.add_flag("--headless", options.headless, "run without a window, with a fixed frame step");
+    CLI::Option* secondsOption =
+        cli.add_option("--seconds", runSeconds, "quit after this much game time (headless: 1 unless given)")
+            ->type_name("SECONDS")
+            ->check(seconds(false));
+    cli.add_option("--size", size, "the window in points, or a headless run's pictures in pixels; 540x960")
+        ->type_name("WIDTHxHEIGHT")
+        ->check(Check([](const std::string& text) { return ParseSize(text).has_value(); },
+                      fmt::format("a size is WIDTHxHEIGHT, each side {} to {}", MinSide, MaxSide)));
+    cli.add_flag("--no-vsync", noVsync, "pace frames with the app's own limiter, not the display");
+    cli.add_flag("--simulate-notch", options.simulateNotch,
+                 "take a tall phone's notch and home indicator off the screen's safe area");
+    cli.add_option("--data-dir", dataFolder, "the player's data folder (default $XDG_DATA_HOME/ironstack)")
+        ->type_name("DIR")
+        ->check(NotEmpty("folder"));
+    cli.add_option("--level", options.level, "play this level of content/levels in place of the saved one")
+        ->type_name("NAME")
+        ->check(Check([](const std::string& name) { return engine::IsValidFileKey(name); },
+                      "a level name is 1 to 100 letters, digits, '_' or '-'"));
+    cli.add_option("--seed", seed, "seed of the game's randomness (default 1)")
+        ->type_name("N")
+        ->check(Check([](const std::string& text) { return ParseWhole<uint64_t>(text).has_value(); },
+                      "a seed is a whole number from 0 to 18446744073709551615"));
+    cli.add_flag("--ad-creative", options.adCreative,
+                 "the ad-creative mode, for recording advertising videos");
+    cli.add_flag("--analytics", options.analytics, "send analytics reports in a development build");
+    cli.add_option("--device-rank", rank, "play at this quality, not the device's rating: " + rankNames)
+        ->type_name("NAME")
+        ->check(Check([](const std::string& text) { return game::ParseDeviceRank(text).has_value(); },
+                      "a device rank is one of " + rankNames));
+    cli.add_option(
+           "--adverts", adverts,
+           "how adverts end: " + policyNames + " (default interactive in a window, complete headless)")
+        ->type_name("POLICY")
+        ->check(Check([](const std::string& text) { return engine::ParseAdvertPolicy(text).has_value(); },
+                      "adverts are one of " + policyNames));
+
+    CLI::Option* screenshotOption =
+        cli.add_option("--screenshot", screenshot,
+                       "write a PNG of the screen at the game time --at, then quit")
+            ->type_name("PATH")
+            ->check(NotEmpty("file"));
+    CLI::Option* atOption =
+        cli.add_option("--at", at, "the screenshot's game time, in seconds from the start")
+            ->type_name("SECONDS")
+            ->check(seconds(true));
+    CLI::Option* framesOption =
+        cli.add_option("--frames", frames,
+                       "write a PNG sequence into this folder (frame_00000.png on), then quit")
+            ->type_name("DIR")
+            ->check(NotEmpty("folder"));
+    CLI::Option* fpsOption =
+        cli.add_option("--fps", framesPerSecond,
+                       "pictures per second of game time in the sequence (default 30)")
+            ->type_name("N")
+            ->check(
+                Check([](const std::string& text) { return ParseFramesPerSecond(text).has_value(); },
+                      fmt::format("frames per second are a whole number from 1 to {}", MaxFramesPerSecond)));
+    CLI::Option* durationOption =
+        cli.add_option("--duration", duration,
+                       "seconds of game time the sequence covers, from the first frame")
+            ->type_name("SECONDS")
+            ->check(seconds(false));
+    screenshotOption->needs(atOption);
+    atOption->needs(screenshotOption);
+    framesOption->needs(durationOption);
+    fpsOption->needs(framesOption);
+    durationOption->needs(framesOption);
+    secondsOption->excludes(screenshotOption)->excludes(framesOption);
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        return {std::nullopt, cli.exit(failure)};
+    }
+
+    // Every value below passed its check during the parse.
+    if (secondsOption->count() > 0) {
+        options.seconds = ParseSeconds(runSeconds, false);
+    }
+    if (!size.empty()) {
+        options.size = *ParseSize(size);
+    }
+    options.vsync = !noVsync;
+    options.dataFolder = dataFolder;
+    if (!seed.empty()) {
+        options.seed = *ParseWhole<uint64_t>(seed);
+    }
+    if (!rank.empty()) {
+        options.deviceRank = game::ParseDeviceRank(rank);
+    }
+    if (!adverts.empty()) {
+        options.adverts = engine::ParseAdvertPolicy(adverts);
+    }
+    if (screenshotOption->count() > 0) {
+        options.screenshot = ScreenshotRequest{screenshot, *ParseSeconds(at, true)};
+    }
+    if (framesOption->count() > 0) {
+        options.frames = FrameSequenceRequest{
+            frames, framesPerSecond.empty() ? 30 : *ParseFramesPerSecond(framesPerSecond),
+            *ParseSeconds(duration, false)};
+    }
+    if (const std::optional<CLI::ValidationError> refused = CheckTogether(options)) {
+        return {std::nullopt, cli.exit(*refused)};
+    }
+    return {std::move(options), 0};
+}
+
+}  // namespace app

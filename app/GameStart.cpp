@@ -1,0 +1,20 @@
+#include "app/GameStart.h"
+
+#include "game/device/AutoQuality.h"
+
+namespace app {
+
+std::unique_ptr<game::GameHost> StartGame(const AppOptions& options, engine::AdvertPolicy adverts) {
+    game::AutoQuality::SetRankOverride(options.deviceRank);
+    game::AutoQuality::AssessQuality();
+
+    game::GameHostOptions host;
+    host.dataFolder = options.dataFolder;
+    host.level = options.level;
+    host.seed = options.seed;
+    host.build.facebookAdMode = options.adCreative;
+    host.services.adverts = options.adverts.value_or(adverts);
+    return std::make_unique<game::GameHost>(std::move(host));
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "app/HeadlessLoop.h"
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CapturePlan.h"
+#include "app/GameStart.h"
+#include "app/LastingGraphics.h"
+#include "app/StopSignal.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "game/device/DeviceScreen.h"
+#include "game/scenes/GameHost.h"
+
+namespace app {
+namespace {
+
+// The stop came from the system: for the game that is going to the background for good.
+void EndRun(game::GameHost& host) {
+    if (StopRequested()) {
+        host.Pause(true);
+    }
+    host.Quit();
+    engine::Log::Info("Ran {} frames ({} s of game time) headless", host.Runtime().GetTime().frameCount,
+                      host.Runtime().GetTime().time);
+}
+
+int RunWithoutPictures(const AppOptions& options) {
+    const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete);
+    host->RunUntil([] { return StopRequested(); }, options.HeadlessSeconds());
+    EndRun(*host);
+    return 0;
+}
+
+int RunWithPictures(const AppOptions& options) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string problem;
+    // The context's own window is never drawn to; the pictures have a framebuffer of their size.
+    const std::optional<LastingGraphics> graphics = OpenLastingGraphics(
+        {.width = 64, .height = 64, .resizable = false, .highDpi = false, .hidden = true, .vsync = false},
+        problem);
+    if (!graphics) {
+        engine::Log::Error("ironstack: the pictures cannot be drawn: {}", problem);
+        return 1;
+    }
+
+    const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete);
+    CapturePlan plan(options);
+    const auto picture = [&] { return graphics->painter.Picture(host->Runtime(), options.size); };
+    bool written = true;
+    while (!plan.Finished() && !StopRequested()) {
+        host->Runtime().Step();
+        if (!plan.Deliver(host->Runtime().GetTime().time, picture, problem)) {
+            engine::Log::Error("ironstack: {}", problem);
+            written = false;
+            break;
+        }
+    }
+    EndRun(*host);
+    return written ? 0 : 1;
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& options) {
+    // The canvases lay out for the screen a window would have.
+    engine::Canvas::SetScreenSize(glm::vec2{options.size});
+    game::DeviceScreen::SetScreen(glm::vec2{options.size});
+    return options.Captures() ? RunWithPictures(options) : RunWithoutPictures(options);
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+// Draws what the player sees into a render target: the scene through its cameras, the world-space
+// canvases into the picture of the last camera that drew to the screen, then the overlay canvases
+// on top. Pictures for files are drawn apart, into a framebuffer of their own: a window's pixels
+// are not its to read while another window covers them. Made and used with the window's GL
+// context current.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/gfx/CanvasRenderer.h"
+#include "engine/gfx/Framebuffer.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/SceneRenderer.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+class ScreenPainter {
+public:
+    // Null with the reason in `error` when the renderers cannot be made.
+    static std::unique_ptr<ScreenPainter> Create(std::string& error);
+
+    void Paint(const engine::Runtime& runtime, const engine::gfx::RenderTarget& target);
+    // The screen as it stands, drawn at `size` pixels (the screen the canvases cover) and read back.
+    engine::gfx::Image Picture(const engine::Runtime& runtime, glm::ivec2 size);
+
+private:
+    ScreenPainter(std::unique_ptr<engine::gfx::SceneRenderer> scene,
+                  std::unique_ptr<engine::gfx::CanvasRenderer> canvas);
+
+    std::unique_ptr<engine::gfx::SceneRenderer> scene_;
+    std::unique_ptr<engine::gfx::CanvasRenderer> canvas_;
+    std::unique_ptr<engine::gfx::Framebuffer> picture_;
+};
+
+}  // namespace app

@@ -1,0 +1,239 @@
+// The ironstack executable as a player or a recording script starts it: in a window under the
+// offscreen video driver, headless with pictures, and with command lines that must be refused.
+// Runs that need GL skip, saying why, on a machine that cannot make a context.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Logger.h"
+#include "engine/render/RenderSettings.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunApp(const std::string& arguments) {
+    const std::string command =
+        std::string("SDL_VIDEODRIVER=offscreen ") + IRONSTACK_APP_PATH + " " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return result;
+    }
+    char buffer[4096];
+    while (size_t count = fread(buffer, 1, sizeof buffer, pipe)) {
+        result.output.append(buffer, count);
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// The machine gives no window or GL context (the reasons the window reports); anything else, a
+// renderer that does not start included, is a fault of the run.
+bool LacksGl(const RunResult& run) {
+    if (run.exitCode == 0) {
+        return false;
+    }
+    for (const char* reason :
+         {"SDL video could not start", "the window could not be made", "no OpenGL 3.3 core context"}) {
+        if (run.output.find(reason) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+
+    engine::Color At(int x, int y) const {
+        const uint8_t* pixel =
+            &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+        return engine::Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+    }
+};
+
+std::optional<Picture> ReadPng(const fs::path& path) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Picture picture{static_cast<int>(png.width), static_cast<int>(png.height),
+                    std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
+    if (!png_image_finish_read(&png, nullptr, picture.rgba.data(), 0, nullptr)) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
+// How far a colour is from the nearest blend of `from` and `to`, in the largest component.
+float DistanceToBlend(const engine::Color& color, const engine::Color& from, const engine::Color& to) {
+    float nearest = 1.0f;
+    for (int step = 0; step <= 256; ++step) {
+        const float t = static_cast<float>(step) / 256.0f;
+        const engine::Color blend{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                                  from.b + (to.b - from.b) * t, 1.0f};
+        nearest = std::min(nearest, std::max({std::abs(color.r - blend.r), std::abs(color.g - blend.g),
+                                              std::abs(color.b - blend.b)}));
+    }
+    return nearest;
+}
+
+std::string Describe(const engine::Color& color) {
+    return "rgba(" + std::to_string(color.r * 255.0f) + ", " + std::to_string(color.g * 255.0f) + ", " +
+           std::to_string(color.b * 255.0f) + ", " + std::to_string(color.a * 255.0f) + ")";
+}
+
+// On the sky's gradient: between the horizon and the colour above, or the horizon and the one below.
+MATCHER_P(SkyColoured, sky, negation ? "off the sky's gradient" : "on the sky's gradient") {
+    const float tolerance = 4.0f / 255.0f;
+    return arg.a == 1.0f && (DistanceToBlend(arg, sky.horizon, sky.top) <= tolerance ||
+                             DistanceToBlend(arg, sky.horizon, sky.bottom) <= tolerance);
+}
+
+TEST(AppPlayTest, AScreenshotInTheWindowShowsTheLevelUnderTheSkyWithTheLoadingScreenGone) {
+    engine::testing::TempFolder data;
+    const fs::path shot = data.Path() / "shot.png";
+    const RunResult run = RunApp("--level TestLevel --screenshot " + shot.string() + " --at 2 --data-dir " +
+                                 data.Path().string());
+    if (LacksGl(run)) {
+        GTEST_SKIP() << "no GL context under the offscreen driver: " << run.output;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const std::optional<Picture> picture = ReadPng(shot);
+    ASSERT_TRUE(picture) << "not a readable PNG: " << shot;
+    EXPECT_EQ(picture->width, 540);
+    EXPECT_EQ(picture->height, 960);
+    // The course runs down the middle and ends in the distance, so the top row's ends look past it
+    // at the sky: one colour across the row (the gradient only changes upwards), on a blend of the
+    // sky's colours. The bottom row may show the sky or the ground under the character, but never
+    // the loading screen's black.
+    const engine::RenderSettings::SkyGradient sky = engine::RenderSettings().Sky();
+    const engine::Color left = picture->At(0, 0);
+    const engine::Color right = picture->At(picture->width - 1, 0);
+    EXPECT_THAT(left, SkyColoured(sky)) << Describe(left);
+    EXPECT_THAT(right, SkyColoured(sky)) << Describe(right);
+    EXPECT_NEAR(left.r, right.r, 2.0f / 255.0f);
+    EXPECT_NEAR(left.g, right.g, 2.0f / 255.0f);
+    EXPECT_NEAR(left.b, right.b, 2.0f / 255.0f);
+    for (int x = 0; x < picture->width; x += 27) {
+        const engine::Color bottom = picture->At(x, picture->height - 1);
+        EXPECT_GT(std::max({bottom.r, bottom.g, bottom.b}), 0.25f) << "bottom row at x " << x;
+    }
+
+    // Writing the picture ends the run as quitting does: the record is stored.
+    const nlohmann::json record =
+        nlohmann::json::parse(engine::testing::ReadText(data.Path() / "SaveData.json"));
+    EXPECT_EQ(record["CurrentLevelName"], "TestLevel");
+}
+
+TEST(AppPlayTest, AHeadlessFrameSequenceHasOnePictureForEachFrameOfItsDuration) {
+    engine::testing::TempFolder data;
+    const fs::path frames = data.Path() / "frames";
+    const RunResult run =
+        RunApp("--headless --level TestLevel --frames " + frames.string() +
+               " --fps 10 --duration 0.5 --size 270x480 --data-dir " + data.Path().string());
+    if (LacksGl(run)) {
+        GTEST_SKIP() << "no GL context under the offscreen driver: " << run.output;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(frames)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_THAT(names, ::testing::ElementsAre("frame_00000.png", "frame_00001.png", "frame_00002.png",
+                                              "frame_00003.png", "frame_00004.png"));
+    for (const std::string& name : names) {
+        const std::optional<Picture> picture = ReadPng(frames / name);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->width, 270) << name;
+        EXPECT_EQ(picture->height, 480) << name;
+    }
+}
+
+TEST(AppPlayTest, AWindowedRunPlaysInRealTimeAndStoresTheRecordWhenItQuits) {
+    engine::testing::TempFolder data;
+    const RunResult run = RunApp(
+        "--level TestLevel --seconds 1 --no-vsync --device-rank LOW_END --data-dir " + data.Path().string());
+    if (LacksGl(run)) {
+        GTEST_SKIP() << "no GL context under the offscreen driver: " << run.output;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("in a window"));
+    EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("[error]")));
+    if (engine::Logger::InfoEnabled()) {
+        // The rank is fixed before the game first reads the quality, at start-up.
+        EXPECT_THAT(run.output, ::testing::HasSubstr("AutoQuality: LOW_END (rank override)"));
+    }
+    const nlohmann::json record =
+        nlohmann::json::parse(engine::testing::ReadText(data.Path() / "SaveData.json"));
+    EXPECT_EQ(record["CurrentLevelName"], "TestLevel");
+}
+
+TEST(AppPlayTest, BadCommandLinesAreRefusedWithTheFlagNamedBeforeAnythingIsStored) {
+    engine::testing::TempFolder data;
+    const std::string missing = (data.Path() / "missing" / "shot.png").string();
+    const std::string shot = (data.Path() / "shot.png").string();
+    const std::string frames = (data.Path() / "frames").string();
+    struct Case {
+        std::string arguments;
+        std::string flag;
+    };
+    const std::vector<Case> cases = {
+        {"--screenshot " + shot + " --at -1", "--at"},
+        {"--screenshot " + shot + " --at nan", "--at"},
+        {"--screenshot " + shot, "--at"},
+        {"--screenshot " + missing + " --at 1", "--screenshot"},
+        {"--screenshot " + data.Path().string() + " --at 1", "--screenshot"},
+        {"--screenshot " + shot + " --at 1 --seconds 3", "--seconds"},
+        {"--frames " + frames + " --duration 1 --fps 0", "--fps"},
+        {"--frames " + frames + " --duration 1 --fps 120", "--fps"},
+        {"--frames " + frames + " --duration inf", "--duration"},
+        {"--frames " + frames + " --duration 100000", "--duration"},
+        {"--frames " + frames, "--duration"},
+        {"--device-rank ULTRA", "--device-rank"},
+        {"--adverts sometimes", "--adverts"},
+        {"--seed -3", "--seed"},
+        {"--size 20x20", "--size"},
+        {"--size wide", "--size"},
+    };
+    for (const Case& badCase : cases) {
+        const RunResult run =
+            RunApp("--headless " + badCase.arguments + " --data-dir " + data.Path().string());
+        EXPECT_NE(run.exitCode, 0) << badCase.arguments;
+        EXPECT_THAT(run.output, ::testing::HasSubstr(badCase.flag)) << badCase.arguments;
+    }
+    EXPECT_FALSE(fs::exists(data.Path() / "SaveData.json"));
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_FALSE(fs::exists(frames));
+}
+
+}  // namespace
+}  // namespace game
