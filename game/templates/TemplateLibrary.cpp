@@ -3,8 +3,10 @@
 #include <cassert>
 
 #include "game/templates/CharacterTemplate.h"
+#include "game/templates/DeadZoneTemplate.h"
 #include "game/templates/GroundTemplate.h"
 #include "game/templates/PlayerSpawnPointTemplate.h"
+#include "game/templates/RevivePointTemplate.h"
 #include "game/templates/WeightPlatesTemplate.h"
 
 namespace game {
@@ -32,6 +34,8 @@ const TemplateLibrary& TemplateLibrary::Game() {
     static const TemplateLibrary library = [] {
         TemplateLibrary pieces;
         pieces.Add(GroundTemplate());
+        pieces.Add(DeadZoneTemplate());
+        pieces.Add(RevivePointTemplate());
         pieces.Add(CharacterPiece());
         pieces.Add(PlayerSpawnPointPiece());
         pieces.Add(WeightPlatesTemplate());
