@@ -18,6 +18,7 @@
 
 #include "engine/platform/Logger.h"
 #include "engine/render/RenderSettings.h"
+#include "tests/e2e/support/RunApp.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game {
@@ -25,26 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using testing::RunResult;
 
 RunResult RunApp(const std::string& arguments) {
-    const std::string command =
-        std::string("SDL_VIDEODRIVER=offscreen ") + IRONSTACK_APP_PATH + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return result;
-    }
-    char buffer[4096];
-    while (size_t count = fread(buffer, 1, sizeof buffer, pipe)) {
-        result.output.append(buffer, count);
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return testing::RunApp(arguments, "SDL_VIDEODRIVER=offscreen");
 }
 
 // The machine gives no window or GL context (the reasons the window reports); anything else, a

@@ -15,31 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Logger.h"
+#include "tests/e2e/support/RunApp.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game {
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
+using testing::RunResult;
 
-RunResult RunApp(const std::string& arguments) {
-    const std::string command = std::string(IRONSTACK_APP_PATH) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return result;
-    }
-    char buffer[4096];
-    while (size_t count = fread(buffer, 1, sizeof buffer, pipe)) {
-        result.output.append(buffer, count);
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using testing::RunApp;
 
 TEST(AppRunTest, AHeadlessRunPlaysTheNamedLevelAndStoresTheRecordWhenItQuits) {
     engine::testing::TempFolder data;

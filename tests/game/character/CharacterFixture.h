@@ -37,25 +37,9 @@
 #include "game/templates/TemplateLibrary.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/device/InputTestSupport.h"
+#include "tests/game/support/GameEventLog.h"
 
 namespace game::testing {
-
-// Every game event in the order it was triggered, while it lives.
-class GameEventLog final : public IEventSubscribable<GameEventType> {
-public:
-    GameEventLog() { InGameEvents::Subscribe(this); }
-    ~GameEventLog() { InGameEvents::Dispose(this); }
-    GameEventLog(const GameEventLog&) = delete;
-    GameEventLog& operator=(const GameEventLog&) = delete;
-
-    void OnTriggerEvent(GameEventType eventType) override { events.push_back(eventType); }
-
-    int Count(GameEventType eventType) const {
-        return static_cast<int>(std::ranges::count(events, eventType));
-    }
-
-    std::vector<GameEventType> events;
-};
 
 class CharacterFixture : public ::testing::Test {
 protected:

@@ -25,24 +25,9 @@
 #include "game/frame/SaveDataManager.h"
 #include "game/templates/BarbellTemplate.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/game/support/GameEventLog.h"
 
 namespace game::testing {
-
-// Every game event triggered while it lives, in order.
-class GameEventLog : public IEventSubscribable<GameEventType> {
-public:
-    GameEventLog() { InGameEvents::Subscribe(this); }
-    ~GameEventLog() { InGameEvents::Dispose(this); }
-    GameEventLog(const GameEventLog&) = delete;
-    GameEventLog& operator=(const GameEventLog&) = delete;
-
-    void OnTriggerEvent(GameEventType eventType) override { events.push_back(eventType); }
-    int Count(GameEventType eventType) const {
-        return static_cast<int>(std::ranges::count(events, eventType));
-    }
-
-    std::vector<GameEventType> events;
-};
 
 class BarbellFixture : public ::testing::Test {
 protected:

@@ -1,0 +1,34 @@
+// Runs the ironstack executable with arguments, collecting its exit code and everything it printed.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace game::testing {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+// `environment` is put in front of the command line (e.g. "SDL_VIDEODRIVER=offscreen").
+inline RunResult RunApp(const std::string& arguments, const std::string& environment = "") {
+    const std::string command =
+        environment + (environment.empty() ? "" : " ") + IRONSTACK_APP_PATH + " " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return result;
+    }
+    char buffer[4096];
+    while (size_t count = fread(buffer, 1, sizeof buffer, pipe)) {
+        result.output.append(buffer, count);
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+}  // namespace game::testing
