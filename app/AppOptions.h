@@ -43,6 +43,8 @@ struct AppOptions {
     std::filesystem::path dataFolder;
     std::string level;
     uint64_t seed = 1;
+    // The autoplay bot plays, through the touch input.
+    bool autoplay = false;
     bool adCreative = false;
     bool analytics = false;
     std::optional<game::DeviceRank> deviceRank;
@@ -53,8 +55,12 @@ struct AppOptions {
     std::optional<FrameSequenceRequest> frames;
 
     bool Captures() const { return screenshot || frames; }
-    // The headless run's length when none was given: a short look at the game that ends by itself.
-    double HeadlessSeconds() const { return seconds.value_or(1.0); }
+    // The most game time a bot's run may take when no length was given.
+    static constexpr double AutoplaySeconds = 180.0;
+
+    // The headless run's length when none was given: a short look at the game that ends by itself,
+    // or for the bot the time to play a level.
+    double HeadlessSeconds() const { return seconds.value_or(autoplay ? AutoplaySeconds : 1.0); }
 };
 
 }  // namespace app

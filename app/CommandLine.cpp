@@ -151,7 +151,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
 
     cli.add_flag("--headless", options.headless, "run without a window, with a fixed frame step");
     CLI::Option* secondsOption =
-        cli.add_option("--seconds", runSeconds, "quit after this much game time (headless: 1 unless given)")
+        cli.add_option("--seconds", runSeconds, "quit after this much game time (headless: 1 unless given or autoplayed)")
             ->type_name("SECONDS")
             ->check(seconds(false));
     cli.add_option("--size", size, "the window in points, or a headless run's pictures in pixels; 540x960")
@@ -172,6 +172,9 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
         ->type_name("N")
         ->check(Check([](const std::string& text) { return ParseWhole<uint64_t>(text).has_value(); },
                       "a seed is a whole number from 0 to 18446744073709551615"));
+    cli.add_flag("--autoplay", options.autoplay,
+                 "the autoplay bot plays the level; headless, it ends with a result line (time limit: "
+                 "--seconds, else " + fmt::format("{:g}", AppOptions::AutoplaySeconds) + " s)");
     cli.add_flag("--ad-creative", options.adCreative,
                  "the ad-creative mode, for recording advertising videos");
     cli.add_flag("--analytics", options.analytics, "send analytics reports in a development build");

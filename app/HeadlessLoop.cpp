@@ -1,5 +1,9 @@
 #include "app/HeadlessLoop.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -9,6 +13,7 @@
 #include "app/GameStart.h"
 #include "app/LastingGraphics.h"
 #include "app/StopSignal.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "game/device/DeviceScreen.h"
@@ -27,8 +32,40 @@ void EndRun(game::GameHost& host) {
                       host.Runtime().GetTime().time);
 }
 
+// The bot plays until the level is cleared, the character dies or the time is up, with a line of
+// progress every second of game time: rewritten in place on a terminal, one line each otherwise.
+int PlayAutoplay(game::GameHost& host, const AppOptions& options) {
+    AutoplaySession bot(host, options.seed, options.level);
+    const bool terminal = isatty(STDOUT_FILENO) != 0;
+    const auto now = [&] { return host.Runtime().GetTime().time; };
+    double nextProgress = 1.0;
+    while (!bot.Finished() && !StopRequested()) {
+        if (now() + 1e-9 >= options.HeadlessSeconds()) {
+            bot.TimeOut();
+            break;
+        }
+        bot.Step();
+        if (now() + 1e-9 >= nextProgress) {
+            nextProgress += 1.0;
+            if (terminal) {
+                fmt::print("\r{}\x1b[K", bot.ProgressLine());
+            } else {
+                fmt::print("{}\n", bot.ProgressLine());
+            }
+            std::fflush(stdout);
+        }
+    }
+    fmt::print("{}{}\n", terminal ? "\r\x1b[K" : "", bot.ResultLine());
+    std::fflush(stdout);
+    EndRun(host);
+    return 0;
+}
+
 int RunWithoutPictures(const AppOptions& options) {
     const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete);
+    if (options.autoplay) {
+        return PlayAutoplay(*host, options);
+    }
     host->RunUntil([] { return StopRequested(); }, options.HeadlessSeconds());
     EndRun(*host);
     return 0;
@@ -47,11 +84,19 @@ int RunWithPictures(const AppOptions& options) {
     }
 
     const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete);
+    std::optional<AutoplaySession> bot;
+    if (options.autoplay) {
+        bot.emplace(*host, options.seed, options.level);
+    }
     CapturePlan plan(options);
     const auto picture = [&] { return graphics->painter.Picture(host->Runtime(), options.size); };
     bool written = true;
     while (!plan.Finished() && !StopRequested()) {
-        host->Runtime().Step();
+        if (bot) {
+            bot->Step();
+        } else {
+            host->Runtime().Step();
+        }
         if (!plan.Deliver(host->Runtime().GetTime().time, picture, problem)) {
             engine::Log::Error("ironstack: {}", problem);
             written = false;

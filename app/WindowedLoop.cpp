@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CapturePlan.h"
@@ -14,6 +15,7 @@
 #include "app/SdlRumble.h"
 #include "app/StopSignal.h"
 #include "app/WindowScreen.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Window.h"
 #include "game/frame/Application.h"
@@ -73,6 +75,12 @@ int RunWindowed(const AppOptions& options) {
     const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Interactive);
     host->Services().Haptics().SetDevice(&rumble);
     SdlEventTranslator events(host->Input(), window, &rumble);
+    // Made after the translator, the bot's finger is the input's source and the mouse stays out.
+    std::optional<AutoplaySession> bot;
+    if (options.autoplay) {
+        bot.emplace(*host, options.seed, options.level);
+    }
+    bool botReported = false;
     CapturePlan plan(options);
     const bool capturing = options.Captures();
     FramePacer pacer(TargetFrameRate(), !options.vsync || !VsyncKeepsPace(window, TargetFrameRate()));
@@ -112,10 +120,18 @@ int RunWindowed(const AppOptions& options) {
             continue;
         }
 
-        if (capturing) {
-            runtime.Step();
+        const std::optional<double> realSeconds =
+            capturing ? std::nullopt : std::optional<double>{pacer.Lap()};
+        if (bot) {
+            bot->Step(realSeconds);
+            if (bot->Finished() && !botReported) {
+                engine::Log::Info("{}", bot->ResultLine());
+                botReported = true;
+            }
+        } else if (realSeconds) {
+            runtime.Frame(*realSeconds);
         } else {
-            runtime.Frame(pacer.Lap());
+            runtime.Step();
         }
         painter.Paint(runtime, window.ScreenTarget());
         if (capturing && !plan.Deliver(runtime.GetTime().time, picture, problem)) {

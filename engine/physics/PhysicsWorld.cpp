@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/physics/WorldState.h"
 
@@ -266,7 +267,10 @@ int PhysicsWorld::ObjectCount() const {
 }
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    const auto start = std::chrono::steady_clock::now();
     state_->Step(fixedDeltaTime);
+    stepTime_ += std::chrono::steady_clock::now() - start;
+    ++stepCount_;
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 // already overlaps where it starts, and so does a ray starting inside a collider.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +71,11 @@ public:
     // body and one per trigger on a dynamic body).
     int ObjectCount() const;
 
+    // What the steps have cost so far, for the frame budget: their number and their wall-clock time
+    // (simulation and trigger reports).
+    int64_t StepCount() const { return stepCount_; }
+    std::chrono::steady_clock::duration StepTime() const { return stepTime_; }
+
     void FixedStep(float fixedDeltaTime) override;
 
 private:
@@ -76,6 +83,8 @@ private:
     friend class RigidBody;
 
     std::unique_ptr<detail::WorldState> state_;
+    int64_t stepCount_ = 0;
+    std::chrono::steady_clock::duration stepTime_{};
 };
 
 }  // namespace engine

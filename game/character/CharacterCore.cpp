@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/character/CharacterMoveFalling.h"
@@ -14,6 +15,7 @@
 #include "game/course/WeightPlate.h"
 #include "game/course/WeightPlates.h"
 #include "game/device/IosVibrationManager.h"
+#include "game/finale/BonusPanel.h"
 #include "game/frame/BehaviourExtensions.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/InGameEvents.h"
@@ -145,6 +147,9 @@ void CharacterCore::OnTriggerEvent(GameEventType eventType) {
 }
 
 void CharacterCore::Update() {
+    if (_groundDetection && _groundDetection->OnBonusPanel() && _groundDetection->RidingBonusPanel()) {
+        OnLandedBonusPanel(_groundDetection->RidingBonusPanel()->GetComponentInParent<BonusPanel>());
+    }
     SetMovement();
 }
 
@@ -253,6 +258,24 @@ void CharacterCore::Death([[maybe_unused]] const engine::Vec3& force) {
     _isDead = true;
     InGameEvents::Trigger(GameEventType::PlayerDeath);
     IosVibrationManager::Notification(NotificationFeedback::Error);
+}
+
+void CharacterCore::OnLandedBonusPanel(BonusPanel* panel) {
+    if (!panel || _isBonusRewarded) {
+        return;
+    }
+    _isBonusRewarded = true;
+    InGameEvents::Trigger(GameEventType::PlayerLandedBonusPanel);
+    if (engine::RigidBody* body = GetComponent<engine::RigidBody>()) {
+        body->SetVelocity(engine::Vec3{0.0f});
+    }
+    panel->Blink();
+    if (_charModels) {
+        // A half turn to face the camera.
+        GetRuntime().Tweens().Rotate(*_charModels, {0.0f, 180.0f, 0.0f}, 0.5f).SetTarget(*_charModels);
+    }
+    IosVibrationManager::Notification(NotificationFeedback::Success);
+    InGameEvents::Trigger(GameEventType::LevelClear);
 }
 
 void CharacterCore::Revive() {

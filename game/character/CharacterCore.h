@@ -18,6 +18,7 @@
 namespace game {
 
 class Barbell;
+class BonusPanel;
 class CharacterMoveFalling;
 class CharacterMoveGround;
 class CharacterMuscleModifier;
@@ -43,6 +44,8 @@ public:
     // The level runs and nothing is under the character's feet.
     bool IsFalling() const { return _isFalling; }
     void SetIsFalling(bool falling) { _isFalling = falling; }
+    // From death until a revive.
+    bool IsDead() const { return _isDead; }
     // The barbell is in the character's hand (not thrown or lying somewhere).
     bool HasBarbell() const;
     game::Barbell* Barbell() const { return _barbell.Get(); }
@@ -59,6 +62,8 @@ public:
     void Death(const engine::Vec3& force);
     // Brings the character back at the last revive point it passed.
     void Revive();
+    // Pays the first bonus panel the character lands on and clears the level; later ones pay nothing.
+    void OnLandedBonusPanel(BonusPanel* panel);
 
     void OnTriggerEvent(GameEventType eventType) override;
 
@@ -87,6 +92,7 @@ private:
     engine::Ref<engine::Transform> _rightHand;
     bool _allowUserInput = false;
     bool _isDead = false;
+    bool _isBonusRewarded = false;
     engine::Vec3 _defaultBarbellLocalPos{0.0f};
     engine::Vec3 _defaultBarbellLocalRot{0.0f};
     std::vector<engine::Ref<engine::SceneObject>> _revivePoints;

@@ -14,6 +14,7 @@
 #include "game/frame/SaveDataManager.h"
 #include "game/templates/FadeManagerTemplate.h"
 #include "game/templates/PlayerSpawnPointTemplate.h"
+#include "game/ui/menus/HomeWindowHandler.h"
 
 namespace game {
 namespace {
@@ -50,6 +51,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneSetup& setup) {
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     PlayerSpawnPointTemplate().Build(scene.CreateObject(PlayerSpawnPointTemplate().Name()));
     scene.CreateObject("GameManager").AddComponent<GameManager>();
+    scene.CreateObject("HomeWindow").AddComponent<HomeWindowHandler>();
 }
 
 }  // namespace game

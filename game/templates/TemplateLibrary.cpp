@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "game/templates/BonusPanelTemplate.h"
 #include "game/templates/CharacterTemplate.h"
 #include "game/templates/DeadZoneTemplate.h"
 #include "game/templates/GroundTemplate.h"
@@ -39,6 +40,7 @@ const TemplateLibrary& TemplateLibrary::Game() {
         pieces.Add(CharacterPiece());
         pieces.Add(PlayerSpawnPointPiece());
         pieces.Add(WeightPlatesTemplate());
+        pieces.Add(BonusPanelTemplate());
         return pieces;
     }();
     return library;

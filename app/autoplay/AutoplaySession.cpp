@@ -1,0 +1,98 @@
+#include "app/autoplay/AutoplaySession.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/frame/InGameEvents.h"
+#include "game/frame/SaveDataManager.h"
+
+namespace app {
+namespace {
+
+const char* OutcomeName(AutoplayOutcome outcome) {
+    switch (outcome) {
+        case AutoplayOutcome::Clear:
+            return "clear";
+        case AutoplayOutcome::Death:
+            return "death";
+        case AutoplayOutcome::Timeout:
+            return "timeout";
+        case AutoplayOutcome::Running:
+            break;
+    }
+    return "running";
+}
+
+}  // namespace
+
+AutoplaySession::AutoplaySession(game::GameHost& host, uint64_t seed, std::string level)
+    : host_(host), level_(std::move(level)), finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed)) {
+    game::InGameEvents::Subscribe(this);
+}
+
+AutoplaySession::~AutoplaySession() {
+    game::InGameEvents::Dispose(this);
+}
+
+void AutoplaySession::OnTriggerEvent(game::GameEventType eventType) {
+    if (outcome_ != AutoplayOutcome::Running) {
+        return;
+    }
+    switch (eventType) {
+        case game::GameEventType::LevelClear:
+            outcome_ = AutoplayOutcome::Clear;
+            break;
+        case game::GameEventType::PlayerDeath:
+            outcome_ = AutoplayOutcome::Death;
+            break;
+        case game::GameEventType::CoinPicked:
+            ++coins_;
+            break;
+        default:
+            break;
+    }
+}
+
+void AutoplaySession::Step(std::optional<double> realSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    if (realSeconds) {
+        host_.Runtime().Frame(*realSeconds);
+    } else {
+        host_.Runtime().Step();
+    }
+    stepTime_ += std::chrono::steady_clock::now() - start;
+    ++frames_;
+}
+
+void AutoplaySession::TimeOut() {
+    if (outcome_ == AutoplayOutcome::Running) {
+        outcome_ = AutoplayOutcome::Timeout;
+    }
+}
+
+double AutoplaySession::MicrosecondsPerFrame() const {
+    const double micros = std::chrono::duration<double, std::micro>(stepTime_).count();
+    return frames_ > 0 ? micros / static_cast<double>(frames_) : 0.0;
+}
+
+std::string AutoplaySession::ProgressLine() {
+    CourseView& view = finger_->View();
+    const game::CharacterCore* character = view.Character();
+    const std::optional<float> finish = view.FinishZ();
+    std::string distance = "?";
+    if (character && finish) {
+        distance = fmt::format("{:.1f}", std::max(0.0f, *finish - character->GetTransform().Position().z));
+    }
+    return fmt::format("progress: distance={} plates={}", distance, view.PlateCount());
+}
+
+std::string AutoplaySession::ResultLine() {
+    const game::SaveDataManager* saves = game::SaveDataManager::Instance();
+    const std::string level = !level_.empty() ? level_ : saves ? saves->Data().CurrentLevelName : std::string{};
+    return fmt::format("result: level={} outcome={} plates={} coins={} frames={} sim_us_per_frame={:.1f}", level,
+                       OutcomeName(outcome_), finger_->View().PlateCount(), coins_, frames_,
+                       MicrosecondsPerFrame());
+}
+
+}  // namespace app

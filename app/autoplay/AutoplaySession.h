@@ -1,0 +1,56 @@
+// One level played by the autoplay bot: it puts the bot's finger into the game's input, watches
+// the run for its end (the level cleared, the character dead, or the time up), reports progress
+// now and then and sums the run up in one result line.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/autoplay/AutoplayTouchSource.h"
+#include "game/frame/IEventSubscribable.h"
+#include "game/scenes/GameHost.h"
+
+namespace app {
+
+enum class AutoplayOutcome { Running, Clear, Death, Timeout };
+
+class AutoplaySession : public game::IEventSubscribable<game::GameEventType> {
+public:
+    // `level`: the level played by name, if one was; otherwise the saved level is reported.
+    AutoplaySession(game::GameHost& host, uint64_t seed, std::string level = {});
+    ~AutoplaySession();
+    AutoplaySession(const AutoplaySession&) = delete;
+    AutoplaySession& operator=(const AutoplaySession&) = delete;
+
+    // One frame of the game, timed: the fixed frame step, or `realSeconds` of a windowed run.
+    void Step(std::optional<double> realSeconds = std::nullopt);
+    // Ends a run still going when its time is up.
+    void TimeOut();
+    AutoplayOutcome Outcome() const { return outcome_; }
+    bool Finished() const { return outcome_ != AutoplayOutcome::Running; }
+
+    // "progress: distance=<metres to the finish> plates=<n>".
+    std::string ProgressLine();
+    // "result: level=<name> outcome=<clear|death|timeout> plates=<n> coins=<n> frames=<n>
+    // sim_us_per_frame=<x>".
+    std::string ResultLine();
+
+    int64_t Frames() const { return frames_; }
+    // Wall-clock time spent in the game's frames, microseconds per frame.
+    double MicrosecondsPerFrame() const;
+
+    void OnTriggerEvent(game::GameEventType eventType) override;
+
+private:
+    game::GameHost& host_;
+    std::string level_;
+    AutoplayTouchSource* finger_;
+    AutoplayOutcome outcome_ = AutoplayOutcome::Running;
+    int coins_ = 0;
+    int64_t frames_ = 0;
+    std::chrono::steady_clock::duration stepTime_{};
+};
+
+}  // namespace app

@@ -1,0 +1,80 @@
+// The autoplay bot plays the real courses through the executable, from process start to the end of
+// the level, and sums the run up in its result line.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "tests/e2e/support/RunApp.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace game {
+namespace {
+
+using testing::RunApp;
+using testing::RunResult;
+
+struct BotResult {
+    std::string level;
+    std::string outcome;
+    int plates = -1;
+    int frames = -1;
+};
+
+// The one result line; a missing line leaves the outcome empty.
+BotResult ReadResult(const std::string& output) {
+    static const std::regex line(
+        R"(result: level=(\S+) outcome=(\S+) plates=(\d+) coins=(\d+) frames=(\d+) sim_us_per_frame=[0-9.]+)");
+    std::smatch match;
+    BotResult result;
+    if (std::regex_search(output, match, line)) {
+        result = {match[1], match[2], std::stoi(match[3]), std::stoi(match[5])};
+    }
+    return result;
+}
+
+RunResult PlayLevel(const std::string& level, int seed, const engine::testing::TempFolder& data) {
+    return RunApp("--headless --autoplay --level " + level + " --seed " + std::to_string(seed) +
+                  " --data-dir " + data.Path().string());
+}
+
+class AutoplayLevelTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AutoplayLevelTest, TheBotClearsTheCourseCarryingMorePlatesThanItStartedWith) {
+    engine::testing::TempFolder data;
+    const RunResult run = PlayLevel(GetParam(), 1, data);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const BotResult result = ReadResult(run.output);
+    EXPECT_EQ(result.level, GetParam()) << run.output;
+    EXPECT_EQ(result.outcome, "clear") << run.output;
+    // Four plates on the bar at the start (the starting weight of the character's tuning).
+    EXPECT_GT(result.plates, 4) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("progress: distance="));
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, AutoplayLevelTest, ::testing::Values("v3-Stage-1", "v3-Stage-2", "v3-Stage-3"));
+
+TEST(AutoplayTest, ASeedPlaysTheSameRunEveryTime) {
+    engine::testing::TempFolder first;
+    engine::testing::TempFolder second;
+    const BotResult a = ReadResult(PlayLevel("v3-Stage-2", 7, first).output);
+    const BotResult b = ReadResult(PlayLevel("v3-Stage-2", 7, second).output);
+    ASSERT_FALSE(a.outcome.empty());
+    EXPECT_EQ(a.outcome, b.outcome);
+    EXPECT_EQ(a.plates, b.plates);
+    EXPECT_EQ(a.frames, b.frames);
+}
+
+TEST(AutoplayTest, ARunThatOutlastsItsTimeEndsAsATimeout) {
+    engine::testing::TempFolder data;
+    const RunResult run = RunApp("--headless --autoplay --seconds 3 --level v3-Stage-1 --data-dir " +
+                                 data.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const BotResult result = ReadResult(run.output);
+    EXPECT_EQ(result.outcome, "timeout") << run.output;
+    EXPECT_EQ(result.frames, 180);
+}
+
+}  // namespace
+}  // namespace game
