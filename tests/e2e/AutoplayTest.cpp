@@ -73,7 +73,8 @@ TEST(AutoplayTest, ARunThatOutlastsItsTimeEndsAsATimeout) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const BotResult result = ReadResult(run.output);
     EXPECT_EQ(result.outcome, "timeout") << run.output;
-    EXPECT_EQ(result.frames, 180);
+    // Three seconds of game time, less the few frames the game takes to start before the bot joins.
+    EXPECT_NEAR(result.frames, 180, 5);
 }
 
 }  // namespace

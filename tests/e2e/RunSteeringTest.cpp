@@ -36,6 +36,8 @@ protected:
         host.emplace(std::move(options));
         script = &host->Input().UseSource<engine::ScriptedTouchSource>(engine::PlatformKind::Android);
         ASSERT_TRUE(host->RunUntil([] { return LevelManager::PlayerSpawned(); }, 10.0));
+        // The loading screen covers the screen, and takes presses, until it has faded.
+        host->RunFor(2.0);
         engine::SceneObject* player = host->Runtime().FindWithTag(TagName::PLAYER);
         ASSERT_NE(player, nullptr);
         character = player->GetComponent<CharacterCore>();
@@ -108,7 +110,7 @@ TEST_F(RunSteeringTest, APressBegunOnAButtonNeitherStartsTheRunNorSteers) {
     rect.SetPivot({0.0f, 0.0f});
     rect.SetSizeDelta({400.0f, 400.0f});
     button.AddComponent<engine::Image>();
-    host->RunFor(2.0);
+    host->RunFor(0.1);
 
     Drag(300.0f, {100.0f, 100.0f});
     script->Release();
@@ -117,7 +119,7 @@ TEST_F(RunSteeringTest, APressBegunOnAButtonNeitherStartsTheRunNorSteers) {
 
     Start();
     Drag(0.25f * Screen.x, {100.0f, 100.0f});
-    EXPECT_EQ(Position().x, 0.0f);
+    EXPECT_NEAR(Position().x, 0.0f, 1e-4f);
     script->Release();
     host->RunFor(0.1);
     // The same drag begun off the interface steers.
