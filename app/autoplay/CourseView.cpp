@@ -1,6 +1,7 @@
 #include "app/autoplay/CourseView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,8 @@ namespace {
 // Looked for from above the course down past anything a runner could stand on.
 constexpr float ProbeHeight = 6.0f;
 constexpr float ProbeDepth = 12.0f;
+// Long enough to spare most probes, short enough for moving panels and platforms to be seen anew.
+constexpr double FootingMemorySeconds = 0.5;
 
 }  // namespace
 
@@ -36,6 +39,7 @@ void CourseView::Survey() {
         piles_.emplace_back(pile);
     }
     finishZ_.reset();
+    footing_.clear();
     for (const game::BonusPanel* panel : runtime_.FindObjectsOfType<game::BonusPanel>()) {
         const float z = panel->GetTransform().Position().z;
         finishZ_ = finishZ_ ? std::min(*finishZ_, z) : z;
@@ -58,7 +62,19 @@ std::vector<PlatePile> CourseView::PilesAhead(float z, float range) {
     return ahead;
 }
 
-bool CourseView::HasFooting(float x, float z) const {
+bool CourseView::HasFooting(float x, float z) {
+    const std::pair<int, int> cell{static_cast<int>(std::floor(x * 2.0f)), static_cast<int>(std::floor(z))};
+    const double now = runtime_.GetTime().time;
+    const auto known = footing_.find(cell);
+    if (known != footing_.end() && now - known->second.askedAt < FootingMemorySeconds) {
+        return known->second.footing;
+    }
+    const bool footing = ProbeFooting(x, z);
+    footing_[cell] = {footing, now};
+    return footing;
+}
+
+bool CourseView::ProbeFooting(float x, float z) const {
     const auto footing = static_cast<engine::LayerMask>(game::LayerMaskNo::GROUND | game::LayerMaskNo::BALANCE_BEAM |
                                                          game::LayerMaskNo::BONUS_PANEL);
     return runtime_.Physics()
