@@ -5,9 +5,16 @@
 #include "game/templates/BonusPanelTemplate.h"
 #include "game/templates/CharacterTemplate.h"
 #include "game/templates/DeadZoneTemplate.h"
+#include "game/templates/GearTemplate.h"
 #include "game/templates/GroundTemplate.h"
+#include "game/templates/MagnetBlockTemplate.h"
+#include "game/templates/ObstacleCubeTemplate.h"
+#include "game/templates/OnBoardingArrowTemplate.h"
+#include "game/templates/PlankTemplate.h"
 #include "game/templates/PlayerSpawnPointTemplate.h"
 #include "game/templates/RevivePointTemplate.h"
+#include "game/templates/RotationGroundTemplate.h"
+#include "game/templates/WallLiftTemplate.h"
 #include "game/templates/WeightPlatesTemplate.h"
 
 namespace game {
@@ -41,6 +48,13 @@ const TemplateLibrary& TemplateLibrary::Game() {
         pieces.Add(PlayerSpawnPointPiece());
         pieces.Add(WeightPlatesTemplate());
         pieces.Add(BonusPanelTemplate());
+        pieces.Add(ObstacleCubeTemplate());
+        pieces.Add(GearTemplate());
+        pieces.Add(PlankTemplate());
+        pieces.Add(WallLiftTemplate());
+        pieces.Add(MagnetBlockTemplate());
+        pieces.Add(RotationGroundTemplate());
+        pieces.Add(OnBoardingArrowTemplate());
         return pieces;
     }();
     return library;

@@ -1,0 +1,43 @@
+#include "game/templates/ObstacleCubeTemplate.h"
+
+#include <algorithm>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Primitives.h"
+#include "game/course/ObstacleCube.h"
+#include "game/frame/LayerNo.h"
+#include "game/templates/ObstacleModels.h"
+
+namespace game {
+namespace {
+
+// The top of the block is a lighter slab, so that its height reads from the camera above and behind.
+constexpr float CapThickness = 0.12f;
+
+}  // namespace
+
+LevelPiece ObstacleCubeTemplate() {
+    return LevelPiece(
+        "ObstacleCube", {TemplateField::Optional("size", engine::Vec3{1.2f, 4.0f, 1.2f}, {0.05f, 100.0f})},
+        [](engine::SceneObject& root, const TemplateFields& fields) {
+            static const auto box = engine::primitives::Box();
+            static const auto body =
+                ObstacleModels::Flat("ObstacleCube", engine::Color::FromBytes(236, 84, 52));
+            static const auto cap =
+                ObstacleModels::Flat("ObstacleCubeCap", engine::Color::FromBytes(255, 170, 120));
+            const engine::Vec3 size = fields.GetVector3("size");
+            root.SetLayer(LayerNo::DEFAULT);
+            auto& volume = root.AddComponent<engine::BoxCollider>(size);
+            volume.SetCenter({0.0f, size.y * 0.5f, 0.0f});
+            volume.SetTrigger(true);
+            const float capHeight = std::min(CapThickness, size.y * 0.25f);
+            const float blockHeight = size.y - capHeight;
+            ObstacleModels::Part(root, "Block", box, body, {0.0f, blockHeight * 0.5f, 0.0f}, {},
+                                 {size.x, blockHeight, size.z});
+            ObstacleModels::Part(root, "Cap", box, cap, {0.0f, blockHeight + capHeight * 0.5f, 0.0f}, {},
+                                 {size.x, capHeight, size.z});
+            root.AddComponent<ObstacleCube>();
+        });
+}
+
+}  // namespace game
