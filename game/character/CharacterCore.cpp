@@ -3,15 +3,24 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "game/character/CharacterMoveBalanceBeam.h"
 #include "game/character/CharacterMoveFalling.h"
+#include "game/character/CharacterMoveGlidingRails.h"
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/character/GroundDetection.h"
+#include "game/character/PlaneProjection.h"
+#include "game/character/RailDetection.h"
 #include "game/course/Barbell.h"
+#include "game/course/BinaryDoor.h"
+#include "game/course/DestructibleWall.h"
+#include "game/course/ObstacleMagneticField.h"
 #include "game/course/WeightPlate.h"
 #include "game/course/WeightPlates.h"
 #include "game/device/IosVibrationManager.h"
@@ -28,6 +37,11 @@
 namespace game {
 namespace {
 
+// What a choice door adds to the bar, or takes off it.
+constexpr int ChoiceDoorPlateCount = 5;
+// A death push shorter than this (squared) is no push: the character collapses where it stands.
+constexpr float DeathPushEpsilon = 1e-10f;
+
 // The player's progress; a new record's values while no save data is loaded.
 const SaveData& Progress() {
     static const SaveData fresh{};
@@ -38,7 +52,9 @@ const SaveData& Progress() {
 }  // namespace
 
 CharacterCore::CharacterCore(Fields fields)
-    : _charModels(std::move(fields.charModels)), _magneticCollider(std::move(fields.magneticCollider)) {}
+    : _charModels(std::move(fields.charModels)),
+      _railCollider(std::move(fields.railCollider)),
+      _magneticCollider(std::move(fields.magneticCollider)) {}
 
 bool CharacterCore::HasBarbell() const {
     return _barbell && _rightHand && _barbell->GetTransform().Parent() == _rightHand.Get();
@@ -48,7 +64,10 @@ void CharacterCore::Awake() {
     InGameEvents::Subscribe(this);
     _groundMovement = GetComponent<CharacterMoveGround>();
     _fallingMovement = GetComponent<CharacterMoveFalling>();
+    _glidingRailsMovement = GetComponent<CharacterMoveGlidingRails>();
+    _balanceBeamMovement = GetComponent<CharacterMoveBalanceBeam>();
     _groundDetection = GetSceneObject().GetComponentInChildren<GroundDetection>();
+    _railDetection = GetSceneObject().GetComponentInChildren<RailDetection>();
 }
 
 void CharacterCore::OnDestroy() {
@@ -115,6 +134,7 @@ void CharacterCore::OnTriggerEvent(GameEventType eventType) {
     switch (eventType) {
         case GameEventType::LevelStart:
             _allowUserInput = true;
+            StartMagneticFieldCheck();
             break;
         case GameEventType::MaxWeightRVCompleted:
             if (const CharacterSetting* setting = CharacterTuning(); setting && _barbell) {
@@ -147,10 +167,71 @@ void CharacterCore::OnTriggerEvent(GameEventType eventType) {
 }
 
 void CharacterCore::Update() {
+    KeepRailProbeAtBar();
     if (_groundDetection && _groundDetection->OnBonusPanel() && _groundDetection->RidingBonusPanel()) {
         OnLandedBonusPanel(_groundDetection->RidingBonusPanel()->GetComponentInParent<BonusPanel>());
     }
     SetMovement();
+    if (!_isDead) {
+        CheckFallOff();
+    }
+}
+
+void CharacterCore::KeepRailProbeAtBar() {
+    if (!_barbell || !_railDetection) {
+        return;
+    }
+    engine::Transform& probe = _railDetection->GetTransform();
+    const engine::Vec3 bar = _barbell->GetTransform().Position();
+    probe.SetPosition({probe.Position().x, bar.y, bar.z});
+}
+
+void CharacterCore::CheckFallOff() {
+    const CharacterSetting* setting = CharacterTuning();
+    if (!setting) {
+        return;
+    }
+    if (_balanceBeamMovement && _balanceBeamMovement->ShouldMoveForward && _charModels) {
+        const float lean = _charModels->EulerAngles().z;
+        const float limit = setting->NonequilibriumAngle();
+        if (lean >= limit && lean <= 360.0f - limit) {
+            Death(engine::Vec3{0.0f});
+            return;
+        }
+    }
+    // One end of the bar has left its rail: the character slides off along the rail.
+    if (_railDetection && _railDetection->OnRail() && _railDetection->RidingRailCount() <= 1) {
+        Death(ProjectOnPlane(engine::axis::Forward, _railDetection->RailNormal()) *
+              (setting->MoveThrustOnGlidingRails() * 0.5f));
+    }
+}
+
+void CharacterCore::OnLandedFromRailJump() {
+    InGameEvents::Trigger(GameEventType::LandedFromRailJump);
+    _isRailJumping = false;
+}
+
+bool CharacterCore::SetRailMovement() {
+    if (!_glidingRailsMovement || !_railDetection) {
+        return false;
+    }
+    const bool onRail = _allowUserInput && _railDetection->OnRail();
+    const bool wasOnRail = _glidingRailsMovement->ShouldMoveForward;
+    if (onRail && !wasOnRail) {
+        InGameEvents::Trigger(GameEventType::RideOnRail);
+        if (_isRailJumping) {
+            OnLandedFromRailJump();
+        }
+    } else if (!onRail && wasOnRail) {
+        InGameEvents::Trigger(GameEventType::OnRailJump);
+        _isRailJumping = true;
+    }
+    _glidingRailsMovement->ShouldMoveForward = onRail;
+    _glidingRailsMovement->CanMoveHorizontal = onRail;
+    if (_railCollider) {
+        _railCollider->SetEnabled(onRail);
+    }
+    return onRail;
 }
 
 void CharacterCore::SetMovement() {
@@ -160,18 +241,43 @@ void CharacterCore::SetMovement() {
     if (_isDead || _isReachedGoal) {
         _groundMovement->ShouldMoveForward = false;
         _groundMovement->CanMoveHorizontal = false;
+        if (_balanceBeamMovement) {
+            _balanceBeamMovement->ShouldMoveForward = false;
+            _balanceBeamMovement->CanBalance = false;
+        }
+        if (_glidingRailsMovement) {
+            _glidingRailsMovement->ShouldMoveForward = false;
+            _glidingRailsMovement->CanMoveHorizontal = false;
+        }
+        if (_railCollider) {
+            _railCollider->SetEnabled(false);
+        }
         return;
     }
-    const bool onGround = _allowUserInput && _groundDetection->OnGround();
+    const bool onRail = SetRailMovement();
+
+    const bool groundUnderFeet = _allowUserInput && _groundDetection->OnGround();
+    if (groundUnderFeet && !_groundMovement->ShouldMoveForward && _isRailJumping) {
+        OnLandedFromRailJump();
+    }
+    const bool onGround = groundUnderFeet && !onRail;
     _groundMovement->ShouldMoveForward = onGround;
     _groundMovement->CanMoveHorizontal = onGround;
 
+    if (_balanceBeamMovement) {
+        const bool onBeam = _allowUserInput && _groundDetection->OnBalanceBeam();
+        _balanceBeamMovement->ShouldMoveForward = onBeam;
+        _balanceBeamMovement->CanBalance = onBeam;
+        _balanceBeamMovement->BalanceBeamNormal = _groundDetection->BalanceBeamNormal();
+    }
+
     // Dead or at the goal the switch has already stopped above, so only the level's start and the
     // probe decide whether the character is held up.
-    const bool supported =
-        !LevelManager::LevelStarted() || _groundDetection->OnGround() || _groundDetection->OnBalanceBeam();
+    const bool supported = !LevelManager::LevelStarted() || _groundDetection->OnGround() ||
+                           _groundDetection->OnBalanceBeam() || (_railDetection && _railDetection->OnRail());
     if (supported) {
-        if (_isFalling) {
+        // Catching the rails with the bar is no landing on the feet.
+        if (_isFalling && !onRail) {
             IosVibrationManager::Impact(ImpactFeedback::Medium);
         }
         _isFalling = false;
@@ -208,6 +314,14 @@ void CharacterCore::OnTriggerEnter(engine::Collider& other) {
         Magnetize();
     } else if (object.CompareTag(TagName::PLACED_BARBELL)) {
         CatchBarbell(object);
+    } else if (object.CompareTag(TagName::GOOD_PORTAL)) {
+        OnEnterBinaryChoiceDoor(true, other);
+    } else if (object.CompareTag(TagName::BAD_PORTAL)) {
+        OnEnterBinaryChoiceDoor(false, other);
+    } else if (object.CompareTag(TagName::DESTRUCTIBLE_WALL)) {
+        if (DestructibleWall* wall = object.GetComponentInParent<DestructibleWall>()) {
+            OnCollidedDestructibleWall(*wall);
+        }
     }
 }
 
@@ -241,6 +355,86 @@ void CharacterCore::CatchBarbell(engine::SceneObject& placedBarbell) {
     InGameEvents::Trigger(GameEventType::BarbellPickedUp);
 }
 
+void CharacterCore::OnEnterBinaryChoiceDoor(bool isGoodDoor, engine::Collider& trigger) {
+    BinaryDoor* door = trigger.GetSceneObject().GetComponentInParent<BinaryDoor>();
+    if (!door) {
+        // Only the door closes its trigger; without one every contact would pay again.
+        engine::Log::Warning("CharacterCore: the choice-door trigger \"{}\" has no door",
+                             trigger.GetSceneObject().Name());
+        return;
+    }
+    door->OnEnterPlayer();
+    if (isGoodDoor) {
+        if (_barbell) {
+            _barbell->Stack(ChoiceDoorPlateCount);
+        }
+    } else {
+        for (int i = 0; i < ChoiceDoorPlateCount; ++i) {
+            DropFarthestPlate();
+        }
+    }
+    InGameEvents::Trigger(isGoodDoor ? GameEventType::EnteredGoodDoor : GameEventType::EnteredBadDoor);
+}
+
+void CharacterCore::OnCollidedDestructibleWall(DestructibleWall& wall) {
+    // A body that is already dead (sliding on, or thrown) neither breaks the wall nor dies twice.
+    if (_isDead) {
+        return;
+    }
+    wall.OnCollided();
+    InGameEvents::Trigger(GameEventType::CollidedDestructibleWall);
+    const int32_t required = wall.RequiredPlateCount();
+    const int32_t carried = _barbell ? _barbell->GetCurrentPlateCount() : 0;
+    if (carried < required) {
+        Death(engine::Vec3{0.0f});
+    } else {
+        InGameEvents::Trigger(GameEventType::DestructWall);
+        IosVibrationManager::Notification(NotificationFeedback::Success);
+        for (int32_t i = 0; i < required; ++i) {
+            DropFarthestPlate();
+        }
+    }
+    wall.DestroyWall();
+}
+
+engine::Routine CharacterCore::LostWeightIfOnMagneticField() {
+    constexpr engine::Vec3 probeHalfExtents{0.1f};
+    while (true) {
+        // Only a fresh ground point counts: on a beam the probe keeps the last ground point, and in
+        // the air it reads the world origin, neither of which is under the feet.
+        if (_groundDetection && _groundDetection->OnGround()) {
+            ObstacleMagneticField* strongest = nullptr;
+            float strongestZ = 0.0f;
+            for (const engine::Ref<engine::Collider>& collider :
+                 GetRuntime().Physics().OverlapBox(_groundDetection->GroundPos(), probeHalfExtents)) {
+                if (!collider || !collider->GetSceneObject().CompareTag(TagName::MAGNETIC_FIELD)) {
+                    continue;
+                }
+                const float z = collider->GetTransform().Position().z;
+                auto* field = collider->GetSceneObject().GetComponent<ObstacleMagneticField>();
+                if (field && (!strongest || z >= strongestZ)) {
+                    strongest = field;
+                    strongestZ = z;
+                }
+            }
+            if (strongest) {
+                strongest->Attract(_barbell ? _barbell->GetFarthestPlate() : nullptr);
+            }
+        }
+        co_await engine::WaitForSeconds{MagneticFieldCheckInterval};
+    }
+}
+
+void CharacterCore::StartMagneticFieldCheck() {
+    StopMagneticFieldCheck();
+    _magneticFieldCheckRoutine = StartRoutine(LostWeightIfOnMagneticField());
+}
+
+void CharacterCore::StopMagneticFieldCheck() {
+    StopRoutine(_magneticFieldCheckRoutine);
+    _magneticFieldCheckRoutine = {};
+}
+
 void CharacterCore::DropFarthestPlate() {
     engine::SceneObject* plate = _barbell ? _barbell->GetFarthestPlate() : nullptr;
     if (!plate) {
@@ -253,9 +447,16 @@ void CharacterCore::DropFarthestPlate() {
     }
 }
 
-void CharacterCore::Death([[maybe_unused]] const engine::Vec3& force) {
+void CharacterCore::Death(const engine::Vec3& force) {
     _allowUserInput = false;
     _isDead = true;
+    StopMagneticFieldCheck();
+    // The character's rig has no bones of its own to fling, so the push takes the whole body.
+    if (glm::dot(force, force) >= DeathPushEpsilon) {
+        if (engine::RigidBody* body = GetComponent<engine::RigidBody>()) {
+            body->SetVelocity(force);
+        }
+    }
     InGameEvents::Trigger(GameEventType::PlayerDeath);
     IosVibrationManager::Notification(NotificationFeedback::Error);
 }
@@ -297,6 +498,7 @@ void CharacterCore::Revive() {
     }
     _allowUserInput = true;
     _isDead = false;
+    StartMagneticFieldCheck();
     InGameEvents::Trigger(GameEventType::PlayerRevived);
 }
 

@@ -19,15 +19,20 @@ namespace game {
 
 class Barbell;
 class BonusPanel;
+class CharacterMoveBalanceBeam;
 class CharacterMoveFalling;
+class CharacterMoveGlidingRails;
 class CharacterMoveGround;
 class CharacterMuscleModifier;
+class DestructibleWall;
 class GroundDetection;
+class RailDetection;
 
 class CharacterCore : public engine::Behaviour, public IEventSubscribable<GameEventType> {
 public:
     // How far above a revive point the character comes back.
     static constexpr float ReviveHeight = 1.5f;
+    static constexpr float MagneticFieldCheckInterval = 0.04f;
 
     struct Fields {
         // Root of the skin models: one group per skin rarity in SkinRarity order, each holding one
@@ -35,6 +40,8 @@ public:
         engine::Ref<engine::Transform> charModels;
         // The attraction volume that the magnet pickup switches on.
         engine::Ref<engine::Collider> magneticCollider;
+        // On while the character glides on rails.
+        engine::Ref<engine::Collider> railCollider;
     };
 
     explicit CharacterCore(Fields fields);
@@ -57,11 +64,19 @@ public:
     void DropFarthestPlate();
     // The mode switch.
     void SetMovement();
+    // The character came down on ground or rails after leaving a rail.
+    void OnLandedFromRailJump();
     // Ends the run. force: the push that the ragdoll is to take as the character dies (zero: it
     // collapses where it stands).
     void Death(const engine::Vec3& force);
     // Brings the character back at the last revive point it passed.
     void Revive();
+    // The character ran into the wall: it breaks through by spending the wall's plates, or dies
+    // against it when it carries fewer; the wall breaks either way.
+    void OnCollidedDestructibleWall(DestructibleWall& wall);
+    // Never ends by itself: while the character stands on a magnetic field, hands the field (the
+    // one with the greatest z) the farthest plate every MagneticFieldCheckInterval seconds.
+    engine::Routine LostWeightIfOnMagneticField();
     // Pays the first bonus panel the character lands on and clears the level; later ones pay nothing.
     void OnLandedBonusPanel(BonusPanel* panel);
 
@@ -78,23 +93,40 @@ private:
     void OnCharSkinLoaded();
     void PlaceDefaultPlates();
     void CatchBarbell(engine::SceneObject& placedBarbell);
+    // The character ran through a choice door: the door closes, the bar gains or loses plates.
+    void OnEnterBinaryChoiceDoor(bool isGoodDoor, engine::Collider& trigger);
     void Magnetize();
+    // (Re)starts the magnetic-field check, so that never two run at once.
+    void StartMagneticFieldCheck();
+    void StopMagneticFieldCheck();
+    // Keeps the rail probe at the bar's height and depth, so that it finds rails under the bar.
+    void KeepRailProbeAtBar();
+    // The rail part of the mode switch; true while the rail mode runs.
+    bool SetRailMovement();
+    // Kills the character that leaned too far on a beam or slid off a rail.
+    void CheckFallOff();
 
     engine::Ref<engine::Transform> _charModels;
+    engine::Ref<engine::Collider> _railCollider;
     engine::Ref<engine::Collider> _magneticCollider;
     bool _isReachedGoal = false;
     bool _isFalling = false;
     engine::Ref<CharacterMoveGround> _groundMovement;
     engine::Ref<CharacterMoveFalling> _fallingMovement;
+    engine::Ref<CharacterMoveGlidingRails> _glidingRailsMovement;
+    engine::Ref<CharacterMoveBalanceBeam> _balanceBeamMovement;
     engine::Ref<GroundDetection> _groundDetection;
+    engine::Ref<RailDetection> _railDetection;
     engine::Ref<game::Barbell> _barbell;
     engine::Ref<CharacterMuscleModifier> _muscleModifier;
     engine::Ref<engine::Transform> _rightHand;
     bool _allowUserInput = false;
     bool _isDead = false;
+    bool _isRailJumping = false;
     bool _isBonusRewarded = false;
     engine::Vec3 _defaultBarbellLocalPos{0.0f};
     engine::Vec3 _defaultBarbellLocalRot{0.0f};
+    engine::RoutineHandle _magneticFieldCheckRoutine;
     std::vector<engine::Ref<engine::SceneObject>> _revivePoints;
 };
 

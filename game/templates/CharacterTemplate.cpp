@@ -5,9 +5,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/character/CharacterCore.h"
+#include "game/character/CharacterMoveBalanceBeam.h"
 #include "game/character/CharacterMoveFalling.h"
+#include "game/character/CharacterMoveGlidingRails.h"
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/GroundDetection.h"
+#include "game/character/RailDetection.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
 #include "game/templates/CharacterSkinModels.h"
@@ -22,6 +25,37 @@ constexpr float ReachRadius = 0.55f;
 constexpr float ReachHeight = 2.1f;
 // Wide enough to draw in pickups from both edges of the track.
 constexpr float MagnetRadius = 5.0f;
+// The rail probe spans the bar of a character of the starting size (the bar models are 4.8 long),
+// over the hands' height; the core keeps it at the bar's height as the body grows. Its sweep starts
+// a little above the bar, so that a bar resting on the rails still finds them, and reaches far
+// enough down for the bar of the strongest character to catch rails laid for the weakest.
+constexpr float BarHalfLength = 2.4f;
+constexpr float StartingBarHeight = 2.02f;
+constexpr float RailProbeLift = 0.5f;
+// While gliding, the volume around the bar and its plates meets what hangs over the rails.
+constexpr float RailReachRadius = 0.35f;
+// The lean of the body on a balance beam: some drag, so that a lean does not run away at once.
+constexpr float LeanAngularDrag = 1.0f;
+
+// The probe that finds rails under the bar, with its volume for what the bar meets on them.
+engine::Collider& BuildRailProbe(engine::SceneObject& root) {
+    engine::SceneObject& probe = root.CreateChild("RailDetection");
+    probe.SetLayer(LayerNo::PLAYER);
+    probe.GetTransform().SetLocalPosition({0.0f, StartingBarHeight, 0.0f});
+    engine::SceneObject& left = probe.CreateChild("RayPointLeft");
+    left.GetTransform().SetLocalPosition({-BarHalfLength, RailProbeLift, 0.0f});
+    engine::SceneObject& right = probe.CreateChild("RayPointRight");
+    right.GetTransform().SetLocalPosition({BarHalfLength, RailProbeLift, 0.0f});
+    auto& reach = probe.AddComponent<engine::CapsuleCollider>(
+        RailReachRadius, 2.0f * (BarHalfLength + RailReachRadius), engine::CapsuleCollider::Axis::X);
+    reach.SetTrigger(true);
+    reach.SetEnabled(false);
+    RailDetection::Fields fields;
+    fields.rayPointLeft = &left.GetTransform();
+    fields.rayPointRight = &right.GetTransform();
+    probe.AddComponent<RailDetection>(std::move(fields));
+    return reach;
+}
 
 void BuildCharacter(engine::SceneObject& root) {
     root.SetTag(TagName::PLAYER);
@@ -52,14 +86,25 @@ void BuildCharacter(engine::SceneObject& root) {
     attraction.SetTrigger(true);
     attraction.SetEnabled(false);
 
+    engine::Collider& railReach = BuildRailProbe(root);
+
     engine::SceneObject& models = root.CreateChild("CharModels");
     BuildCharacterSkinModels(models);
+    // The models lean about the running direction on a beam, pinned to the root at the feet.
+    auto& lean = models.AddComponent<engine::RigidBody>();
+    lean.SetUseGravity(false);
+    lean.SetFreezePosition(glm::bvec3{true});
+    lean.SetFreezeRotation({true, true, false});
+    lean.SetAngularDrag(LeanAngularDrag);
 
     // The core first: it subscribes before the modes and the muscles below it, and switches the
     // modes before they move in each frame.
-    root.AddComponent<CharacterCore>(CharacterCore::Fields{&models.GetTransform(), &attraction});
+    root.AddComponent<CharacterCore>(CharacterCore::Fields{&models.GetTransform(), &attraction, &railReach});
     root.AddComponent<CharacterMoveGround>();
     root.AddComponent<CharacterMoveFalling>();
+    root.AddComponent<CharacterMoveGlidingRails>();
+    root.AddComponent<CharacterMoveBalanceBeam>(
+        CharacterMoveBalanceBeam::Fields{&models.GetTransform(), &lean});
 }
 
 }  // namespace

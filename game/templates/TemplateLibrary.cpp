@@ -2,16 +2,26 @@
 
 #include <cassert>
 
+#include "game/templates/BalanceBeamTemplate.h"
+#include "game/templates/BinaryDoorPairTemplate.h"
 #include "game/templates/BonusPanelTemplate.h"
 #include "game/templates/CharacterTemplate.h"
+#include "game/templates/CoinChestTemplate.h"
+#include "game/templates/CoinTemplate.h"
 #include "game/templates/DeadZoneTemplate.h"
+#include "game/templates/DestructibleWallTemplate.h"
+#include "game/templates/DiamondTemplate.h"
 #include "game/templates/GearTemplate.h"
 #include "game/templates/GroundTemplate.h"
+#include "game/templates/ItemMagnetTemplate.h"
 #include "game/templates/MagnetBlockTemplate.h"
+#include "game/templates/MagneticFieldTemplate.h"
 #include "game/templates/ObstacleCubeTemplate.h"
 #include "game/templates/OnBoardingArrowTemplate.h"
 #include "game/templates/PlankTemplate.h"
 #include "game/templates/PlayerSpawnPointTemplate.h"
+#include "game/templates/PortalTemplate.h"
+#include "game/templates/RailsTemplate.h"
 #include "game/templates/RevivePointTemplate.h"
 #include "game/templates/RotationGroundTemplate.h"
 #include "game/templates/WallLiftTemplate.h"
@@ -47,7 +57,8 @@ const TemplateLibrary& TemplateLibrary::Game() {
         pieces.Add(CharacterPiece());
         pieces.Add(PlayerSpawnPointPiece());
         pieces.Add(WeightPlatesTemplate());
-        pieces.Add(BonusPanelTemplate());
+        pieces.Add(RailsTemplate());
+        pieces.Add(BalanceBeamTemplate());
         pieces.Add(ObstacleCubeTemplate());
         pieces.Add(GearTemplate());
         pieces.Add(PlankTemplate());
@@ -55,6 +66,16 @@ const TemplateLibrary& TemplateLibrary::Game() {
         pieces.Add(MagnetBlockTemplate());
         pieces.Add(RotationGroundTemplate());
         pieces.Add(OnBoardingArrowTemplate());
+        pieces.Add(DestructibleWallTemplate());
+        pieces.Add(MagneticFieldTemplate());
+        pieces.Add(ItemMagnetTemplate());
+        pieces.Add(BinaryDoorPairTemplate());
+        pieces.Add(PortalTemplate());
+        pieces.Add(BonusPanelTemplate());
+        pieces.Add(CoinPiece());
+        pieces.Add(CoinRowPiece());
+        pieces.Add(DiamondPiece());
+        pieces.Add(CoinChestPiece());
         return pieces;
     }();
     return library;
