@@ -12,6 +12,7 @@
 #include "game/frame/GameSetting.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/templates/BiomeGeneratorTemplate.h"
 #include "game/templates/FadeManagerTemplate.h"
 #include "game/templates/PlayerSpawnPointTemplate.h"
 #include "game/ui/menus/HomeWindowHandler.h"
@@ -48,6 +49,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneSetup& setup) {
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     BuildCameraRig(scene);
     BuildLighting(scene);
+    BiomeGeneratorTemplate().Build(scene.CreateObject(BiomeGeneratorTemplate().Name()));
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     PlayerSpawnPointTemplate().Build(scene.CreateObject(PlayerSpawnPointTemplate().Name()));
     scene.CreateObject("GameManager").AddComponent<GameManager>();
