@@ -100,6 +100,23 @@ MATCHER_P(SkyColoured, sky, negation ? "off the sky's gradient" : "on the sky's 
                              DistanceToBlend(arg, sky.horizon, sky.bottom) <= tolerance);
 }
 
+// The sky of the biome that the biome settings fix for every level.
+engine::RenderSettings::SkyGradient FixedBiomeSky() {
+    const nlohmann::json setting = nlohmann::json::parse(
+        engine::testing::ReadText(fs::path(IRONSTACK_CONTENT_DIR) / "settings" / "BiomeSetting.json"));
+    const auto color = [](const std::string& hex) {
+        const auto byte = [&](int at) { return static_cast<uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)); };
+        return engine::Color::FromBytes(byte(1), byte(3), byte(5));
+    };
+    for (const nlohmann::json& biome : setting["biomes"]) {
+        if (biome["biome"] == setting["fixedBiome"]) {
+            return {color(biome["skyColor"]), color(biome["skyEquatorColor"]), color(biome["skyGroundColor"])};
+        }
+    }
+    ADD_FAILURE() << "the fixed biome has no record";
+    return engine::RenderSettings().Sky();
+}
+
 TEST(AppPlayTest, AScreenshotInTheWindowShowsTheLevelUnderTheSkyWithTheLoadingScreenGone) {
     engine::testing::TempFolder data;
     const fs::path shot = data.Path() / "shot.png";
@@ -114,18 +131,11 @@ TEST(AppPlayTest, AScreenshotInTheWindowShowsTheLevelUnderTheSkyWithTheLoadingSc
     ASSERT_TRUE(picture) << "not a readable PNG: " << shot;
     EXPECT_EQ(picture->width, 540);
     EXPECT_EQ(picture->height, 960);
-    // The course runs down the middle and ends in the distance, so the top row's ends look past it
-    // at the sky: one colour across the row (the gradient only changes upwards), on a blend of the
-    // sky's colours. The bottom row may show the sky or the ground under the character, but never
-    // the loading screen's black.
-    const engine::RenderSettings::SkyGradient sky = engine::RenderSettings().Sky();
-    const engine::Color left = picture->At(0, 0);
-    const engine::Color right = picture->At(picture->width - 1, 0);
-    EXPECT_THAT(left, SkyColoured(sky)) << Describe(left);
-    EXPECT_THAT(right, SkyColoured(sky)) << Describe(right);
-    EXPECT_NEAR(left.r, right.r, 2.0f / 255.0f);
-    EXPECT_NEAR(left.g, right.g, 2.0f / 255.0f);
-    EXPECT_NEAR(left.b, right.b, 2.0f / 255.0f);
+    // The course runs down the middle and ends in the distance, so the middle of the top row looks
+    // past it (and between the scenery on both sides) at the biome's sky. The bottom row may show
+    // the sky or the ground under the character, but never the loading screen's black.
+    const engine::Color top = picture->At(picture->width / 2, 0);
+    EXPECT_THAT(top, SkyColoured(FixedBiomeSky())) << Describe(top);
     for (int x = 0; x < picture->width; x += 27) {
         const engine::Color bottom = picture->At(x, picture->height - 1);
         EXPECT_GT(std::max({bottom.r, bottom.g, bottom.b}), 0.25f) << "bottom row at x " << x;
