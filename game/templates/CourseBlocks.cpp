@@ -16,14 +16,23 @@ const std::shared_ptr<engine::Mesh>& UnitBoxMesh() {
     return mesh;
 }
 
+engine::SceneObject& AddPart(engine::SceneObject& parent, const std::string& name,
+                             const std::shared_ptr<engine::Mesh>& mesh,
+                             const std::shared_ptr<engine::Material>& look, const engine::Vec3& position,
+                             const engine::Vec3& degrees, const engine::Vec3& scale) {
+    engine::SceneObject& part = parent.CreateChild(name);
+    engine::Transform& transform = part.GetTransform();
+    transform.SetLocalPosition(position);
+    transform.SetLocalEulerAngles(degrees);
+    transform.SetLocalScale(scale);
+    part.AddComponent<engine::MeshRenderer>(mesh, engine::Renderer::MaterialList{look});
+    return part;
+}
+
 engine::SceneObject& AddBlock(engine::SceneObject& parent, const std::string& name,
                               const engine::Vec3& center, const engine::Vec3& size,
                               const std::shared_ptr<engine::Material>& look) {
-    engine::SceneObject& block = parent.CreateChild(name);
-    block.GetTransform().SetLocalPosition(center);
-    block.GetTransform().SetLocalScale(size);
-    block.AddComponent<engine::MeshRenderer>(UnitBoxMesh(), engine::Renderer::MaterialList{look});
-    return block;
+    return AddPart(parent, name, UnitBoxMesh(), look, center, engine::Vec3{0.0f}, size);
 }
 
 }  // namespace game

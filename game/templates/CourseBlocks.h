@@ -15,6 +15,12 @@ namespace game {
 std::shared_ptr<engine::Material> SolidMaterial(const std::string& name, const engine::Color& color);
 // The unit box that AddBlock scales.
 const std::shared_ptr<engine::Mesh>& UnitBoxMesh();
+// A new child of `parent` drawing `mesh`, placed in its parent's frame.
+engine::SceneObject& AddPart(engine::SceneObject& parent, const std::string& name,
+                             const std::shared_ptr<engine::Mesh>& mesh,
+                             const std::shared_ptr<engine::Material>& look, const engine::Vec3& position,
+                             const engine::Vec3& degrees = engine::Vec3{0.0f},
+                             const engine::Vec3& scale = engine::Vec3{1.0f});
 // A new child of `parent` showing a box of `size` centred at `center` (local to the parent).
 engine::SceneObject& AddBlock(engine::SceneObject& parent, const std::string& name,
                               const engine::Vec3& center, const engine::Vec3& size,

@@ -8,7 +8,7 @@
 #include "engine/render/Primitives.h"
 #include "game/course/ObstacleRotateGear.h"
 #include "game/frame/LayerNo.h"
-#include "game/templates/ObstacleModels.h"
+#include "game/templates/CourseBlocks.h"
 
 namespace game {
 namespace {
@@ -37,10 +37,9 @@ LevelPiece GearTemplate() {
             static const auto wheelMesh = engine::primitives::Gear(1.0f, 0.16f, 1.0f, 14);
             static const auto roundMesh = engine::primitives::Cylinder(0.5f, 1.0f, 16);
             static const auto boxMesh = engine::primitives::Box();
-            static const auto steel =
-                ObstacleModels::Flat("GearSteel", engine::Color::FromBytes(196, 202, 214));
-            static const auto hub = ObstacleModels::Flat("GearHub", engine::Color::FromBytes(228, 52, 48));
-            static const auto dark = ObstacleModels::Flat("GearDark", engine::Color::FromBytes(62, 66, 78));
+            static const auto steel = SolidMaterial("GearSteel", engine::Color::FromBytes(196, 202, 214));
+            static const auto hub = SolidMaterial("GearHub", engine::Color::FromBytes(228, 52, 48));
+            static const auto dark = SolidMaterial("GearDark", engine::Color::FromBytes(62, 66, 78));
 
             const float radius = fields.GetFloat("radius");
             const float hubHeight = radius + Clearance;
@@ -52,25 +51,24 @@ LevelPiece GearTemplate() {
 
             engine::SceneObject& models = root.CreateChild("Models");
             models.GetTransform().SetLocalPosition({0.0f, hubHeight, 0.0f});
-            ObstacleModels::Part(models, "Wheel", wheelMesh, steel, Vec3{0.0f}, AxleAlongX,
-                                 {radius, Thickness, radius});
-            ObstacleModels::Part(models, "Hub", roundMesh, hub, Vec3{0.0f}, AxleAlongX,
-                                 {0.44f * radius, Thickness + 0.16f, 0.44f * radius});
+            AddPart(models, "Wheel", wheelMesh, steel, Vec3{0.0f}, AxleAlongX, {radius, Thickness, radius});
+            AddPart(models, "Hub", roundMesh, hub, Vec3{0.0f}, AxleAlongX,
+                    {0.44f * radius, Thickness + 0.16f, 0.44f * radius});
             // Bolt heads off the centre, so that the turning shows even between the teeth.
             for (int i = 0; i < Bolts; ++i) {
                 const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / Bolts;
-                ObstacleModels::Part(models, "Bolt" + std::to_string(i), roundMesh, dark,
-                                     {0.0f, 0.6f * radius * std::cos(angle), 0.6f * radius * std::sin(angle)},
-                                     AxleAlongX, {0.2f * radius, Thickness + 0.06f, 0.2f * radius});
+                AddPart(models, "Bolt" + std::to_string(i), roundMesh, dark,
+                        {0.0f, 0.6f * radius * std::cos(angle), 0.6f * radius * std::sin(angle)}, AxleAlongX,
+                        {0.2f * radius, Thickness + 0.06f, 0.2f * radius});
             }
 
             // The stand does not turn: an axle out to a post on the +X side, on a foot.
             const float postX = Thickness * 0.5f + 0.35f;
-            ObstacleModels::Part(root, "Axle", roundMesh, dark, {postX * 0.5f, hubHeight, 0.0f}, AxleAlongX,
-                                 {0.18f, postX, 0.18f});
-            ObstacleModels::Part(root, "Post", boxMesh, dark, {postX, (hubHeight + 0.2f) * 0.5f, 0.0f}, {},
-                                 {0.3f, hubHeight + 0.2f, 0.5f});
-            ObstacleModels::Part(root, "Foot", boxMesh, dark, {postX, 0.05f, 0.0f}, {}, {0.8f, 0.1f, 1.2f});
+            AddPart(root, "Axle", roundMesh, dark, {postX * 0.5f, hubHeight, 0.0f}, AxleAlongX,
+                    {0.18f, postX, 0.18f});
+            AddPart(root, "Post", boxMesh, dark, {postX, (hubHeight + 0.2f) * 0.5f, 0.0f}, {},
+                    {0.3f, hubHeight + 0.2f, 0.5f});
+            AddPart(root, "Foot", boxMesh, dark, {postX, 0.05f, 0.0f}, {}, {0.8f, 0.1f, 1.2f});
 
             root.AddComponent<ObstacleRotateGear>(
                 fields.GetFloat("rotateDuration360"),

@@ -4,7 +4,7 @@
 #include "engine/render/Primitives.h"
 #include "game/course/ObstacleMagnet.h"
 #include "game/frame/LayerNo.h"
-#include "game/templates/ObstacleModels.h"
+#include "game/templates/CourseBlocks.h"
 
 namespace game {
 namespace {
@@ -29,10 +29,10 @@ constexpr float Reach = 0.6f;
 LevelPiece MagnetBlockTemplate() {
     return LevelPiece("MagnetBlock", {}, [](engine::SceneObject& root, const TemplateFields&) {
         static const auto boxMesh = engine::primitives::Box();
-        static const auto red = ObstacleModels::Flat("MagnetRed", engine::Color::FromBytes(230, 44, 44));
-        static const auto blue = ObstacleModels::Flat("MagnetBlue", engine::Color::FromBytes(40, 96, 230));
-        static const auto tip = ObstacleModels::Flat("MagnetTip", engine::Color::FromBytes(226, 230, 238));
-        static const auto stand = ObstacleModels::Flat("MagnetStand", engine::Color::FromBytes(74, 78, 92));
+        static const auto red = SolidMaterial("MagnetRed", engine::Color::FromBytes(230, 44, 44));
+        static const auto blue = SolidMaterial("MagnetBlue", engine::Color::FromBytes(40, 96, 230));
+        static const auto tip = SolidMaterial("MagnetTip", engine::Color::FromBytes(226, 230, 238));
+        static const auto stand = SolidMaterial("MagnetStand", engine::Color::FromBytes(74, 78, 92));
 
         root.SetLayer(LayerNo::DEFAULT);
         const float backLeft = BackX - ArmThickness * 0.5f;
@@ -42,23 +42,22 @@ LevelPiece MagnetBlockTemplate() {
         volume.SetCenter({(BackX + ArmThickness * 0.5f + tipsEnd - Reach) * 0.5f, MouthY, 0.0f});
         volume.SetTrigger(true);
 
-        ObstacleModels::Part(root, "Stand", boxMesh, stand, {BackX, StandHeight * 0.5f, 0.0f}, {},
-                             {ArmThickness + 0.2f, StandHeight, Depth + 0.2f});
+        AddPart(root, "Stand", boxMesh, stand, {BackX, StandHeight * 0.5f, 0.0f}, {},
+                {ArmThickness + 0.2f, StandHeight, Depth + 0.2f});
         // North pole red above, south pole blue below, each colour running round its half of the back.
         const float halfShoe = ShoeHeight * 0.5f;
         for (const bool north : {true, false}) {
             const auto& colour = north ? red : blue;
             const float armY =
                 north ? StandHeight + ShoeHeight - ArmThickness * 0.5f : StandHeight + ArmThickness * 0.5f;
-            ObstacleModels::Part(root, north ? "NorthBack" : "SouthBack", boxMesh, colour,
-                                 {BackX, north ? MouthY + halfShoe * 0.5f : MouthY - halfShoe * 0.5f, 0.0f},
-                                 {}, {ArmThickness, halfShoe, Depth});
-            ObstacleModels::Part(root, north ? "NorthArm" : "SouthArm", boxMesh, colour,
-                                 {backLeft - ArmLength * 0.5f, armY, 0.0f}, {},
-                                 {ArmLength, ArmThickness, Depth});
-            ObstacleModels::Part(root, north ? "NorthTip" : "SouthTip", boxMesh, tip,
-                                 {backLeft - ArmLength - TipLength * 0.5f, armY, 0.0f}, {},
-                                 {TipLength, ArmThickness, Depth});
+            AddPart(root, north ? "NorthBack" : "SouthBack", boxMesh, colour,
+                    {BackX, north ? MouthY + halfShoe * 0.5f : MouthY - halfShoe * 0.5f, 0.0f}, {},
+                    {ArmThickness, halfShoe, Depth});
+            AddPart(root, north ? "NorthArm" : "SouthArm", boxMesh, colour,
+                    {backLeft - ArmLength * 0.5f, armY, 0.0f}, {}, {ArmLength, ArmThickness, Depth});
+            AddPart(root, north ? "NorthTip" : "SouthTip", boxMesh, tip,
+                    {backLeft - ArmLength - TipLength * 0.5f, armY, 0.0f}, {},
+                    {TipLength, ArmThickness, Depth});
         }
 
         engine::SceneObject& magnet = root.CreateChild("Magnet");

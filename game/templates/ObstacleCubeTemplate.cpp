@@ -6,7 +6,7 @@
 #include "engine/render/Primitives.h"
 #include "game/course/ObstacleCube.h"
 #include "game/frame/LayerNo.h"
-#include "game/templates/ObstacleModels.h"
+#include "game/templates/CourseBlocks.h"
 
 namespace game {
 namespace {
@@ -21,10 +21,8 @@ LevelPiece ObstacleCubeTemplate() {
         "ObstacleCube", {TemplateField::Optional("size", engine::Vec3{1.2f, 4.0f, 1.2f}, {0.05f, 100.0f})},
         [](engine::SceneObject& root, const TemplateFields& fields) {
             static const auto box = engine::primitives::Box();
-            static const auto body =
-                ObstacleModels::Flat("ObstacleCube", engine::Color::FromBytes(236, 84, 52));
-            static const auto cap =
-                ObstacleModels::Flat("ObstacleCubeCap", engine::Color::FromBytes(255, 170, 120));
+            static const auto body = SolidMaterial("ObstacleCube", engine::Color::FromBytes(236, 84, 52));
+            static const auto cap = SolidMaterial("ObstacleCubeCap", engine::Color::FromBytes(255, 170, 120));
             const engine::Vec3 size = fields.GetVector3("size");
             root.SetLayer(LayerNo::DEFAULT);
             auto& volume = root.AddComponent<engine::BoxCollider>(size);
@@ -32,10 +30,10 @@ LevelPiece ObstacleCubeTemplate() {
             volume.SetTrigger(true);
             const float capHeight = std::min(CapThickness, size.y * 0.25f);
             const float blockHeight = size.y - capHeight;
-            ObstacleModels::Part(root, "Block", box, body, {0.0f, blockHeight * 0.5f, 0.0f}, {},
-                                 {size.x, blockHeight, size.z});
-            ObstacleModels::Part(root, "Cap", box, cap, {0.0f, blockHeight + capHeight * 0.5f, 0.0f}, {},
-                                 {size.x, capHeight, size.z});
+            AddPart(root, "Block", box, body, {0.0f, blockHeight * 0.5f, 0.0f}, {},
+                    {size.x, blockHeight, size.z});
+            AddPart(root, "Cap", box, cap, {0.0f, blockHeight + capHeight * 0.5f, 0.0f}, {},
+                    {size.x, capHeight, size.z});
             root.AddComponent<ObstacleCube>();
         });
 }

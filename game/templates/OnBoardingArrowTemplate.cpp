@@ -8,7 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 #include "game/course/OnBoardingArrow.h"
-#include "game/templates/ObstacleModels.h"
+#include "game/templates/CourseBlocks.h"
 
 namespace game {
 namespace {
@@ -66,10 +66,9 @@ LevelPiece OnBoardingArrowTemplate() {
     return LevelPiece("OnBoardingArrow", {}, [](engine::SceneObject& root, const TemplateFields&) {
         static const auto head = DownCone(HeadRadius, HeadHeight, Sides);
         static const auto shaft = engine::primitives::Cylinder(ShaftRadius, ShaftLength, Sides);
-        static const auto yellow =
-            ObstacleModels::Flat("OnBoardingArrow", engine::Color::FromBytes(255, 214, 30));
-        ObstacleModels::Part(root, "Head", head, yellow, Vec3{0.0f});
-        ObstacleModels::Part(root, "Shaft", shaft, yellow, {0.0f, HeadHeight + ShaftLength * 0.5f, 0.0f});
+        static const auto yellow = SolidMaterial("OnBoardingArrow", engine::Color::FromBytes(255, 214, 30));
+        AddPart(root, "Head", head, yellow, Vec3{0.0f});
+        AddPart(root, "Shaft", shaft, yellow, {0.0f, HeadHeight + ShaftLength * 0.5f, 0.0f});
         root.AddComponent<OnBoardingArrow>();
     });
 }

@@ -6,7 +6,7 @@
 #include "engine/render/Primitives.h"
 #include "game/course/ObstacleRotatePlank.h"
 #include "game/frame/LayerNo.h"
-#include "game/templates/ObstacleModels.h"
+#include "game/templates/CourseBlocks.h"
 
 namespace game {
 namespace {
@@ -31,17 +31,16 @@ LevelPiece PlankTemplate() {
         [](engine::SceneObject& root, const TemplateFields& fields) {
             static const auto boxMesh = engine::primitives::Box();
             static const auto roundMesh = engine::primitives::Cylinder(0.5f, 1.0f, 12);
-            static const auto wood =
-                ObstacleModels::Flat("PlankWood", engine::Color::FromBytes(250, 196, 52));
-            static const auto ends = ObstacleModels::Flat("PlankEnds", engine::Color::FromBytes(226, 56, 50));
-            static const auto post = ObstacleModels::Flat("PlankPost", engine::Color::FromBytes(70, 74, 88));
+            static const auto wood = SolidMaterial("PlankWood", engine::Color::FromBytes(250, 196, 52));
+            static const auto ends = SolidMaterial("PlankEnds", engine::Color::FromBytes(226, 56, 50));
+            static const auto post = SolidMaterial("PlankPost", engine::Color::FromBytes(70, 74, 88));
 
             const float length = fields.GetFloat("length");
             const float height = fields.GetFloat("height");
             root.SetLayer(LayerNo::DEFAULT);
             const float postTop = height + BeamHeight * 0.5f + 0.1f;
-            ObstacleModels::Part(root, "Post", roundMesh, post, {0.0f, postTop * 0.5f, 0.0f}, {},
-                                 {2.0f * PostRadius, postTop, 2.0f * PostRadius});
+            AddPart(root, "Post", roundMesh, post, {0.0f, postTop * 0.5f, 0.0f}, {},
+                    {2.0f * PostRadius, postTop, 2.0f * PostRadius});
 
             // The beam turns with its volume; red ends show which way it goes round.
             engine::SceneObject& plank = root.CreateChild("Plank");
@@ -49,12 +48,12 @@ LevelPiece PlankTemplate() {
             plank.GetTransform().SetLocalPosition({0.0f, height, 0.0f});
             plank.AddComponent<engine::BoxCollider>(Vec3{length, BeamHeight, BeamThickness}).SetTrigger(true);
             const float endLength = std::min(EndLength, length * 0.25f);
-            ObstacleModels::Part(plank, "Beam", boxMesh, wood, Vec3{0.0f}, {},
-                                 {length - 2.0f * endLength, BeamHeight, BeamThickness});
+            AddPart(plank, "Beam", boxMesh, wood, Vec3{0.0f}, {},
+                    {length - 2.0f * endLength, BeamHeight, BeamThickness});
             for (const float side : {-1.0f, 1.0f}) {
-                ObstacleModels::Part(plank, side < 0.0f ? "LeftEnd" : "RightEnd", boxMesh, ends,
-                                     {side * (length - endLength) * 0.5f, 0.0f, 0.0f}, {},
-                                     {endLength, BeamHeight, BeamThickness});
+                AddPart(plank, side < 0.0f ? "LeftEnd" : "RightEnd", boxMesh, ends,
+                        {side * (length - endLength) * 0.5f, 0.0f, 0.0f}, {},
+                        {endLength, BeamHeight, BeamThickness});
             }
             plank.AddComponent<ObstacleRotatePlank>(
                 fields.GetFloat("rotateDuration360"),

@@ -8,7 +8,7 @@
 #include "engine/render/Primitives.h"
 #include "game/course/ObstacleWallLift.h"
 #include "game/frame/LayerNo.h"
-#include "game/templates/ObstacleModels.h"
+#include "game/templates/CourseBlocks.h"
 
 namespace game {
 namespace {
@@ -35,14 +35,11 @@ LevelPiece WallLiftTemplate() {
          TemplateField::Optional("upHeight", 5.0f, {0.0f, 30.0f})},
         [](engine::SceneObject& root, const TemplateFields& fields) {
             static const auto boxMesh = engine::primitives::Box();
-            static const auto panel =
-                ObstacleModels::Flat("WallLiftPanel", engine::Color::FromBytes(222, 58, 52));
+            static const auto panel = SolidMaterial("WallLiftPanel", engine::Color::FromBytes(222, 58, 52));
             static const auto yellow =
-                ObstacleModels::Flat("WallLiftYellow", engine::Color::FromBytes(255, 208, 40));
-            static const auto black =
-                ObstacleModels::Flat("WallLiftBlack", engine::Color::FromBytes(40, 40, 46));
-            static const auto frame =
-                ObstacleModels::Flat("WallLiftFrame", engine::Color::FromBytes(120, 126, 140));
+                SolidMaterial("WallLiftYellow", engine::Color::FromBytes(255, 208, 40));
+            static const auto black = SolidMaterial("WallLiftBlack", engine::Color::FromBytes(40, 40, 46));
+            static const auto frame = SolidMaterial("WallLiftFrame", engine::Color::FromBytes(120, 126, 140));
 
             const float width = fields.GetFloat("width");
             const float downHeight = fields.GetFloat("downHeight");
@@ -52,12 +49,12 @@ LevelPiece WallLiftTemplate() {
             // The frame stands still: a post each side and a beam over the panel's highest reach.
             const float frameHeight = std::max(upHeight, downHeight) + PanelHeight + 0.3f;
             for (const float side : {-1.0f, 1.0f}) {
-                ObstacleModels::Part(root, side < 0.0f ? "LeftPost" : "RightPost", boxMesh, frame,
-                                     {side * (width + PostWidth) * 0.5f, frameHeight * 0.5f, 0.0f}, {},
-                                     {PostWidth, frameHeight, PanelThickness + 0.2f});
+                AddPart(root, side < 0.0f ? "LeftPost" : "RightPost", boxMesh, frame,
+                        {side * (width + PostWidth) * 0.5f, frameHeight * 0.5f, 0.0f}, {},
+                        {PostWidth, frameHeight, PanelThickness + 0.2f});
             }
-            ObstacleModels::Part(root, "TopBeam", boxMesh, frame, {0.0f, frameHeight + 0.2f, 0.0f}, {},
-                                 {width + 2.0f * PostWidth, 0.4f, PanelThickness + 0.2f});
+            AddPart(root, "TopBeam", boxMesh, frame, {0.0f, frameHeight + 0.2f, 0.0f}, {},
+                    {width + 2.0f * PostWidth, 0.4f, PanelThickness + 0.2f});
 
             engine::SceneObject& up = root.CreateChild("LiftPosUp");
             up.GetTransform().SetLocalPosition({0.0f, upHeight, 0.0f});
@@ -72,15 +69,14 @@ LevelPiece WallLiftTemplate() {
             volume.SetCenter({0.0f, PanelHeight * 0.5f, 0.0f});
             volume.SetTrigger(true);
             const float panelTop = PanelHeight - BandHeight;
-            ObstacleModels::Part(lift, "Panel", boxMesh, panel, {0.0f, BandHeight + panelTop * 0.5f, 0.0f},
-                                 {}, {width, panelTop, PanelThickness});
+            AddPart(lift, "Panel", boxMesh, panel, {0.0f, BandHeight + panelTop * 0.5f, 0.0f}, {},
+                    {width, panelTop, PanelThickness});
             const int stripes = std::max(1, static_cast<int>(std::lround(width / StripeWidth)));
             const float stripe = width / static_cast<float>(stripes);
             for (int i = 0; i < stripes; ++i) {
-                ObstacleModels::Part(
-                    lift, "Stripe" + std::to_string(i), boxMesh, i % 2 == 0 ? yellow : black,
-                    {-width * 0.5f + stripe * (static_cast<float>(i) + 0.5f), BandHeight * 0.5f, 0.0f}, {},
-                    {stripe, BandHeight, PanelThickness});
+                AddPart(lift, "Stripe" + std::to_string(i), boxMesh, i % 2 == 0 ? yellow : black,
+                        {-width * 0.5f + stripe * (static_cast<float>(i) + 0.5f), BandHeight * 0.5f, 0.0f},
+                        {}, {stripe, BandHeight, PanelThickness});
             }
             lift.AddComponent<ObstacleWallLift>(
                 fields.GetFloat("moveDuration"), fields.GetFloat("moveInterval"),
