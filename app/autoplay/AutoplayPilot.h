@@ -1,11 +1,15 @@
 // The autoplay bot's judgement: where across the track the character should run. A few times a
-// second, as a player glances at the course, it weighs the lanes ahead: plate piles it can still
-// reach pull it towards them, lanes without ground under them push it away. A seed makes a
-// player of its own: small, repeatable differences in where it aims.
+// second, as a player glances at the course, it weighs the lanes ahead, one term per kind of thing
+// it sees: plate piles, coins and the other pickups, and the good door of a choice pair pull it
+// towards them (together with what can still be taken after them); obstacles, floor fields and the
+// bad door push it away by the plates they would cost; lanes without ground under them push
+// hardest. While a wall ahead asks for nearly all the plates the bar has, plates are worth more. A
+// seed makes a player of its own: small, repeatable differences in where it aims.
 #pragma once
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "app/autoplay/CourseView.h"
 #include "engine/core/Math.h"
@@ -23,8 +27,40 @@ public:
     float TargetX(const engine::Vec3& position, float runSpeed);
 
 private:
+    struct Look;
+    // Something worth passing through: where across the track, how soon, how close the character
+    // must pass, and what it is worth; `chain` adds the best run of targets that can still be taken
+    // after it.
+    struct Target {
+        float x = 0.0f;
+        float seconds = 0.0f;
+        float reach = 0.0f;
+        float worth = 0.0f;
+        float chain = 0.0f;
+    };
+
+    // What a lane runs for: the first target it passes through and the best run of targets after
+    // it, and how long that holds the character to the lane.
+    struct Pursuit {
+        float worth = 0.0f;
+        float committedSeconds = 0.0f;
+    };
+
     float BestLane(const engine::Vec3& position, float runSpeed);
-    float FootingScore(float x, float z);
+    Look TakeLook(const engine::Vec3& position, float runSpeed);
+    // Works out each target's `chain`: a target leads on to another when the finger can carry the
+    // character across in the time between them.
+    static void LinkTargets(Look& look);
+    static Pursuit RunFor(const Look& look, float lane);
+
+    // The terms of a lane's score.
+    float FootingScore(const Look& look, float lane);
+    void PileTargets(Look& look) const;
+    void CollectableTargets(Look& look) const;
+    void GoodDoorTargets(Look& look) const;
+    // What obstacles, fields and bad doors would cost the lane, for a character held to it for
+    // `committedSeconds` (until it gets there and takes what it runs for).
+    float HazardLosses(const Look& look, float lane, float committedSeconds) const;
 
     CourseView& view_;
     std::mt19937_64 random_;

@@ -27,7 +27,9 @@ const char* OutcomeName(AutoplayOutcome outcome) {
 }  // namespace
 
 AutoplaySession::AutoplaySession(game::GameHost& host, uint64_t seed, std::string level)
-    : host_(host), level_(std::move(level)), finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed)) {
+    : host_(host),
+      level_(std::move(level)),
+      finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed)) {
     game::InGameEvents::Subscribe(this);
 }
 
@@ -89,10 +91,15 @@ std::string AutoplaySession::ProgressLine() {
 
 std::string AutoplaySession::ResultLine() {
     const game::SaveDataManager* saves = game::SaveDataManager::Instance();
-    const std::string level = !level_.empty() ? level_ : saves ? saves->Data().CurrentLevelName : std::string{};
-    return fmt::format("result: level={} outcome={} plates={} coins={} frames={} sim_us_per_frame={:.1f}", level,
-                       OutcomeName(outcome_), finger_->View().PlateCount(), coins_, frames_,
-                       MicrosecondsPerFrame());
+    const std::string level = !level_.empty() ? level_
+                              : saves         ? saves->Data().CurrentLevelName
+                                              : std::string{};
+    const BeamBalancer& balance = finger_->Balancer();
+    return fmt::format(
+        "result: level={} outcome={} plates={} coins={} frames={} sim_us_per_frame={:.1f} beams={} "
+        "max_lean={:.1f}",
+        level, OutcomeName(outcome_), finger_->View().PlateCount(), coins_, frames_, MicrosecondsPerFrame(),
+        balance.Beams(), balance.LargestLean());
 }
 
 }  // namespace app

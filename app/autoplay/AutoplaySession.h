@@ -34,7 +34,7 @@ public:
     // "progress: distance=<metres to the finish> plates=<n>".
     std::string ProgressLine();
     // "result: level=<name> outcome=<clear|death|timeout> plates=<n> coins=<n> frames=<n>
-    // sim_us_per_frame=<x>".
+    // sim_us_per_frame=<x> beams=<balance beams walked> max_lean=<largest lean on them, degrees>".
     std::string ResultLine();
 
     int64_t Frames() const { return frames_; }

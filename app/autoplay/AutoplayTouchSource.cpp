@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/SceneObject.h"
+#include "game/character/CharacterMoveGround.h"
 #include "game/character/CharacterTuning.h"
+#include "game/course/Barbell.h"
 #include "game/frame/LevelManager.h"
+#include "game/frame/TransformExtensions.h"
 
 namespace app {
 namespace {
@@ -12,7 +16,7 @@ namespace {
 // Where the finger goes down, as a share of the screen: the lower middle, where a thumb rests and
 // no interface sits.
 constexpr engine::Vec2 GripPoint{0.5f, 0.35f};
-// Past these shares of the width the finger lifts and grips again at the middle.
+// Past these shares of the width the finger lifts and grips again.
 constexpr float EdgeMargin = 0.08f;
 // A start press that has not started the run by then landed on something else: lift and retry.
 constexpr int StartPressFrames = 10;
@@ -20,14 +24,69 @@ constexpr int StartPressFrames = 10;
 // full step would overshoot.
 constexpr float SteeringGain = 0.5f;
 constexpr float FrameSeconds = 1.0f / 60.0f;
+// How far ahead rails and beams are sized up: a second and a half of running, time enough to
+// cross the track and settle.
+constexpr float LineUpDistance = 14.0f;
+// The bar is this close to the rails' start when the finger stops moving for the glide.
+constexpr float HoldBeforeRails = 0.5f;
+// Before a beam the finger rests from this far on once lined up: a drag made on the ground would
+// still count on the beam.
+constexpr float SettleDistance = 2.0f;
+// Past the beam's start by this much, the feet stand on the beam alone: a drag no longer steers.
+constexpr float BeamFooting = 0.2f;
+// Lined up with a beam: within this share of its half width of its middle.
+constexpr float LinedUpShare = 0.35f;
+// Grips that leave room for the drags to come: left of the middle for drags to the right.
+constexpr float GripForRightDrags = 0.3f;
+constexpr float GripForLeftDrags = 0.7f;
+// On a beam, changes of the drag smaller than this share of the width, or than this share of the
+// drag held, are not worth a move: every change moves the finger by the whole new drag.
+constexpr float BalanceDeadband = 0.003f;
+constexpr float BalanceChangeShare = 0.2f;
+
+float SignedDegrees(float degrees) {
+    return degrees > 180.0f ? degrees - 360.0f : degrees;
+}
+
+// How far the body leans, degrees, positive to the left: what the player sees of the models.
+float Lean(const game::CharacterCore& character) {
+    const engine::Transform* models = character.GetTransform().Find("CharModels");
+    return models ? SignedDegrees(models->EulerAngles().z) : 0.0f;
+}
+
+// Plates on the bar's left end less those on its right.
+int LeftHeavier(const game::CharacterCore& character) {
+    const game::Barbell* barbell = character.HasBarbell() ? character.Barbell() : nullptr;
+    if (!barbell) {
+        return 0;
+    }
+    const engine::Transform* left = barbell->GetTransform().Find("LeftPlates");
+    const engine::Transform* right = barbell->GetTransform().Find("RightPlates");
+    return (left ? game::TransformExtensions::GetActiveChildCount(*left) : 0) -
+           (right ? game::TransformExtensions::GetActiveChildCount(*right) : 0);
+}
+
+// Where along the track the bar is: it is the bar that meets rails.
+float BarZ(const game::CharacterCore& character) {
+    const game::Barbell* barbell = character.HasBarbell() ? character.Barbell() : nullptr;
+    return (barbell ? barbell->GetTransform() : character.GetTransform()).Position().z;
+}
+
+float GripFor(float drag) {
+    return drag > 0.0f ? GripForRightDrags : drag < 0.0f ? GripForLeftDrags : GripPoint.x;
+}
 
 }  // namespace
 
 AutoplayTouchSource::AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed)
     : engine::TouchSource(engine::PlatformKind::Android),
+      runtime_(runtime),
       finger_(engine::PlatformKind::Android),
       view_(runtime),
       pilot_(view_, seed),
+      rails_(runtime),
+      balancer_(runtime),
+      gripShare_(GripPoint.x),
       // A player takes a moment to look at the screen before touching it; each seed its own.
       framesToWait_(20 + static_cast<int>(seed % 30)) {}
 
@@ -40,18 +99,37 @@ void AutoplayTouchSource::Sample(engine::InputState& state) {
 void AutoplayTouchSource::Press(const engine::Vec2& at) {
     finger_.Press(at);
     pressedAt_ = at;
+    heldDrag_ = 0.0f;
 }
 
 void AutoplayTouchSource::Release() {
     finger_.Release();
     pressedAt_.reset();
+    heldDrag_ = 0.0f;
+}
+
+void AutoplayTouchSource::Regrip(float gripShare) {
+    gripShare_ = gripShare;
+    Release();
+}
+
+void AutoplayTouchSource::SurveyFor(game::CharacterCore& character) {
+    if (surveyedFor_ == &character) {
+        return;
+    }
+    surveyedFor_ = &character;
+    rails_.Survey();
+    balancer_.Survey();
+    balancing_ = false;
+    grippedForBeam_.reset();
 }
 
 void AutoplayTouchSource::Decide() {
-    const game::CharacterCore* character = view_.Character();
+    game::CharacterCore* character = view_.Character();
     if (!character || !game::LevelManager::PlayerSpawned() || ScreenSize().x <= 0.0f) {
         return;
     }
+    SurveyFor(*character);
     if (character->IsDead() || character->IsReachedGoal()) {
         if (pressedAt_) {
             Release();
@@ -71,21 +149,63 @@ void AutoplayTouchSource::Decide() {
         return;
     }
     if (!pressedAt_) {
-        Press(GripPoint * ScreenSize());
+        Press(engine::Vec2{gripShare_, GripPoint.y} * ScreenSize());
+        gripShare_ = GripPoint.x;
         return;
     }
     Steer(*character);
 }
 
-void AutoplayTouchSource::Steer(const game::CharacterCore& character) {
+void AutoplayTouchSource::Steer(game::CharacterCore& character) {
     const game::CharacterSetting* setting = game::CharacterTuning();
     if (!setting) {
         return;
     }
     const engine::Vec3 position = character.GetTransform().Position();
-    const float target = pilot_.TargetX(position, setting->MoveThrustOnGround());
-    const float metresPerWidth = character.IsFalling() ? setting->HMoveSpeedOnFalling() : setting->HMoveSpeedOnGround();
-    const float step = std::clamp((target - position.x) * SteeringGain, -AutoplayPilot::SteeringSpeed * FrameSeconds,
+    float target = pilot_.TargetX(position, setting->MoveThrustOnGround());
+    const float metresPerWidth =
+        character.IsFalling() ? setting->HMoveSpeedOnFalling() : setting->HMoveSpeedOnGround();
+
+    const std::optional<BeamSpan> beam = balancer_.BeamAhead(position.z, LineUpDistance);
+    if (beam && position.z >= beam->startZ + BeamFooting) {
+        Balance(character, *setting);
+        return;
+    }
+    balancing_ = false;
+    balancer_.Forget();
+
+    const float barZ = BarZ(character);
+    const std::vector<RailSpan> rails = rails_.StretchAhead(barZ, LineUpDistance);
+    const bool railsFirst = !rails.empty() && (!beam || rails.front().startZ < beam->startZ);
+    if (railsFirst) {
+        // Gliding: any drag would carry the bar sideways off its rails.
+        if (barZ >= rails.front().startZ - HoldBeforeRails) {
+            return;
+        }
+        if (const std::optional<float> lane =
+                RailLineUp::SafestLane(rails, game::CharacterMoveGround::TrackHalfWidth, position.x)) {
+            target = *lane;
+        }
+    } else if (beam) {
+        target = beam->x;
+        const bool linedUp = std::abs(position.x - beam->x) <= beam->halfWidth * LinedUpShare;
+        if (linedUp && beam->startZ - position.z <= SettleDistance) {
+            // A fresh grip leaves no drag over from the steering and room for the drags the bar's
+            // heavier end will ask for.
+            if (grippedForBeam_ != beam->startZ) {
+                grippedForBeam_ = beam->startZ;
+                Regrip(GripFor(static_cast<float>(LeftHeavier(character))));
+            }
+            return;
+        }
+    }
+    SteerTowards(character, target, metresPerWidth);
+}
+
+void AutoplayTouchSource::SteerTowards(const game::CharacterCore& character, float target,
+                                       float metresPerWidth) {
+    const float x = character.GetTransform().Position().x;
+    const float step = std::clamp((target - x) * SteeringGain, -AutoplayPilot::SteeringSpeed * FrameSeconds,
                                   AutoplayPilot::SteeringSpeed * FrameSeconds);
     const float width = ScreenSize().x;
     const float pixels = metresPerWidth > 0.0f ? step / metresPerWidth * width : 0.0f;
@@ -94,11 +214,38 @@ void AutoplayTouchSource::Steer(const game::CharacterCore& character) {
     }
     const engine::Vec2 to{pressedAt_->x + pixels, pressedAt_->y};
     if (to.x < width * EdgeMargin || to.x > width * (1.0f - EdgeMargin)) {
-        Release();
+        Regrip(GripPoint.x);
         return;
     }
     finger_.MoveTo(to);
     pressedAt_ = to;
+    heldDrag_ = pixels;
+}
+
+void AutoplayTouchSource::Balance(const game::CharacterCore& character,
+                                  const game::CharacterSetting& setting) {
+    const float width = ScreenSize().x;
+    const std::optional<float> share =
+        balancer_.Drag(runtime_.GetTime().time, Lean(character), LeftHeavier(character), setting);
+    if (!share) {
+        return;
+    }
+    const float drag = *share * width;
+    if (balancing_ && std::abs(drag - heldDrag_) <
+                          std::max(BalanceDeadband * width, BalanceChangeShare * std::abs(heldDrag_))) {
+        return;
+    }
+    balancing_ = true;
+    const engine::Vec2 to{pressedAt_->x + drag, pressedAt_->y};
+    if (to.x < width * EdgeMargin || to.x > width * (1.0f - EdgeMargin)) {
+        // Lifting drops the drag for the two frames the grip takes; the lean's damping and the
+        // next drag make up for them.
+        Regrip(GripFor(drag));
+        return;
+    }
+    finger_.MoveTo(to);
+    pressedAt_ = to;
+    heldDrag_ = drag;
 }
 
 }  // namespace app

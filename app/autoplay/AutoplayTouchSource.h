@@ -2,14 +2,19 @@
 // same input as a real finger. Once the character stands at the start it presses the screen away
 // from the interface, which starts the run; then it keeps the finger down and drags it sideways
 // towards where the pilot wants to run, lifting and pressing again near the middle when the
-// finger nears the edge of the screen. It lets go when the character dies.
+// finger nears the edge of the screen. Before rails it lines the character up with the lane that
+// carries the bar through them and holds still while gliding; before a balance beam it lines up
+// with the beam, and on the beam it drags against the lean instead of steering. It lets go when
+// the character dies.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "app/autoplay/AutoplayPilot.h"
+#include "app/autoplay/BeamBalancer.h"
 #include "app/autoplay/CourseView.h"
+#include "app/autoplay/RailLineUp.h"
 #include "engine/input/ScriptedTouchSource.h"
 #include "engine/input/TouchSource.h"
 #include "engine/scene/Runtime.h"
@@ -21,19 +26,40 @@ public:
     AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed);
 
     CourseView& View() { return view_; }
+    const BeamBalancer& Balancer() const { return balancer_; }
 
     void Sample(engine::InputState& state) override;
 
 private:
     void Decide();
-    void Steer(const game::CharacterCore& character);
+    void Steer(game::CharacterCore& character);
+    // Drags towards `target` at the bot's steering speed.
+    void SteerTowards(const game::CharacterCore& character, float target, float metresPerWidth);
+    // Walking a beam: holds the drag that keeps the lean in check.
+    void Balance(const game::CharacterCore& character, const game::CharacterSetting& setting);
+    // Lifts the finger to press again where the drags to come have room.
+    void Regrip(float gripShare);
     void Press(const engine::Vec2& at);
     void Release();
+    // Reads the rails and beams of a level once its character appears.
+    void SurveyFor(game::CharacterCore& character);
 
+    engine::Runtime& runtime_;
     engine::ScriptedTouchSource finger_;
     CourseView view_;
     AutoplayPilot pilot_;
+    RailLineUp rails_;
+    BeamBalancer balancer_;
+    engine::Ref<game::CharacterCore> surveyedFor_;
     std::optional<engine::Vec2> pressedAt_;
+    // Where across the screen the next press goes, as a share of the width.
+    float gripShare_;
+    // The sideways drag, in pixels, that the game last saw the finger make; it goes on counting on
+    // a beam while the finger rests.
+    float heldDrag_ = 0.0f;
+    bool balancing_ = false;
+    // The start of the beam that the finger has last gripped afresh for.
+    std::optional<float> grippedForBeam_;
     int framesPressedBeforeStart_ = 0;
     int framesToWait_;
 };

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -19,6 +21,7 @@ struct BotResult {
     std::string level;
     std::string outcome;
     int plates = -1;
+    int coins = -1;
     int frames = -1;
 };
 
@@ -29,7 +32,7 @@ BotResult ReadResult(const std::string& output) {
     std::smatch match;
     BotResult result;
     if (std::regex_search(output, match, line)) {
-        result = {match[1], match[2], std::stoi(match[3]), std::stoi(match[5])};
+        result = {match[1], match[2], std::stoi(match[3]), std::stoi(match[4]), std::stoi(match[5])};
     }
     return result;
 }
@@ -39,21 +42,47 @@ RunResult PlayLevel(const std::string& level, int seed, const engine::testing::T
                   " --data-dir " + data.Path().string());
 }
 
-class AutoplayLevelTest : public ::testing::TestWithParam<const char*> {};
+struct Course {
+    const char* level;
+    // Coins or diamonds lie on the bot's way, so a run that takes none has stopped seeing them.
+    bool coinsOnTheWay;
+};
+
+void PrintTo(const Course& course, std::ostream* out) {
+    *out << course.level;
+}
+
+class AutoplayLevelTest : public ::testing::TestWithParam<Course> {};
 
 TEST_P(AutoplayLevelTest, TheBotClearsTheCourseCarryingMorePlatesThanItStartedWith) {
+    const Course& course = GetParam();
     engine::testing::TempFolder data;
-    const RunResult run = PlayLevel(GetParam(), 1, data);
+    const RunResult run = PlayLevel(course.level, 1, data);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const BotResult result = ReadResult(run.output);
-    EXPECT_EQ(result.level, GetParam()) << run.output;
+    EXPECT_EQ(result.level, course.level) << run.output;
     EXPECT_EQ(result.outcome, "clear") << run.output;
     // Four plates on the bar at the start (the starting weight of the character's tuning).
     EXPECT_GT(result.plates, 4) << run.output;
+    if (course.coinsOnTheWay) {
+        EXPECT_GT(result.coins, 0) << run.output;
+    }
     EXPECT_THAT(run.output, ::testing::HasSubstr("progress: distance="));
 }
 
-INSTANTIATE_TEST_SUITE_P(Courses, AutoplayLevelTest, ::testing::Values("v3-Stage-1", "v3-Stage-2", "v3-Stage-3"));
+INSTANTIATE_TEST_SUITE_P(Courses, AutoplayLevelTest,
+                         ::testing::Values(Course{"v3-Stage-1", false}, Course{"v3-Stage-2", false},
+                                           Course{"v3-Stage-3", false}, Course{"v3-Stage-4", true},
+                                           Course{"v3-Stage-5", true}, Course{"v3-Stage-6", true},
+                                           Course{"v3-Stage-7", true}, Course{"v3-Stage-8", true},
+                                           Course{"v3-Stage-9", true}, Course{"v3-Stage-10", true},
+                                           Course{"v3-Stage-11", true}, Course{"v3-Stage-12", false},
+                                           Course{"v3-Stage-13", false}, Course{"v3-Stage-14", false}),
+                         [](const ::testing::TestParamInfo<Course>& info) {
+                             std::string name = info.param.level;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 TEST(AutoplayTest, ASeedPlaysTheSameRunEveryTime) {
     engine::testing::TempFolder first;
@@ -68,8 +97,8 @@ TEST(AutoplayTest, ASeedPlaysTheSameRunEveryTime) {
 
 TEST(AutoplayTest, ARunThatOutlastsItsTimeEndsAsATimeout) {
     engine::testing::TempFolder data;
-    const RunResult run = RunApp("--headless --autoplay --seconds 3 --level v3-Stage-1 --data-dir " +
-                                 data.Path().string());
+    const RunResult run =
+        RunApp("--headless --autoplay --seconds 3 --level v3-Stage-1 --data-dir " + data.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const BotResult result = ReadResult(run.output);
     EXPECT_EQ(result.outcome, "timeout") << run.output;
