@@ -80,6 +80,7 @@ public:
 
 private:
     friend class Collider;
+    friend class Joint;
     friend class RigidBody;
 
     std::unique_ptr<detail::WorldState> state_;

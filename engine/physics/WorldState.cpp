@@ -272,6 +272,9 @@ WorldState::WorldState() {
 }
 
 WorldState::~WorldState() {
+    for (const auto& joint : joints) {
+        Release(*joint);
+    }
     for (const auto& body : bodies) {
         if (body->rigid) {
             world.removeRigidBody(body->rigid.get());
@@ -332,6 +335,75 @@ void WorldState::RemoveBody(RigidBody& body) {
     ownersDirty = true;
     body.record_ = nullptr;
     std::erase_if(bodies, [record](const auto& owned) { return owned.get() == record; });
+}
+
+void WorldState::AddJoint(Joint& joint) {
+    auto record = std::make_unique<JointRecord>();
+    record->joint = &joint;
+    joint.record_ = record.get();
+    joints.push_back(std::move(record));
+}
+
+void WorldState::RemoveJoint(Joint& joint) {
+    JointRecord* record = joint.record_;
+    if (!record) {
+        return;
+    }
+    Release(*record);
+    joint.record_ = nullptr;
+    std::erase_if(joints, [record](const auto& owned) { return owned.get() == record; });
+}
+
+void WorldState::MarkDirty(Joint& joint) {
+    if (joint.record_) {
+        joint.record_->dirty = true;
+    }
+}
+
+bool WorldState::IsHolding(const Joint& joint) {
+    return joint.record_ && joint.record_->constraint;
+}
+
+void WorldState::Release(JointRecord& joint) {
+    if (joint.constraint) {
+        world.removeConstraint(joint.constraint.get());
+        joint.constraint.reset();
+    }
+    joint.a = joint.b = nullptr;
+}
+
+void WorldState::SyncJoints() {
+    const auto dynamicOf = [](const RigidBody* body) -> btRigidBody* {
+        return body && body->record_ && !body->kinematic_ ? body->record_->rigid.get() : nullptr;
+    };
+    for (const auto& record : joints) {
+        Joint& joint = *record->joint;
+        btRigidBody* a = dynamicOf(joint.GetComponent<RigidBody>());
+        btRigidBody* b = dynamicOf(joint.ConnectedBody());
+        if (!a || !b || a == b) {
+            Release(*record);
+            continue;
+        }
+        if (record->constraint && !record->dirty && record->a == a && record->b == b) {
+            continue;
+        }
+        Release(*record);
+        // The twist axis is the object's up axis: Bullet twists about the frame's x axis.
+        const Transform& transform = joint.GetTransform();
+        const btQuaternion upAsX(btVector3(0, 0, 1), btScalar(std::numbers::pi / 2));
+        const btTransform frame(ToBullet(transform.Rotation()) * upAsX,
+                                ToBullet(transform.TransformPoint(joint.Anchor())));
+        record->constraint = std::make_unique<btConeTwistConstraint>(
+            *a, *b, a->getWorldTransform().inverse() * frame, b->getWorldTransform().inverse() * frame);
+        const btScalar swing = glm::radians(joint.SwingLimit());
+        record->constraint->setLimit(swing, swing, glm::radians(joint.TwistLimit()));
+        world.addConstraint(record->constraint.get(), true);
+        a->activate(true);
+        b->activate(true);
+        record->a = a;
+        record->b = b;
+        record->dirty = false;
+    }
 }
 
 void WorldState::MarkDirty(Collider& collider) {
@@ -414,7 +486,10 @@ void WorldState::Step(float dt) {
             continue;
         }
         SyncBody(*body, dt);
-        if (body->rigid->isActive()) {
+    }
+    SyncJoints();
+    for (const auto& body : bodies) {
+        if (!body->body->kinematic_ && body->rigid->isActive()) {
             moved.push_back(body.get());
         }
     }
@@ -761,6 +836,11 @@ void WorldState::Unplace(ColliderRecord& record) {
 
 void WorldState::TearDown(BodyRecord& body) {
     if (body.rigid) {
+        for (const auto& joint : joints) {
+            if (joint->a == body.rigid.get() || joint->b == body.rigid.get()) {
+                Release(*joint);
+            }
+        }
         world.removeRigidBody(body.rigid.get());
         body.rigid.reset();
     }

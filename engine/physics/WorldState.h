@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
@@ -90,6 +91,15 @@ struct BodyRecord {
     bool dirty = true;
 };
 
+struct JointRecord {
+    Joint* joint = nullptr;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+    // The Bullet bodies the constraint holds; rebuilt bodies need a new one.
+    const btRigidBody* a = nullptr;
+    const btRigidBody* b = nullptr;
+    bool dirty = true;
+};
+
 // A trigger pair: the collider with the smaller id first.
 struct Contact {
     uint64_t key = 0;
@@ -122,6 +132,10 @@ struct WorldState {
     void FlushExits(Collider& collider);
     void AddBody(RigidBody& body);
     void RemoveBody(RigidBody& body);
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
+    static void MarkDirty(Joint& joint);
+    static bool IsHolding(const Joint& joint);
     static void MarkDirty(Collider& collider);
     static void MarkDirty(RigidBody& body);
     // The id of a collider's registration, 0 when it is not in the world.
@@ -151,6 +165,7 @@ struct WorldState {
     std::array<LayerMask, LayerCount> matrix;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<std::unique_ptr<JointRecord>> joints;
     uint32_t nextId = 1;
     bool ownersDirty = false;
     bool filtersDirty = false;
@@ -177,6 +192,9 @@ private:
     void UpdateLink(ColliderRecord& record);
     void Unplace(ColliderRecord& record);
     void TearDown(BodyRecord& body);
+    // Builds the constraints of joints whose bodies are both dynamic, and lets go of the others.
+    void SyncJoints();
+    void Release(JointRecord& joint);
     void Readd(btRigidBody& object);
     void WriteBack();
     void FindPairs();
