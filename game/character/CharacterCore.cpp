@@ -8,14 +8,18 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "game/character/CharacterEffectRenderer.h"
 #include "game/character/CharacterMoveBalanceBeam.h"
 #include "game/character/CharacterMoveFalling.h"
+#include "game/character/CharacterMoveFightEnemies.h"
+#include "game/character/CharacterMoveFightEnemiesEnd.h"
 #include "game/character/CharacterMoveGlidingRails.h"
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/character/GroundDetection.h"
 #include "game/character/PlaneProjection.h"
+#include "game/character/RagdollActivator.h"
 #include "game/character/RailDetection.h"
 #include "game/course/Barbell.h"
 #include "game/course/BinaryDoor.h"
@@ -25,6 +29,8 @@
 #include "game/course/WeightPlates.h"
 #include "game/device/IosVibrationManager.h"
 #include "game/finale/BonusPanel.h"
+#include "game/finale/FightPhaseArea.h"
+#include "game/finale/GoalLine.h"
 #include "game/frame/BehaviourExtensions.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/InGameEvents.h"
@@ -33,6 +39,8 @@
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/TagName.h"
 #include "game/frame/TransformExtensions.h"
+#include "game/ui/play/PlayingWindowHandler.h"
+#include "game/ui/play/ResultWindowHandler.h"
 
 namespace game {
 namespace {
@@ -41,6 +49,17 @@ namespace {
 constexpr int ChoiceDoorPlateCount = 5;
 // A death push shorter than this (squared) is no push: the character collapses where it stands.
 constexpr float DeathPushEpsilon = 1e-10f;
+// The goal: the pause before the finale, and the throw of the barbell over the end run once the
+// throw animation lets go of it: up and ahead of the character, moving along with it.
+constexpr float GoalPauseSeconds = 0.1f;
+constexpr float EndRunThrowDelay = 0.8f;
+constexpr engine::Vec3 EndRunThrowOffset{0.0f, 13.0f, 12.0f};
+constexpr float EndRunThrowSeconds = 0.6f;
+// At the maximum reward the barbell drops back onto the character after a moment in the air.
+constexpr float MaxRewardReturnDelay = 0.6f;
+constexpr float MaxRewardReturnSeconds = 0.7f;
+// The barbell leaves the hand this long after the throw trigger, when the throw lets go of it.
+constexpr float FightThrowDelay = 0.8f;
 
 // The player's progress; a new record's values while no save data is loaded.
 const SaveData& Progress() {
@@ -68,6 +87,15 @@ void CharacterCore::Awake() {
     _balanceBeamMovement = GetComponent<CharacterMoveBalanceBeam>();
     _groundDetection = GetSceneObject().GetComponentInChildren<GroundDetection>();
     _railDetection = GetSceneObject().GetComponentInChildren<RailDetection>();
+    _effectRenderer = GetComponent<CharacterEffectRenderer>();
+    _fightEnemiesEndMovement = GetComponent<CharacterMoveFightEnemiesEnd>();
+    _fightEnemiesMovement = GetComponent<CharacterMoveFightEnemies>();
+    if (engine::SceneObject* window = GetRuntime().FindWithTag(TagName::RESULT_WINDOW)) {
+        _resultWindow = window->GetComponent<ResultWindowHandler>();
+    }
+    if (engine::SceneObject* window = GetRuntime().FindWithTag(TagName::PLAYING_WINDOW)) {
+        _playingWindow = window->GetComponent<PlayingWindowHandler>();
+    }
 }
 
 void CharacterCore::OnDestroy() {
@@ -121,6 +149,7 @@ void CharacterCore::OnCharSkinLoaded() {
         _rightHand.Reset();
     }
     _muscleModifier = GetSceneObject().GetComponentInChildren<CharacterMuscleModifier>();
+    _ragdollActivator = GetSceneObject().GetComponentInChildren<game::RagdollActivator>();
 }
 
 void CharacterCore::PlaceDefaultPlates() {
@@ -140,6 +169,9 @@ void CharacterCore::OnTriggerEvent(GameEventType eventType) {
             if (const CharacterSetting* setting = CharacterTuning(); setting && _barbell) {
                 _barbell->Place(setting->MuscleValueMax());
             }
+            if (_effectRenderer) {
+                _effectRenderer->PlayMaxWeightEffect();
+            }
             break;
         case GameEventType::NeedsRevive:
             Revive();
@@ -148,7 +180,11 @@ void CharacterCore::OnTriggerEvent(GameEventType eventType) {
             LoadSkin();
             break;
         case GameEventType::DefaultWeightUpgraded:
+            PlayUpgradeEffect();
             PlaceDefaultPlates();
+            break;
+        case GameEventType::HorizontalMoveSpeedUpgraded:
+            PlayUpgradeEffect();
             break;
         case GameEventType::CharSkinLoaded:
             OnCharSkinLoaded();
@@ -161,8 +197,27 @@ void CharacterCore::OnTriggerEvent(GameEventType eventType) {
                 Death(engine::Vec3{0.0f});
             }
             break;
+        case GameEventType::BlowBonusEnemy:
+            if (_playingWindow && _fightEnemiesEndMovement) {
+                _playingWindow->UpdateFightEndMultiplierText(_fightEnemiesEndMovement->TotalCoinMultiplier);
+            }
+            break;
+        case GameEventType::FightEnemiesGameNormalEnded:
+        case GameEventType::FightEnemiesGamePassedFinishLine:
+            HandOverEndRunMultiplier();
+            break;
+        case GameEventType::FightEnemiesGameReachMaxReward:
+            ReturnBarbellOnMaxReward();
+            break;
         default:
             break;
+    }
+}
+
+void CharacterCore::HandOverEndRunMultiplier() {
+    // The ad-creative windows pay nothing.
+    if (!BuildSettings::IsFacebookAdMode() && _resultWindow && _fightEnemiesEndMovement) {
+        _resultWindow->OnFinishedEndGame(_fightEnemiesEndMovement->TotalCoinMultiplier);
     }
 }
 
@@ -172,8 +227,26 @@ void CharacterCore::Update() {
         OnLandedBonusPanel(_groundDetection->RidingBonusPanel()->GetComponentInParent<BonusPanel>());
     }
     SetMovement();
+    if (_effectRenderer) {
+        _effectRenderer->SetSprintEffectEnabled(
+            (_groundMovement && _groundMovement->ShouldMoveForward) ||
+            (_fightEnemiesMovement && _fightEnemiesMovement->ShouldMoveForward) ||
+            (_fightEnemiesEndMovement && _fightEnemiesEndMovement->ShouldMoveForward));
+    }
     if (!_isDead) {
         CheckFallOff();
+    }
+}
+
+void CharacterCore::PlayUpgradeEffect() {
+    if (_effectRenderer) {
+        _effectRenderer->PlayUpgradeEffect();
+    }
+}
+
+void CharacterCore::SetSpeedyWindlines(bool isEnabled) {
+    if (_effectRenderer) {
+        _effectRenderer->SetSpeedyWindlinesEnabled(isEnabled);
     }
 }
 
@@ -219,11 +292,13 @@ bool CharacterCore::SetRailMovement() {
     const bool wasOnRail = _glidingRailsMovement->ShouldMoveForward;
     if (onRail && !wasOnRail) {
         InGameEvents::Trigger(GameEventType::RideOnRail);
+        SetSpeedyWindlines(true);
         if (_isRailJumping) {
             OnLandedFromRailJump();
         }
     } else if (!onRail && wasOnRail) {
         InGameEvents::Trigger(GameEventType::OnRailJump);
+        SetSpeedyWindlines(false);
         _isRailJumping = true;
     }
     _glidingRailsMovement->ShouldMoveForward = onRail;
@@ -238,7 +313,8 @@ void CharacterCore::SetMovement() {
     if (!_groundMovement || !_fallingMovement || !_groundDetection) {
         return;
     }
-    if (_isDead || _isReachedGoal) {
+    const bool isFighting = _fightEnemiesMovement && _fightEnemiesMovement->ShouldMoveForward;
+    if (_isDead || _isReachedGoal || isFighting) {
         _groundMovement->ShouldMoveForward = false;
         _groundMovement->CanMoveHorizontal = false;
         if (_balanceBeamMovement) {
@@ -271,13 +347,16 @@ void CharacterCore::SetMovement() {
         _balanceBeamMovement->BalanceBeamNormal = _groundDetection->BalanceBeamNormal();
     }
 
-    // Dead or at the goal the switch has already stopped above, so only the level's start and the
-    // probe decide whether the character is held up.
+    // Dead, at the goal or fighting the switch has already stopped above, so only the level's start
+    // and the probe decide whether the character is held up.
     const bool supported = !LevelManager::LevelStarted() || _groundDetection->OnGround() ||
                            _groundDetection->OnBalanceBeam() || (_railDetection && _railDetection->OnRail());
     if (supported) {
         // Catching the rails with the bar is no landing on the feet.
         if (_isFalling && !onRail) {
+            if (_effectRenderer) {
+                _effectRenderer->PlayLandedEffect();
+            }
             IosVibrationManager::Impact(ImpactFeedback::Medium);
         }
         _isFalling = false;
@@ -291,9 +370,21 @@ void CharacterCore::SetMovement() {
 void CharacterCore::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& object = other.GetSceneObject();
     switch (object.Layer()) {
+        case LayerNo::GOAL_LINE:
+            // The line switches itself off at the first touch; the body's other colliders may still
+            // have met it in the same step.
+            if (!_isReachedGoal) {
+                const GoalLine* goal = object.GetComponentInParent<GoalLine>();
+                StartRoutine(OnReachGoal(goal ? goal->EndGameType() : EndGameType::FightEnemies));
+            }
+            break;
         case LayerNo::WEIGHT_PLATE:
             if (object.CompareTag(TagName::PLACED_WEIGHT_PLATE) && _barbell) {
-                _barbell->Stack(TransformExtensions::GetActiveChildCount(object.GetTransform()));
+                const int32_t picked = TransformExtensions::GetActiveChildCount(object.GetTransform());
+                _barbell->Stack(picked);
+                if (_playingWindow) {
+                    _playingWindow->ShowStackPointUI(picked);
+                }
                 if (WeightPlates* pickup = object.GetComponent<WeightPlates>()) {
                     pickup->OnPicked();
                 }
@@ -314,6 +405,12 @@ void CharacterCore::OnTriggerEnter(engine::Collider& other) {
         Magnetize();
     } else if (object.CompareTag(TagName::PLACED_BARBELL)) {
         CatchBarbell(object);
+    } else if (object.CompareTag(TagName::BARBELL_THROW_TRIGGER)) {
+        OnEnterBarbellThrowTrigger(other);
+    } else if (object.CompareTag(TagName::FIGHT_PHASE_START_TRIGGER)) {
+        OnEnterFightPhaseStartTrigger(other);
+    } else if (object.CompareTag(TagName::FIGHT_PHASE_END_TRIGGER)) {
+        OnEnterFightPhaseEndTrigger(other);
     } else if (object.CompareTag(TagName::GOOD_PORTAL)) {
         OnEnterBinaryChoiceDoor(true, other);
     } else if (object.CompareTag(TagName::BAD_PORTAL)) {
@@ -325,17 +422,82 @@ void CharacterCore::OnTriggerEnter(engine::Collider& other) {
     }
 }
 
+bool CharacterCore::IsFirstTouchOfFightGate(engine::Collider& trigger) {
+    // A dead body sliding on through a gate neither throws, fights nor gets its barbell back.
+    if (_isDead || &trigger == _lastFightGateTrigger.Get()) {
+        return false;
+    }
+    _lastFightGateTrigger = &trigger;
+    return true;
+}
+
+void CharacterCore::OnEnterBarbellThrowTrigger(engine::Collider& trigger) {
+    // Only a barbell in the hand can be thrown; a revived character may pass the trigger again.
+    if (!IsFirstTouchOfFightGate(trigger) || !HasBarbell()) {
+        return;
+    }
+    InGameEvents::Trigger(GameEventType::EnterBarbellThrowPoint);
+    engine::Ref<FightPhaseArea> area = trigger.GetSceneObject().GetComponentInParent<FightPhaseArea>();
+    BehaviourExtensions::ExecWithDelay(*this, FightThrowDelay, [this, area] {
+        if (area && _barbell) {
+            area->MoveBarbell(*_barbell);
+        }
+    });
+}
+
+void CharacterCore::OnEnterFightPhaseStartTrigger(engine::Collider& trigger) {
+    if (!IsFirstTouchOfFightGate(trigger)) {
+        return;
+    }
+    if (_fightEnemiesMovement) {
+        _fightEnemiesMovement->StartMove();
+    }
+    if (FightPhaseArea* area = trigger.GetSceneObject().GetComponentInParent<FightPhaseArea>()) {
+        area->OnStartPhase();
+    }
+    if (_effectRenderer) {
+        _effectRenderer->SetSpeedyWindlinesEnabled(true);
+        _effectRenderer->SetWindyWindlinesEnabled(false);
+        _effectRenderer->PlayRageEffect();
+        _effectRenderer->SetRageSmokeEnabled(true);
+    }
+}
+
+void CharacterCore::OnEnterFightPhaseEndTrigger(engine::Collider& trigger) {
+    if (!IsFirstTouchOfFightGate(trigger)) {
+        return;
+    }
+    if (_fightEnemiesMovement) {
+        _fightEnemiesMovement->EndMove();
+    }
+    if (FightPhaseArea* area = trigger.GetSceneObject().GetComponentInParent<FightPhaseArea>()) {
+        area->OnEndPhase(GetTransform());
+    }
+    if (_effectRenderer) {
+        _effectRenderer->SetSpeedyWindlinesEnabled(false);
+        _effectRenderer->SetWindyWindlinesEnabled(true);
+        _effectRenderer->SetRageSmokeEnabled(false);
+    }
+}
+
 void CharacterCore::Magnetize() {
     const CharacterSetting* setting = CharacterTuning();
     if (!_magneticCollider || !setting) {
         return;
     }
     _magneticCollider->SetEnabled(true);
-    BehaviourExtensions::ExecWithDelay(*this, setting->AttractDuration(), [collider = _magneticCollider] {
-        if (collider) {
-            collider->SetEnabled(false);
-        }
-    });
+    if (_effectRenderer) {
+        _effectRenderer->SetAttractEnabled(true);
+    }
+    BehaviourExtensions::ExecWithDelay(*this, setting->AttractDuration(),
+                                       [collider = _magneticCollider, effects = _effectRenderer] {
+                                           if (collider) {
+                                               collider->SetEnabled(false);
+                                           }
+                                           if (effects) {
+                                               effects->SetAttractEnabled(false);
+                                           }
+                                       });
 }
 
 void CharacterCore::CatchBarbell(engine::SceneObject& placedBarbell) {
@@ -367,6 +529,9 @@ void CharacterCore::OnEnterBinaryChoiceDoor(bool isGoodDoor, engine::Collider& t
     if (isGoodDoor) {
         if (_barbell) {
             _barbell->Stack(ChoiceDoorPlateCount);
+        }
+        if (_playingWindow) {
+            _playingWindow->ShowStackPointUI(ChoiceDoorPlateCount);
         }
     } else {
         for (int i = 0; i < ChoiceDoorPlateCount; ++i) {
@@ -450,12 +615,26 @@ void CharacterCore::DropFarthestPlate() {
 void CharacterCore::Death(const engine::Vec3& force) {
     _allowUserInput = false;
     _isDead = true;
+    SetSpeedyWindlines(false);
     StopMagneticFieldCheck();
-    // The character's rig has no bones of its own to fling, so the push takes the whole body.
-    if (glm::dot(force, force) >= DeathPushEpsilon) {
+    const bool pushed = glm::dot(force, force) >= DeathPushEpsilon;
+    if (_ragdollActivator) {
+        if (pushed) {
+            _ragdollActivator->Activate(force);
+        } else {
+            _ragdollActivator->Activate();
+        }
+    }
+    // The body the bones leave behind flies along with them, so that the character's volumes stay
+    // where the ragdoll is.
+    if (pushed) {
         if (engine::RigidBody* body = GetComponent<engine::RigidBody>()) {
             body->SetVelocity(force);
         }
+    }
+    // The fight phase ends with the character: the enemies it blew away give up their diamonds.
+    if (_fightEnemiesMovement && _fightEnemiesMovement->ShouldMoveForward) {
+        InGameEvents::Trigger(GameEventType::FightEnemiesPhaseEnded);
     }
     InGameEvents::Trigger(GameEventType::PlayerDeath);
     IosVibrationManager::Notification(NotificationFeedback::Error);
@@ -465,8 +644,15 @@ void CharacterCore::OnLandedBonusPanel(BonusPanel* panel) {
     if (!panel || _isBonusRewarded) {
         return;
     }
+    // The ad-creative windows pay nothing.
+    if (!BuildSettings::IsFacebookAdMode() && _resultWindow) {
+        _resultWindow->OnFinishedEndGame(panel->CoinMultiplier());
+    }
     _isBonusRewarded = true;
     InGameEvents::Trigger(GameEventType::PlayerLandedBonusPanel);
+    if (_effectRenderer) {
+        _effectRenderer->PlayBonusPanelLandEffect();
+    }
     if (engine::RigidBody* body = GetComponent<engine::RigidBody>()) {
         body->SetVelocity(engine::Vec3{0.0f});
     }
@@ -477,6 +663,58 @@ void CharacterCore::OnLandedBonusPanel(BonusPanel* panel) {
     }
     IosVibrationManager::Notification(NotificationFeedback::Success);
     InGameEvents::Trigger(GameEventType::LevelClear);
+}
+
+engine::Routine CharacterCore::OnReachGoal(EndGameType endGameType) {
+    _allowUserInput = false;
+    _isReachedGoal = true;
+    StopMagneticFieldCheck();
+    InGameEvents::Trigger(GameEventType::PlayerReachGoal);
+    co_await engine::WaitForSeconds{GoalPauseSeconds};
+    if (endGameType != EndGameType::FightEnemies) {
+        co_return;
+    }
+    InGameEvents::Trigger(GameEventType::EnterBarbellThrowPoint);
+    if (_fightEnemiesEndMovement) {
+        _fightEnemiesEndMovement->Simulate(_barbell ? _barbell->GetCurrentPlateCount() : 0);
+    }
+    _endRunThrowRoutine =
+        BehaviourExtensions::ExecWithDelay(*this, EndRunThrowDelay, [this] { ThrowBarbellOverEndRun(); });
+}
+
+void CharacterCore::ThrowBarbellOverEndRun() {
+    if (!_barbell) {
+        return;
+    }
+    engine::Transform& bar = _barbell->GetTransform();
+    bar.SetParent(&GetTransform(), true);
+    GetRuntime()
+        .Tweens()
+        .LocalMove(bar, bar.LocalPosition() + EndRunThrowOffset, EndRunThrowSeconds)
+        .SetEase(engine::Ease::Linear);
+    _barbell->SetTrailVisible(true);
+}
+
+void CharacterCore::ReturnBarbellOnMaxReward() {
+    if (!_barbell) {
+        return;
+    }
+    // The last panel came before the throw: the bar simply stays in the hand.
+    if (HasBarbell()) {
+        StopRoutine(_endRunThrowRoutine);
+        return;
+    }
+    engine::Transform& bar = _barbell->GetTransform();
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    // Still rising from the throw, it turns back from wherever it is.
+    tweens.KillTweensOf(&bar);
+    _barbell->GetSceneObject().SetTag(TagName::PLACED_BARBELL);
+    tweens.LocalMove(bar, engine::Vec3{0.0f}, MaxRewardReturnSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetDelay(MaxRewardReturnDelay);
+    tweens.Rotate(bar, engine::Vec3{0.0f}, MaxRewardReturnSeconds, engine::RotateMode::FullTurn)
+        .SetEase(engine::Ease::Linear)
+        .SetDelay(MaxRewardReturnDelay);
 }
 
 void CharacterCore::Revive() {
@@ -499,6 +737,9 @@ void CharacterCore::Revive() {
     _allowUserInput = true;
     _isDead = false;
     StartMagneticFieldCheck();
+    if (_ragdollActivator) {
+        _ragdollActivator->Inactivate();
+    }
     InGameEvents::Trigger(GameEventType::PlayerRevived);
 }
 

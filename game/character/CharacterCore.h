@@ -13,20 +13,27 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/character/EndGameType.h"
 #include "game/frame/IEventSubscribable.h"
 
 namespace game {
 
 class Barbell;
 class BonusPanel;
+class CharacterEffectRenderer;
 class CharacterMoveBalanceBeam;
 class CharacterMoveFalling;
+class CharacterMoveFightEnemies;
+class CharacterMoveFightEnemiesEnd;
 class CharacterMoveGlidingRails;
 class CharacterMoveGround;
 class CharacterMuscleModifier;
 class DestructibleWall;
 class GroundDetection;
+class PlayingWindowHandler;
+class RagdollActivator;
 class RailDetection;
+class ResultWindowHandler;
 
 class CharacterCore : public engine::Behaviour, public IEventSubscribable<GameEventType> {
 public:
@@ -57,6 +64,9 @@ public:
     bool HasBarbell() const;
     game::Barbell* Barbell() const { return _barbell.Get(); }
     CharacterMuscleModifier* MuscleModifier() const { return _muscleModifier.Get(); }
+    CharacterEffectRenderer* EffectRenderer() const { return _effectRenderer.Get(); }
+    // The visible skin's, bound at each skin load.
+    game::RagdollActivator* RagdollActivator() const { return _ragdollActivator.Get(); }
 
     // Shows the model of the saved character skin and binds its barbell and muscles.
     void LoadSkin();
@@ -79,6 +89,9 @@ public:
     engine::Routine LostWeightIfOnMagneticField();
     // Pays the first bonus panel the character lands on and clears the level; later ones pay nothing.
     void OnLandedBonusPanel(BonusPanel* panel);
+    // The goal line: the run is over, and for a fight end the barbell is thrown up ahead while the
+    // end run starts with the plates the bar carries.
+    engine::Routine OnReachGoal(EndGameType endGameType);
 
     void OnTriggerEvent(GameEventType eventType) override;
 
@@ -103,8 +116,23 @@ private:
     void KeepRailProbeAtBar();
     // The rail part of the mode switch; true while the rail mode runs.
     bool SetRailMovement();
+    void PlayUpgradeEffect();
+    void SetSpeedyWindlines(bool isEnabled);
     // Kills the character that leaned too far on a beam or slid off a rail.
     void CheckFallOff();
+    // The barbell leaves the hand and flies up ahead of the end run, moving along with the character.
+    void ThrowBarbellOverEndRun();
+    // The end run reached its last roof panel: the barbell drops back onto the character.
+    void ReturnBarbellOnMaxReward();
+    // The end run is over: the result window learns what it pays.
+    void HandOverEndRunMultiplier();
+    // The fight gate's trigger volumes: the throw of the barbell before the gate, the start and the
+    // end of the fight phase.
+    void OnEnterBarbellThrowTrigger(engine::Collider& trigger);
+    void OnEnterFightPhaseStartTrigger(engine::Collider& trigger);
+    void OnEnterFightPhaseEndTrigger(engine::Collider& trigger);
+    // The character's colliders each meet a gate's trigger volume: it counts at the first.
+    bool IsFirstTouchOfFightGate(engine::Collider& trigger);
 
     engine::Ref<engine::Transform> _charModels;
     engine::Ref<engine::Collider> _railCollider;
@@ -119,6 +147,8 @@ private:
     engine::Ref<RailDetection> _railDetection;
     engine::Ref<game::Barbell> _barbell;
     engine::Ref<CharacterMuscleModifier> _muscleModifier;
+    engine::Ref<CharacterEffectRenderer> _effectRenderer;
+    engine::Ref<game::RagdollActivator> _ragdollActivator;
     engine::Ref<engine::Transform> _rightHand;
     bool _allowUserInput = false;
     bool _isDead = false;
@@ -128,6 +158,13 @@ private:
     engine::Vec3 _defaultBarbellLocalRot{0.0f};
     engine::RoutineHandle _magneticFieldCheckRoutine;
     std::vector<engine::Ref<engine::SceneObject>> _revivePoints;
+    engine::Ref<CharacterMoveFightEnemiesEnd> _fightEnemiesEndMovement;
+    engine::Ref<CharacterMoveFightEnemies> _fightEnemiesMovement;
+    engine::Ref<engine::Collider> _lastFightGateTrigger;
+    engine::Ref<ResultWindowHandler> _resultWindow;
+    engine::Ref<PlayingWindowHandler> _playingWindow;
+    // The throw over the end run, waiting until the goal's throw animation lets go of the bar.
+    engine::RoutineHandle _endRunThrowRoutine;
 };
 
 }  // namespace game

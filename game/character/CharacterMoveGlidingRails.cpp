@@ -5,6 +5,7 @@
 #include "engine/platform/Logger.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/SceneObject.h"
+#include "game/character/CharacterEffectRenderer.h"
 #include "game/character/CharacterTuning.h"
 #include "game/character/PlaneProjection.h"
 #include "game/character/SteeringDrag.h"
@@ -17,6 +18,7 @@ void CharacterMoveGlidingRails::Awake() {
     InGameEvents::Subscribe(this);
     _rb = GetComponent<engine::RigidBody>();
     _railDetection = GetSceneObject().GetComponentInChildren<RailDetection>();
+    _effectRenderer = GetComponent<CharacterEffectRenderer>();
 }
 
 void CharacterMoveGlidingRails::OnDestroy() {
@@ -101,7 +103,18 @@ void CharacterMoveGlidingRails::StopGlidingVibration() {
     }
 }
 
+void CharacterMoveGlidingRails::ShowGlidingSparks() {
+    if (!_effectRenderer) {
+        return;
+    }
+    const std::vector<engine::RaycastHit>* rails = _railDetection ? &_railDetection->RidingRails() : nullptr;
+    const bool gliding = ShouldMoveForward && rails && rails->size() >= 2;
+    _effectRenderer->SetRailGlidingEffect1Enabled(gliding, gliding ? (*rails)[0].point : engine::Vec3{0.0f});
+    _effectRenderer->SetRailGlidingEffect2Enabled(gliding, gliding ? (*rails)[1].point : engine::Vec3{0.0f});
+}
+
 void CharacterMoveGlidingRails::LateUpdate() {
+    ShowGlidingSparks();
     const CharacterSetting* setting = CharacterTuning();
     if (_isDead || !CanMoveHorizontal || !_rb || !_railDetection || !setting) {
         return;

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class CharacterEffectRenderer;
+
 class CharacterMoveGlidingRails : public engine::Behaviour, public IEventSubscribable<GameEventType> {
 public:
     static constexpr float VibrationInterval = 0.075f;
@@ -44,9 +46,12 @@ private:
     void JumpOffRail();
     // The height change that brings the bar, after this frame's move by `step`, onto the rail.
     float SnapOntoRail(const engine::Vec3& railPoint, const engine::Vec3& step) const;
+    // Sparks where the bar scrapes each of the two rails, while gliding.
+    void ShowGlidingSparks();
 
     engine::Ref<engine::RigidBody> _rb;
     engine::Ref<RailDetection> _railDetection;
+    engine::Ref<CharacterEffectRenderer> _effectRenderer;
     engine::Vec3 _lastRidingRailNormal{0.0f};
     bool _isDead = false;
     engine::RoutineHandle _vibrationRoutine;

@@ -1,9 +1,10 @@
 // The looks of the character skins: for each skin a humanoid body of low-poly primitives
 // ("CharacterSkin_<Rarity>_<n>", named as the skin catalogue's modelTemplate) whose limbs, trunk and
 // head swell with the muscle blend shape and whose whole body grows under a CharacterMuscleModifier.
-// Each holds the barbell overhead in its right hand. The common skins wear plain sports clothes; the
-// rare and epic ones add a head band whose tails grow with the muscles, and the epic one is a
-// bronze statue.
+// Each is a humanoid figure (HumanoidFigure.h) with a RagdollActivator, posed by the animator that the
+// character puts on `charModels`, and holds the barbell overhead in its right hand. The common skins
+// wear plain sports clothes; the rare and epic ones add a head band whose tails grow with the
+// muscles, and the epic one is a bronze statue.
 #pragma once
 
 #include <string_view>

@@ -3,16 +3,24 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "game/character/CharacterAnimation.h"
 #include "game/character/CharacterCore.h"
+#include "game/character/CharacterEffectRenderer.h"
 #include "game/character/CharacterMoveBalanceBeam.h"
 #include "game/character/CharacterMoveFalling.h"
+#include "game/character/CharacterMoveFightEnemies.h"
+#include "game/character/CharacterMoveFightEnemiesEnd.h"
 #include "game/character/CharacterMoveGlidingRails.h"
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/GroundDetection.h"
+#include "game/character/HumanoidAnimatorController.h"
+#include "game/character/PlayerAnimationEventHandler.h"
 #include "game/character/RailDetection.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
+#include "game/templates/CharacterEffects.h"
 #include "game/templates/CharacterSkinModels.h"
 
 namespace game {
@@ -89,6 +97,9 @@ void BuildCharacter(engine::SceneObject& root) {
     engine::Collider& railReach = BuildRailProbe(root);
 
     engine::SceneObject& models = root.CreateChild("CharModels");
+    // One animator for every skin, so that whichever skin is shown moves.
+    models.AddComponent<engine::Animator>(HumanoidAnimatorController());
+    models.AddComponent<PlayerAnimationEventHandler>();
     BuildCharacterSkinModels(models);
     // The models lean about the running direction on a beam, pinned to the root at the feet.
     auto& lean = models.AddComponent<engine::RigidBody>();
@@ -105,6 +116,11 @@ void BuildCharacter(engine::SceneObject& root) {
     root.AddComponent<CharacterMoveGlidingRails>();
     root.AddComponent<CharacterMoveBalanceBeam>(
         CharacterMoveBalanceBeam::Fields{&models.GetTransform(), &lean});
+    root.AddComponent<CharacterMoveFightEnemies>();
+    root.AddComponent<CharacterMoveFightEnemiesEnd>();
+    root.AddComponent<CharacterEffectRenderer>(BuildCharacterEffects(root));
+    // After the core, so that it reads the modes the core switched in the same frame.
+    root.AddComponent<CharacterAnimation>();
 }
 
 }  // namespace

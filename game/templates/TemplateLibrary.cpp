@@ -4,6 +4,8 @@
 
 #include "game/templates/BalanceBeamTemplate.h"
 #include "game/templates/BinaryDoorPairTemplate.h"
+#include "game/templates/BlowableEnemyTemplate.h"
+#include "game/templates/BonusEnemyTemplate.h"
 #include "game/templates/BonusPanelTemplate.h"
 #include "game/templates/CharacterTemplate.h"
 #include "game/templates/CoinChestTemplate.h"
@@ -11,7 +13,12 @@
 #include "game/templates/DeadZoneTemplate.h"
 #include "game/templates/DestructibleWallTemplate.h"
 #include "game/templates/DiamondTemplate.h"
+#include "game/templates/EndGameStandTemplate.h"
+#include "game/templates/FightAreaAudienceTemplate.h"
+#include "game/templates/FightPhaseAreaTemplate.h"
+#include "game/templates/FightPhaseFlagsTemplate.h"
 #include "game/templates/GearTemplate.h"
+#include "game/templates/GoalLineTemplate.h"
 #include "game/templates/GroundTemplate.h"
 #include "game/templates/ItemMagnetTemplate.h"
 #include "game/templates/MagnetBlockTemplate.h"
@@ -23,6 +30,7 @@
 #include "game/templates/PortalTemplate.h"
 #include "game/templates/RailsTemplate.h"
 #include "game/templates/RevivePointTemplate.h"
+#include "game/templates/RoofPanelsTemplate.h"
 #include "game/templates/RotationGroundTemplate.h"
 #include "game/templates/WallLiftTemplate.h"
 #include "game/templates/WeightPlatesTemplate.h"
@@ -76,6 +84,16 @@ const TemplateLibrary& TemplateLibrary::Game() {
         pieces.Add(CoinRowPiece());
         pieces.Add(DiamondPiece());
         pieces.Add(CoinChestPiece());
+        pieces.Add(FightPhaseAreaTemplate());
+        pieces.Add(BlowableEnemyPiece());
+        pieces.Add(EnemyCorpseLandingPiece());
+        pieces.Add(FightPhaseFlagsTemplate());
+        pieces.Add(FightAreaAudienceTemplate());
+        pieces.Add(GoalLineTemplate());
+        pieces.Add(RoofPanelsTemplate());
+        pieces.Add(BonusEnemyPiece());
+        pieces.Add(BonusEnemiesPiece());
+        pieces.Add(EndGameStandTemplate());
         return pieces;
     }();
     return library;

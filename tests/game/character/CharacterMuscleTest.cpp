@@ -29,7 +29,7 @@ protected:
         Spawn();
         muscles = core->MuscleModifier();
         ASSERT_NE(muscles, nullptr);
-        band = muscles->GetTransform().Find("Head")->Find("HeadBand");
+        band = muscles->GetTransform().Find("Hips")->Find("Torso")->Find("Head")->Find("HeadBand");
         ASSERT_NE(band, nullptr);
         meshes = muscles->GetSceneObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>();
         ASSERT_GE(meshes.size(), 4u);
@@ -132,8 +132,8 @@ TEST_F(CharacterMuscleTest, TheBodyFollowsThePlatesFreezesInDeathAndReturnsOnRev
 }
 
 TEST_F(CharacterMuscleTest, TheFightPhaseDressesTheBodyInRageAndTakesItOffAfter) {
-    engine::SkinnedMeshRenderer* torso =
-        muscles->GetTransform().Find("Torso")->GetSceneObject().GetComponent<engine::SkinnedMeshRenderer>();
+    const engine::Transform& trunk = *muscles->GetTransform().Find("Hips")->Find("Torso");
+    engine::SkinnedMeshRenderer* torso = trunk.GetSceneObject().GetComponent<engine::SkinnedMeshRenderer>();
     const std::shared_ptr<engine::Material> own = torso->GetMaterial();
     InGameEvents::Trigger(GameEventType::FightEnemiesPhaseStarted);
     EXPECT_NE(torso->SharedMaterial(), own);
