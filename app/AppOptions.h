@@ -19,11 +19,13 @@ struct ScreenshotRequest {
     double atSeconds = 0.0;
 };
 
-// Pictures at a steady rate of game time, numbered from 0, starting with the first drawn frame.
+// Pictures at a steady rate of game time, numbered from 0, starting with the first drawn frame at
+// or past `fromSeconds`.
 struct FrameSequenceRequest {
     std::filesystem::path folder;
     int framesPerSecond = 30;
     double durationSeconds = 0.0;
+    double fromSeconds = 0.0;
 
     int FrameCount() const;
 };
@@ -46,6 +48,8 @@ struct AppOptions {
     // The autoplay bot plays, through the touch input.
     bool autoplay = false;
     bool adCreative = false;
+    // The build switch under which every enemy blown away in the fight costs a muscle point.
+    bool blowsCostMuscle = false;
     bool analytics = false;
     std::optional<game::DeviceRank> deviceRank;
     // None for the mode's own: the overlay in a window, every advert watched in a headless run.

@@ -55,7 +55,7 @@ bool CapturePlan::Deliver(double gameTime, const std::function<engine::gfx::Imag
         engine::Log::Info("Wrote {} ({} x {}) at {:.3f} s of game time", path.string(), picture().Width(),
                           picture().Height(), gameTime);
     }
-    if (frames_) {
+    if (frames_ && (sequenceStart_ || gameTime + TimeTolerance >= frames_->fromSeconds)) {
         if (!sequenceStart_) {
             std::error_code made;
             std::filesystem::create_directories(frames_->folder, made);

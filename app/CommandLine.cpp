@@ -145,7 +145,8 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
                         : "seconds of game time are a number above 0");
     };
 
-    std::string runSeconds, size, seed, rank, adverts, screenshot, at, frames, framesPerSecond, duration;
+    std::string runSeconds, size, seed, rank, adverts, screenshot, at;
+    std::string frames, framesPerSecond, duration, from;
     bool noVsync = false;
     std::string dataFolder;
 
@@ -178,6 +179,8 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--ad-creative", options.adCreative,
                  "the ad-creative mode, for recording advertising videos");
     cli.add_flag("--analytics", options.analytics, "send analytics reports in a development build");
+    cli.add_flag("--blows-cost-muscle", options.blowsCostMuscle,
+                 "every enemy blown away in the fight costs a muscle point, and a blow with none left kills");
     cli.add_option("--device-rank", rank, "play at this quality, not the device's rating: " + rankNames)
         ->type_name("NAME")
         ->check(Check([](const std::string& text) { return game::ParseDeviceRank(text).has_value(); },
@@ -215,11 +218,16 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
                        "seconds of game time the sequence covers, from the first frame")
             ->type_name("SECONDS")
             ->check(seconds(false));
+    CLI::Option* fromOption =
+        cli.add_option("--from", from, "game time of the sequence's first picture, in seconds (default 0)")
+            ->type_name("SECONDS")
+            ->check(seconds(true));
     screenshotOption->needs(atOption);
     atOption->needs(screenshotOption);
     framesOption->needs(durationOption);
     fpsOption->needs(framesOption);
     durationOption->needs(framesOption);
+    fromOption->needs(framesOption);
     secondsOption->excludes(screenshotOption)->excludes(framesOption);
 
     try {
@@ -252,7 +260,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
     if (framesOption->count() > 0) {
         options.frames = FrameSequenceRequest{
             frames, framesPerSecond.empty() ? 30 : *ParseFramesPerSecond(framesPerSecond),
-            *ParseSeconds(duration, false)};
+            *ParseSeconds(duration, false), from.empty() ? 0.0 : *ParseSeconds(from, true)};
     }
     if (const std::optional<CLI::ValidationError> refused = CheckTogether(options)) {
         return {std::nullopt, cli.exit(*refused)};

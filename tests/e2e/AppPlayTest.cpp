@@ -173,6 +173,23 @@ TEST(AppPlayTest, AHeadlessFrameSequenceHasOnePictureForEachFrameOfItsDuration) 
     }
 }
 
+TEST(AppPlayTest, AFrameSequenceAskedFromALaterGameTimeStartsThere) {
+    engine::testing::TempFolder data;
+    const fs::path frames = data.Path() / "frames";
+    const RunResult run =
+        RunApp("--headless --level TestLevel --frames " + frames.string() +
+               " --fps 10 --duration 0.2 --from 1.5 --size 270x480 --data-dir " + data.Path().string());
+    if (LacksGl(run)) {
+        GTEST_SKIP() << "no GL context under the offscreen driver: " << run.output;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(frames / "frame_00001.png"));
+    EXPECT_FALSE(fs::exists(frames / "frame_00002.png"));
+    if (engine::Logger::InfoEnabled()) {
+        EXPECT_THAT(run.output, ::testing::HasSubstr("10 per second from 1.5"));
+    }
+}
+
 TEST(AppPlayTest, AWindowedRunPlaysInRealTimeAndStoresTheRecordWhenItQuits) {
     engine::testing::TempFolder data;
     const RunResult run = RunApp(
@@ -213,6 +230,8 @@ TEST(AppPlayTest, BadCommandLinesAreRefusedWithTheFlagNamedBeforeAnythingIsStore
         {"--frames " + frames + " --duration inf", "--duration"},
         {"--frames " + frames + " --duration 100000", "--duration"},
         {"--frames " + frames, "--duration"},
+        {"--frames " + frames + " --duration 1 --from -1", "--from"},
+        {"--from 1", "--from"},
         {"--device-rank ULTRA", "--device-rank"},
         {"--adverts sometimes", "--adverts"},
         {"--seed -3", "--seed"},
