@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/scene/SceneObject.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/frame/TagName.h"
+#include "game/ui/play/ResultWindowHandler.h"
 
 namespace app {
 namespace {
@@ -44,6 +47,7 @@ void AutoplaySession::OnTriggerEvent(game::GameEventType eventType) {
     switch (eventType) {
         case game::GameEventType::LevelClear:
             outcome_ = AutoplayOutcome::Clear;
+            ReadMultiplier();
             break;
         case game::GameEventType::PlayerDeath:
             outcome_ = AutoplayOutcome::Death;
@@ -51,8 +55,26 @@ void AutoplaySession::OnTriggerEvent(game::GameEventType eventType) {
         case game::GameEventType::CoinPicked:
             ++coins_;
             break;
+        case game::GameEventType::PlayerLandedBonusPanel:
+            finish_ = "panel";
+            break;
+        case game::GameEventType::FightEnemiesGameNormalEnded:
+            finish_ = "roof";
+            break;
+        case game::GameEventType::FightEnemiesGamePassedFinishLine:
+            finish_ = "stand";
+            break;
         default:
             break;
+    }
+}
+
+void AutoplaySession::ReadMultiplier() {
+    const engine::SceneObject* window = host_.Runtime().FindWithTag(game::TagName::RESULT_WINDOW);
+    const game::ResultWindowHandler* result =
+        window ? window->GetComponent<game::ResultWindowHandler>() : nullptr;
+    if (result && result->IsEndGameFinished()) {
+        multiplier_ = result->CoinMultiplierInEndGame();
     }
 }
 
@@ -97,9 +119,10 @@ std::string AutoplaySession::ResultLine() {
     const BeamBalancer& balance = finger_->Balancer();
     return fmt::format(
         "result: level={} outcome={} plates={} coins={} frames={} sim_us_per_frame={:.1f} beams={} "
-        "max_lean={:.1f}",
+        "max_lean={:.1f} multiplier={} path_multiplier={} blows={} finish={}",
         level, OutcomeName(outcome_), finger_->View().PlateCount(), coins_, frames_, MicrosecondsPerFrame(),
-        balance.Beams(), balance.LargestLean());
+        balance.Beams(), balance.LargestLean(), multiplier_ ? std::to_string(*multiplier_) : "none",
+        finger_->Finale().PathMultiplier(), finger_->Finale().Blows(), finish_);
 }
 
 }  // namespace app

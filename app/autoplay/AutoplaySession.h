@@ -34,7 +34,10 @@ public:
     // "progress: distance=<metres to the finish> plates=<n>".
     std::string ProgressLine();
     // "result: level=<name> outcome=<clear|death|timeout> plates=<n> coins=<n> frames=<n>
-    // sim_us_per_frame=<x> beams=<balance beams walked> max_lean=<largest lean on them, degrees>".
+    // sim_us_per_frame=<x> beams=<balance beams walked> max_lean=<largest lean on them, degrees>
+    // multiplier=<what the result window was handed, or none> path_multiplier=<what the bot saw the
+    // run earn> blows=<fight enemies seen blown away> finish=<panel|roof|stand|none: where the
+    // level's end paid out>".
     std::string ResultLine();
 
     int64_t Frames() const { return frames_; }
@@ -44,11 +47,18 @@ public:
     void OnTriggerEvent(game::GameEventType eventType) override;
 
 private:
+    // What the result window was handed for the level's end.
+    void ReadMultiplier();
+
     game::GameHost& host_;
     std::string level_;
     AutoplayTouchSource* finger_;
     AutoplayOutcome outcome_ = AutoplayOutcome::Running;
     int coins_ = 0;
+    // The end-run multiplier the result window holds when the level is cleared.
+    std::optional<int32_t> multiplier_;
+    // A bonus panel landed on, the end run stopped under a roof panel, or the stand reached.
+    std::string finish_ = "none";
     int64_t frames_ = 0;
     std::chrono::steady_clock::duration stepTime_{};
 };

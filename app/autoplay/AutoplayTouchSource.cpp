@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
+#include "game/character/CharacterMoveFightEnemies.h"
+#include "game/character/CharacterMoveFightEnemiesEnd.h"
 #include "game/character/CharacterMoveGround.h"
+#include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/course/Barbell.h"
+#include "game/frame/BuildSettings.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/TransformExtensions.h"
 
@@ -86,6 +90,7 @@ AutoplayTouchSource::AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed
       pilot_(view_, seed),
       rails_(runtime),
       balancer_(runtime),
+      finale_(runtime),
       gripShare_(GripPoint.x),
       // A player takes a moment to look at the screen before touching it; each seed its own.
       framesToWait_(20 + static_cast<int>(seed % 30)) {}
@@ -120,6 +125,7 @@ void AutoplayTouchSource::SurveyFor(game::CharacterCore& character) {
     surveyedFor_ = &character;
     rails_.Survey();
     balancer_.Survey();
+    finale_.Survey(character);
     balancing_ = false;
     grippedForBeam_.reset();
 }
@@ -130,7 +136,12 @@ void AutoplayTouchSource::Decide() {
         return;
     }
     SurveyFor(*character);
-    if (character->IsDead() || character->IsReachedGoal()) {
+    finale_.Watch();
+    // After the goal the finger steers only while the end run lets it.
+    const game::CharacterMoveFightEnemiesEnd* endRun =
+        character->GetComponent<game::CharacterMoveFightEnemiesEnd>();
+    const bool endRunSteers = endRun && endRun->ShouldMoveForward && endRun->CanMoveHorizontal;
+    if (character->IsDead() || (character->IsReachedGoal() && !endRunSteers)) {
         if (pressedAt_) {
             Release();
         }
@@ -159,6 +170,9 @@ void AutoplayTouchSource::Decide() {
 void AutoplayTouchSource::Steer(game::CharacterCore& character) {
     const game::CharacterSetting* setting = game::CharacterTuning();
     if (!setting) {
+        return;
+    }
+    if (SteerFinale(character, *setting)) {
         return;
     }
     const engine::Vec3 position = character.GetTransform().Position();
@@ -200,6 +214,43 @@ void AutoplayTouchSource::Steer(game::CharacterCore& character) {
         }
     }
     SteerTowards(character, target, metresPerWidth);
+}
+
+bool AutoplayTouchSource::SteerFinale(const game::CharacterCore& character,
+                                      const game::CharacterSetting& setting) {
+    const engine::Vec3 position = character.GetTransform().Position();
+    if (character.IsReachedGoal()) {
+        const auto* endRun = character.GetComponent<game::CharacterMoveFightEnemiesEnd>();
+        const float speed = endRun && endRun->IsReachMaxReward() ? setting.MoveThrustOnFightEndWhenMaxReward()
+                                                                 : setting.MoveThrustOnFightEnd();
+        // With nothing left to run for, the finger rests.
+        if (const std::optional<float> lane = finale_.EndRunLane(position, speed)) {
+            SteerTowards(character, *lane, setting.HMoveSpeedOnFightEnd());
+        }
+        return true;
+    }
+    // While every blow costs a muscle point, the gauge on the screen says how many more it takes.
+    const game::CharacterMuscleModifier* muscles = character.MuscleModifier();
+    const bool mayHit = !game::BuildSettings::DecreaseMuscleWhenBlowEnemy() ||
+                        (muscles && muscles->MuscleValue() >= FinaleLineUp::SpareMuscle);
+    const auto* fight = character.GetComponent<game::CharacterMoveFightEnemies>();
+    if (fight && fight->ShouldMoveForward) {
+        if (const std::optional<float> lane =
+                finale_.FightLane(position, setting.MoveThrustOnFightArea(), mayHit)) {
+            SteerTowards(character, *lane, setting.HMoveSpeedOnFightArea());
+        }
+        return true;
+    }
+    // Lining up for the first enemies on the way in to the fight gate.
+    if (!character.IsFalling() && rails_.StretchAhead(BarZ(character), LineUpDistance).empty() &&
+        !balancer_.BeamAhead(position.z, LineUpDistance)) {
+        if (const std::optional<float> lane = finale_.FightLane(position, setting.MoveThrustOnGround(),
+                                                                mayHit, FinaleLineUp::LineUpRange)) {
+            SteerTowards(character, *lane, setting.HMoveSpeedOnGround());
+            return true;
+        }
+    }
+    return false;
 }
 
 void AutoplayTouchSource::SteerTowards(const game::CharacterCore& character, float target,

@@ -4,8 +4,9 @@
 // towards where the pilot wants to run, lifting and pressing again near the middle when the
 // finger nears the edge of the screen. Before rails it lines the character up with the lane that
 // carries the bar through them and holds still while gliding; before a balance beam it lines up
-// with the beam, and on the beam it drags against the lean instead of steering. It lets go when
-// the character dies.
+// with the beam, and on the beam it drags against the lean instead of steering. In the finale it
+// runs for the enemies and the labels that the finale line-up picks, through the end run, and it
+// lets go when the end run stops or the character dies.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/BeamBalancer.h"
 #include "app/autoplay/CourseView.h"
+#include "app/autoplay/FinaleLineUp.h"
 #include "app/autoplay/RailLineUp.h"
 #include "engine/input/ScriptedTouchSource.h"
 #include "engine/input/TouchSource.h"
@@ -27,12 +29,15 @@ public:
 
     CourseView& View() { return view_; }
     const BeamBalancer& Balancer() const { return balancer_; }
+    FinaleLineUp& Finale() { return finale_; }
 
     void Sample(engine::InputState& state) override;
 
 private:
     void Decide();
     void Steer(game::CharacterCore& character);
+    // Steers in the fight and the end run; false when the finale does not steer the character now.
+    bool SteerFinale(const game::CharacterCore& character, const game::CharacterSetting& setting);
     // Drags towards `target` at the bot's steering speed.
     void SteerTowards(const game::CharacterCore& character, float target, float metresPerWidth);
     // Walking a beam: holds the drag that keeps the lean in check.
@@ -50,6 +55,7 @@ private:
     AutoplayPilot pilot_;
     RailLineUp rails_;
     BeamBalancer balancer_;
+    FinaleLineUp finale_;
     engine::Ref<game::CharacterCore> surveyedFor_;
     std::optional<engine::Vec2> pressedAt_;
     // Where across the screen the next press goes, as a share of the width.

@@ -20,6 +20,7 @@
 #include "game/course/ObstacleRotatePlank.h"
 #include "game/course/ObstacleWallLift.h"
 #include "game/finale/BonusPanel.h"
+#include "game/finale/GoalLine.h"
 #include "game/frame/LayerMaskNo.h"
 #include "game/frame/TagName.h"
 #include "game/frame/TransformExtensions.h"
@@ -144,6 +145,11 @@ void CourseView::Survey() {
     footing_.clear();
     for (const game::BonusPanel* panel : runtime_.FindObjectsOfType<game::BonusPanel>()) {
         const float z = panel->GetTransform().Position().z;
+        finishZ_ = finishZ_ ? std::min(*finishZ_, z) : z;
+    }
+    // A finale's goal line ends the course as far as the pilot is concerned: the finale steers on.
+    for (const game::GoalLine* goal : runtime_.FindObjectsOfType<game::GoalLine>()) {
+        const float z = goal->GetTransform().Position().z;
         finishZ_ = finishZ_ ? std::min(*finishZ_, z) : z;
     }
 }

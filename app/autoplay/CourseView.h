@@ -56,7 +56,7 @@ public:
     // kept for a moment per half-metre cell across and metre along the track, since the pilot asks
     // about the same stretch of course several looks in a row.
     bool HasFooting(float x, float z);
-    // Where the course ends: the nearest bonus panel, else the far end of the footing ahead.
+    // Where the course ends: the nearest goal line or bonus panel.
     std::optional<float> FinishZ();
     int PlateCount();
 

@@ -23,6 +23,13 @@ struct BotResult {
     int plates = -1;
     int coins = -1;
     int frames = -1;
+    // What the result window was handed ("none" before the level is cleared), what the bot saw the
+    // run earn on its way, and the fight enemies it saw blown away.
+    std::string multiplier;
+    int pathMultiplier = -1;
+    int blows = -1;
+    // Where the level's end paid out: "panel", "roof", "stand", or "none".
+    std::string finish;
 };
 
 // The one result line; a missing line leaves the outcome empty.
@@ -32,14 +39,27 @@ BotResult ReadResult(const std::string& output) {
     std::smatch match;
     BotResult result;
     if (std::regex_search(output, match, line)) {
-        result = {match[1], match[2], std::stoi(match[3]), std::stoi(match[4]), std::stoi(match[5])};
+        result.level = match[1];
+        result.outcome = match[2];
+        result.plates = std::stoi(match[3]);
+        result.coins = std::stoi(match[4]);
+        result.frames = std::stoi(match[5]);
+    }
+    static const std::regex finale(
+        R"(result: .* multiplier=(\S+) path_multiplier=(\d+) blows=(\d+) finish=(\S+))");
+    if (std::regex_search(output, match, finale)) {
+        result.multiplier = match[1];
+        result.pathMultiplier = std::stoi(match[2]);
+        result.blows = std::stoi(match[3]);
+        result.finish = match[4];
     }
     return result;
 }
 
-RunResult PlayLevel(const std::string& level, int seed, const engine::testing::TempFolder& data) {
+RunResult PlayLevel(const std::string& level, int seed, const engine::testing::TempFolder& data,
+                    const std::string& options = {}) {
     return RunApp("--headless --autoplay --level " + level + " --seed " + std::to_string(seed) +
-                  " --data-dir " + data.Path().string());
+                  " --data-dir " + data.Path().string() + options);
 }
 
 struct Course {
@@ -68,21 +88,50 @@ TEST_P(AutoplayLevelTest, TheBotClearsTheCourseCarryingMorePlatesThanItStartedWi
         EXPECT_GT(result.coins, 0) << run.output;
     }
     EXPECT_THAT(run.output, ::testing::HasSubstr("progress: distance="));
+    // The level pays what the run took: the bonus enemies blown away in the end run, or the panel
+    // landed on.
+    EXPECT_THAT(result.finish, ::testing::AnyOf("panel", "roof", "stand")) << run.output;
+    EXPECT_NE(result.multiplier, "none") << run.output;
+    EXPECT_EQ(result.multiplier, std::to_string(result.pathMultiplier)) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Courses, AutoplayLevelTest,
-                         ::testing::Values(Course{"v3-Stage-1", false}, Course{"v3-Stage-2", false},
-                                           Course{"v3-Stage-3", false}, Course{"v3-Stage-4", true},
-                                           Course{"v3-Stage-5", true}, Course{"v3-Stage-6", true},
-                                           Course{"v3-Stage-7", true}, Course{"v3-Stage-8", true},
-                                           Course{"v3-Stage-9", true}, Course{"v3-Stage-10", true},
-                                           Course{"v3-Stage-11", true}, Course{"v3-Stage-12", false},
-                                           Course{"v3-Stage-13", false}, Course{"v3-Stage-14", false}),
-                         [](const ::testing::TestParamInfo<Course>& info) {
-                             std::string name = info.param.level;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Courses, AutoplayLevelTest,
+    ::testing::Values(Course{"v3-Stage-1", false}, Course{"v3-Stage-2", false}, Course{"v3-Stage-3", false},
+                      Course{"v3-Stage-4", true}, Course{"v3-Stage-5", true}, Course{"v3-Stage-6", true},
+                      Course{"v3-Stage-7", true}, Course{"v3-Stage-8", true}, Course{"v3-Stage-9", true},
+                      Course{"v3-Stage-10", true}, Course{"v3-Stage-11", true}, Course{"v3-Stage-12", false},
+                      Course{"v3-Stage-13", false}, Course{"v3-Stage-14", false}, Course{"v3-Stage-15", true},
+                      Course{"v3-Stage-16", true}, Course{"v3-Stage-17", true}, Course{"v3-Stage-18", true},
+                      Course{"v3-Stage-19", true}, Course{"v3-Stage-20", true}),
+    [](const ::testing::TestParamInfo<Course>& info) {
+        std::string name = info.param.level;
+        std::ranges::replace(name, '-', '_');
+        return name;
+    });
+
+// A fight of twelve enemies in a zigzag, reached with the four starting plates: while every blow
+// costs a muscle point the fifth blow kills, so the bot stops hitting while it still has points and
+// dodges the rest; without that rule it runs into as many as it can.
+class AutoplayBlowCostTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(AutoplayBlowCostTest, TheBotHitsWhatTheRuleAffordsAndClearsTheLevel) {
+    const bool costly = GetParam();
+    engine::testing::TempFolder data;
+    const RunResult run = PlayLevel("TestFight", 1, data, costly ? " --blows-cost-muscle" : "");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const BotResult result = ReadResult(run.output);
+    EXPECT_EQ(result.outcome, "clear") << run.output;
+    EXPECT_GE(result.blows, 1) << run.output;
+    if (costly) {
+        EXPECT_LE(result.blows, 4) << run.output;
+    } else {
+        EXPECT_GT(result.blows, 4) << run.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, AutoplayBlowCostTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 TEST(AutoplayTest, ASeedPlaysTheSameRunEveryTime) {
     engine::testing::TempFolder first;
