@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/character/RagdollActivator.h"
 #include "game/device/IosVibrationManager.h"
+#include "game/finale/EnemyLayer.h"
 #include "game/finale/RandomTumble.h"
 #include "game/frame/BehaviourExtensions.h"
 #include "game/frame/InGameEvents.h"
@@ -25,6 +26,7 @@ BlowableBonusEnemy::BlowableBonusEnemy(Fields fields)
       _lowMultiplierColor(fields.lowMultiplierColor) {}
 
 void BlowableBonusEnemy::Awake() {
+    KeepEnemiesToThePlayer(GetRuntime().Physics());
     InGameEvents::Subscribe(this);
     _animator = GetSceneObject().GetComponentInChildren<engine::Animator>();
     _rb = GetComponent<engine::RigidBody>();

@@ -9,6 +9,7 @@
 #include "game/course/Diamond.h"
 #include "game/device/AutoQuality.h"
 #include "game/device/IosVibrationManager.h"
+#include "game/finale/EnemyLayer.h"
 #include "game/finale/RandomTumble.h"
 #include "game/frame/BehaviourExtensions.h"
 #include "game/frame/InGameEvents.h"
@@ -24,6 +25,7 @@ BlowableEnemy::BlowableEnemy(Fields fields)
       _coinTemplate(std::move(fields.coinTemplate)) {}
 
 void BlowableEnemy::Awake() {
+    KeepEnemiesToThePlayer(GetRuntime().Physics());
     InGameEvents::Subscribe(this);
     _animator = GetSceneObject().GetComponentInChildren<engine::Animator>();
     _rb = GetComponent<engine::RigidBody>();
