@@ -13,9 +13,6 @@ namespace game {
 
 class CharacterMoveFightEnemies : public engine::Behaviour, public IEventSubscribable<GameEventType> {
 public:
-    // Steering stops at the track's edges.
-    static constexpr float TrackHalfWidth = 3.0f;
-
     // The fight phase runs; while it does, the core keeps the other movement modes off.
     bool ShouldMoveForward = false;
     // Always set together with ShouldMoveForward.

@@ -78,14 +78,7 @@ void CharacterMoveFightEnemiesEnd::Update() {
     if (!ShouldMoveForward || !CanMoveHorizontal || !_rb || !setting) {
         return;
     }
-    const std::optional<float> drag = SteeringDrag();
-    if (!drag) {
-        return;
-    }
-    engine::Vec3 position = _rb->Position();
-    position.x =
-        std::clamp(position.x + *drag * setting->HMoveSpeedOnFightEnd(), -TrackHalfWidth, TrackHalfWidth);
-    _rb->MovePosition(position);
+    SteerWithinTrack(*_rb, setting->HMoveSpeedOnFightEnd());
 }
 
 void CharacterMoveFightEnemiesEnd::OnTriggerEnter(engine::Collider& other) {

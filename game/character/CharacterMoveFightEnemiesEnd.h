@@ -23,8 +23,6 @@ class CharacterMuscleModifier;
 
 class CharacterMoveFightEnemiesEnd : public engine::Behaviour, public IEventSubscribable<GameEventType> {
 public:
-    // Steering stops at the track's edges.
-    static constexpr float TrackHalfWidth = 3.0f;
     // The strength steps: a tenth of the most plates each.
     static constexpr int32_t RateSteps = 10;
     static constexpr float StandWalkSeconds = 1.5f;

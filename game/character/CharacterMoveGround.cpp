@@ -1,7 +1,5 @@
 #include "game/character/CharacterMoveGround.h"
 
-#include <algorithm>
-
 #include "engine/scene/SceneObject.h"
 #include "game/character/CharacterTuning.h"
 #include "game/character/PlaneProjection.h"
@@ -44,15 +42,7 @@ void CharacterMoveGround::Update() {
     if (_isDead || !ShouldMoveForward || !CanMoveHorizontal || !_rb || !setting) {
         return;
     }
-    const std::optional<float> drag = SteeringDrag();
-    if (!drag) {
-        return;
-    }
-    engine::Vec3 position = _rb->Position();
-    // Clamped on the new position itself, so that a drag past the edge lands exactly on it.
-    position.x =
-        std::clamp(position.x + *drag * setting->HMoveSpeedOnGround(), -TrackHalfWidth, TrackHalfWidth);
-    _rb->MovePosition(position);
+    SteerWithinTrack(*_rb, setting->HMoveSpeedOnGround());
 }
 
 }  // namespace game

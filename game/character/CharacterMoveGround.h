@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Behaviour.h"
 #include "game/character/GroundDetection.h"
+#include "game/character/SteeringDrag.h"
 #include "game/frame/IEventSubscribable.h"
 
 namespace game {
@@ -14,7 +15,7 @@ namespace game {
 class CharacterMoveGround : public engine::Behaviour, public IEventSubscribable<GameEventType> {
 public:
     // The track's half width: steering on the ground stops here.
-    static constexpr float TrackHalfWidth = 3.0f;
+    static constexpr float TrackHalfWidth = game::TrackHalfWidth;
 
     bool ShouldMoveForward = false;
     bool CanMoveHorizontal = false;

@@ -1,5 +1,7 @@
 #include "game/character/SteeringDrag.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "game/device/InputManager.h"
 
@@ -16,6 +18,16 @@ std::optional<float> SteeringDrag() {
         return std::nullopt;
     }
     return input->DeltaPosition().x / screenWidth;
+}
+
+void SteerWithinTrack(engine::RigidBody& body, float metresPerScreenWidth) {
+    const std::optional<float> drag = SteeringDrag();
+    if (!drag) {
+        return;
+    }
+    engine::Vec3 position = body.Position();
+    position.x = std::clamp(position.x + *drag * metresPerScreenWidth, -TrackHalfWidth, TrackHalfWidth);
+    body.MovePosition(position);
 }
 
 }  // namespace game

@@ -206,7 +206,7 @@ TEST_F(EndRunTest, SteeringInTheEndRunStopsAtTheTracksEdges) {
     for (const float pixels : {5000.0f, -10000.0f}) {
         script->Press(Middle).MoveTo(Middle + engine::Vec2{pixels, 0.0f}, 8).Hold(4);
         RunFor(14.0 / 60.0);
-        EXPECT_FLOAT_EQ(std::abs(Position().x), CharacterMoveFightEnemiesEnd::TrackHalfWidth) << pixels;
+        EXPECT_FLOAT_EQ(std::abs(Position().x), TrackHalfWidth) << pixels;
         script->Release();
         RunFor(0.05);
     }
