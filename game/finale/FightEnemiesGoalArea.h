@@ -1,27 +1,15 @@
-// The confetti of the audience stand: every child of the confetti root carries a particle effect,
-// and all of them burst when the character has walked to the centre of the stand.
+// The confetti of the audience stand: it bursts when the character has walked to the centre of the
+// stand.
 #pragma once
 
-#include "engine/core/Ref.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/Transform.h"
-#include "game/frame/IEventSubscribable.h"
+#include "game/finale/ConfettiOnEvent.h"
 
 namespace game {
 
-class FightEnemiesGoalArea : public engine::Behaviour, public IEventSubscribable<GameEventType> {
+class FightEnemiesGoalArea : public ConfettiOnEvent {
 public:
     explicit FightEnemiesGoalArea(engine::Ref<engine::Transform> confettiEffects)
-        : _confettiEffects(std::move(confettiEffects)) {}
-
-    void OnTriggerEvent(GameEventType eventType) override;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    engine::Ref<engine::Transform> _confettiEffects;
+        : ConfettiOnEvent(GameEventType::FightEnemiesGameReachCenterOfStand, std::move(confettiEffects)) {}
 };
 
 }  // namespace game
