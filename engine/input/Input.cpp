@@ -5,12 +5,54 @@
 #include "engine/input/DesktopPointerSource.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
 
 Input* currentInput = nullptr;
 uint64_t lastGeneration = 0;
+// The interface's id for the mouse, apart from every finger id.
+constexpr int MousePointerId = -1;
+
+// The interface hears the fingers the game hears, in the frame the game hears them.
+void ForwardToInterface(const InputState& state, bool touchScreen) {
+    EventSystem* events = EventSystem::Current();
+    if (!events) {
+        return;
+    }
+    if (!touchScreen) {
+        const MouseState& mouse = state.mouse;
+        if (mouse.buttonDown) {
+            events->PointerDown(MousePointerId, mouse.position);
+        } else if (mouse.buttonHeld) {
+            events->PointerMove(MousePointerId, mouse.position);
+        }
+        if (mouse.buttonUp) {
+            events->PointerUp(MousePointerId, mouse.position);
+        }
+        return;
+    }
+    for (const Touch& touch : state.touches) {
+        const int id = static_cast<int>(touch.fingerId);
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                events->PointerDown(id, touch.position);
+                break;
+            case TouchPhase::Moved:
+                events->PointerMove(id, touch.position);
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+                events->PointerUp(id, touch.position);
+                break;
+            case TouchPhase::Canceled:
+                events->PointerCancel(id);
+                break;
+        }
+    }
+}
 
 }  // namespace
 
@@ -49,6 +91,7 @@ void Input::BeginFrame() {
     } else if (!state_.touches.empty()) {
         pointer_ = state_.touches.front().position;
     }
+    ForwardToInterface(state_, IsTouchScreen(source_->Platform()));
 }
 
 }  // namespace engine

@@ -57,7 +57,8 @@ public:
     // first touch, or where the last touch was when no finger is down.
     const Vec2& PointerPosition() const { return pointer_; }
 
-    // Frame step 2.
+    // Frame step 2. The sample also goes to the current event system as pointer downs, moves and
+    // ups (the mouse as pointer -1), so that buttons are pressed by the same fingers.
     void BeginFrame() override;
 
 private:
