@@ -1,0 +1,52 @@
+// The window manager of the normal game, on the interface root: it fades windows in and out by
+// their type and follows the game flow, from the home window after the level is loaded to the HUD
+// while it is played and the result or failed window once it ends.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/frame/IEventSubscribable.h"
+#include "game/scenes/InterfaceWindows.h"
+#include "game/ui/menus/WindowFader.h"
+#include "game/ui/menus/WindowManager.h"
+
+namespace game {
+
+class UIManager : public engine::Behaviour,
+                  public WindowManager,
+                  public IEventSubscribable<GameEventType>,
+                  public IEventSubscribable<SystemEventType> {
+public:
+    // The template windows of `windows` are not this manager's and are left out.
+    UIManager(engine::Canvas* rootCanvas, const InterfaceWindows& windows);
+
+    void SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) override;
+    bool HoldsWindow(WindowType windowType) const override;
+
+    void OnTriggerEvent(GameEventType eventType) override;
+    void OnTriggerEvent(SystemEventType eventType) override;
+
+    engine::Canvas* RootCanvas() const { return _rootCanvas.Get(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::SceneObject* WindowOf(WindowType windowType) const;
+    void OnStageLoaded();
+    engine::Routine LevelClearRoutine();
+    engine::Routine DeathRoutine();
+
+    engine::Ref<engine::Canvas> _rootCanvas;
+    engine::Ref<engine::SceneObject> _homeWindow;
+    engine::Ref<engine::SceneObject> _playingWindow;
+    engine::Ref<engine::SceneObject> _resultWindow;
+    engine::Ref<engine::SceneObject> _failedWindow;
+    WindowFader fader_{true};
+};
+
+}  // namespace game

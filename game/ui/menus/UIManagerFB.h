@@ -1,0 +1,43 @@
+// The window manager of the ad-creative mode, on that interface's root: the same fades as the
+// normal game's manager, without switching canvases, and the simplified template result and
+// failed windows at the end of a level. The home window is left as the scene shows it.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "game/frame/IEventSubscribable.h"
+#include "game/scenes/InterfaceWindows.h"
+#include "game/ui/menus/WindowFader.h"
+#include "game/ui/menus/WindowManager.h"
+
+namespace game {
+
+class UIManagerFB : public engine::Behaviour, public WindowManager, public IEventSubscribable<GameEventType> {
+public:
+    // The normal game's result and failed windows of `windows` are not this manager's and are left out.
+    explicit UIManagerFB(const InterfaceWindows& windows);
+
+    void SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) override;
+    bool HoldsWindow(WindowType windowType) const override;
+
+    void OnTriggerEvent(GameEventType eventType) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::SceneObject* WindowOf(WindowType windowType) const;
+    engine::Routine LevelClearRoutine();
+    engine::Routine DeathRoutine();
+
+    engine::Ref<engine::SceneObject> _homeWindow;
+    engine::Ref<engine::SceneObject> _playingWindow;
+    engine::Ref<engine::SceneObject> _templateResultWindow;
+    engine::Ref<engine::SceneObject> _templateFailedWindow;
+    WindowFader fader_{false};
+};
+
+}  // namespace game

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/frame/InGameEvents.h"
+#include "game/scenes/InterfaceBuilder.h"
+#include "game/ui/menus/FindWindowManager.h"
+#include "game/ui/menus/IGameWindow.h"
+#include "game/ui/menus/UIManager.h"
+#include "game/ui/menus/UIManagerFB.h"
+#include "tests/game/ui/InterfaceFixture.h"
+
+namespace game::testing {
+namespace {
+
+// A window behaviour that records its callbacks with the state of its canvas at that moment.
+class RecordingWindow final : public engine::Behaviour, public IGameWindow {
+public:
+    void WindowWillAppear() override { Record("WillAppear"); }
+    void WindowDidAppear() override { Record("DidAppear"); }
+    void WindowWillDisappear() override { Record("WillDisappear"); }
+    void WindowDidDisappear() override { Record("DidDisappear"); }
+
+    std::vector<std::string> calls;
+    std::vector<bool> canvasOn;
+
+private:
+    void Record(const char* call) {
+        calls.emplace_back(call);
+        const engine::Canvas* canvas = GetComponent<engine::Canvas>();
+        canvasOn.push_back(canvas && canvas->Enabled());
+    }
+};
+
+using Calls = std::vector<std::string>;
+const Calls HidePair{"WillDisappear", "DidDisappear"};
+const Calls ShowPair{"WillAppear", "DidAppear"};
+
+class WindowManagerTest : public InterfaceFixture {
+protected:
+    // Home and the HUD are plain windows; the end-of-level windows hear their fades.
+    void StartManager(bool adCreative, Options options = {}) {
+        options.build.facebookAdMode = adCreative;
+        Start(options, [&](engine::SceneObject& root) {
+            InterfaceWindows windows;
+            windows.home = home = &AddWindowRoot(root, "HomeWindow", true);
+            windows.playing = playing = &AddWindowRoot(root, "PlayingWindow", true);
+            for (auto [slot, name] :
+                 {std::pair{&windows.result, "ResultWindow"}, std::pair{&windows.failed, "FailedWindow"},
+                  std::pair{&windows.templateResult, "TemplateResultWindow"},
+                  std::pair{&windows.templateFailed, "TemplateFailedWindow"}}) {
+                engine::SceneObject& window = AddWindowRoot(root, name, true);
+                window.AddComponent<RecordingWindow>();
+                *slot = &window;
+            }
+            result = windows.result;
+            failed = windows.failed;
+            templateResult = windows.templateResult;
+            templateFailed = windows.templateFailed;
+            if (adCreative) {
+                manager = &root.AddComponent<UIManagerFB>(windows);
+            } else {
+                manager = &root.AddComponent<UIManager>(rootCanvas, windows);
+            }
+        });
+    }
+
+    static RecordingWindow& Recorder(engine::SceneObject* window) {
+        return *window->GetComponent<RecordingWindow>();
+    }
+    static Calls& CallsOf(engine::SceneObject* window) { return Recorder(window).calls; }
+    static engine::CanvasGroup& Group(engine::SceneObject* window) {
+        return *window->GetComponent<engine::CanvasGroup>();
+    }
+    static bool CanvasOn(engine::SceneObject* window) {
+        return window->GetComponent<engine::Canvas>()->Enabled();
+    }
+    void ClearCalls() {
+        for (engine::SceneObject* window : {result, failed, templateResult, templateFailed}) {
+            Recorder(window).calls.clear();
+            Recorder(window).canvasOn.clear();
+        }
+    }
+
+    WindowManager* manager = nullptr;
+    engine::SceneObject* home = nullptr;
+    engine::SceneObject* playing = nullptr;
+    engine::SceneObject* result = nullptr;
+    engine::SceneObject* failed = nullptr;
+    engine::SceneObject* templateResult = nullptr;
+    engine::SceneObject* templateFailed = nullptr;
+};
+
+TEST_F(WindowManagerTest, StartUpHidesEveryWindowAndGivesEachGameWindowOneHidePair) {
+    StartManager(false);
+    Step();
+    for (engine::SceneObject* window : {result, failed}) {
+        SCOPED_TRACE(window->Name());
+        EXPECT_EQ(CallsOf(window), HidePair);
+        // The canvas goes off after DidDisappear, never before.
+        EXPECT_EQ(Recorder(window).canvasOn, (std::vector<bool>{true, true}));
+        EXPECT_FALSE(CanvasOn(window));
+    }
+    for (engine::SceneObject* window : {home, playing, result, failed}) {
+        SCOPED_TRACE(window->Name());
+        EXPECT_EQ(Group(window).Alpha(), 0.0f);
+        EXPECT_FALSE(Group(window).Interactable());
+        EXPECT_FALSE(Group(window).BlocksRaycasts());
+    }
+    // A window without the callbacks keeps its canvas.
+    EXPECT_TRUE(CanvasOn(home));
+    EXPECT_TRUE(CanvasOn(playing));
+    // The ad-creative windows are not this manager's.
+    EXPECT_TRUE(CallsOf(templateResult).empty());
+    EXPECT_EQ(Group(templateResult).Alpha(), 1.0f);
+}
+
+TEST_F(WindowManagerTest, FlagsFollowAtOnceAndTheCallbacksWaitForTheDelayedFade) {
+    StartManager(false);
+    Step();
+    ClearCalls();
+    manager->SetWindowVisible(WindowType::Result, true, 0.5f, 0.25f);
+    EXPECT_TRUE(Group(result).Interactable());
+    EXPECT_TRUE(Group(result).BlocksRaycasts());
+    EXPECT_EQ(Group(result).Alpha(), 0.0f);
+
+    RunFor(0.2);
+    EXPECT_TRUE(CallsOf(result).empty());
+    EXPECT_FALSE(CanvasOn(result));
+    RunFor(0.1);
+    EXPECT_EQ(CallsOf(result), Calls{"WillAppear"});
+    // Switched on before the window hears that it appears.
+    EXPECT_EQ(Recorder(result).canvasOn, std::vector<bool>{true});
+    EXPECT_LT(Group(result).Alpha(), 1.0f);
+    RunFor(0.5);
+    EXPECT_EQ(CallsOf(result), ShowPair);
+    EXPECT_EQ(Group(result).Alpha(), 1.0f);
+
+    // Shown again while visible: the pair again, since the manager keeps no record.
+    manager->SetWindowVisible(WindowType::Result, true, 0.0f, 0.0f);
+    Step(2);
+    EXPECT_EQ(CallsOf(result), (Calls{"WillAppear", "DidAppear", "WillAppear", "DidAppear"}));
+
+    manager->SetWindowVisible(WindowType::Result, false, 0.0f, 0.0f);
+    EXPECT_FALSE(Group(result).Interactable());
+    Step(2);
+    EXPECT_EQ(Group(result).Alpha(), 0.0f);
+    EXPECT_FALSE(CanvasOn(result));
+}
+
+TEST_F(WindowManagerTest, LevelStartSwapsHomeForTheHud) {
+    StartManager(false);
+    InGameEvents::Trigger(GameEventType::StageLoaded);
+    Step(2);
+    EXPECT_EQ(Group(home).Alpha(), 1.0f);
+    EXPECT_TRUE(Group(home).Interactable());
+
+    InGameEvents::Trigger(GameEventType::LevelStart);
+    Step(2);
+    EXPECT_EQ(Group(home).Alpha(), 0.0f);
+    EXPECT_FALSE(Group(home).BlocksRaycasts());
+    EXPECT_EQ(Group(playing).Alpha(), 1.0f);
+    EXPECT_TRUE(Group(playing).BlocksRaycasts());
+}
+
+struct EndOfLevelCase {
+    const char* name;
+    bool adCreative;
+    GameEventType event;
+    double pause;
+};
+
+class EndOfLevelTest : public WindowManagerTest, public ::testing::WithParamInterface<EndOfLevelCase> {
+protected:
+    engine::SceneObject* Expected() const {
+        const bool clear = GetParam().event == GameEventType::LevelClear;
+        if (GetParam().adCreative) {
+            return clear ? templateResult : templateFailed;
+        }
+        return clear ? result : failed;
+    }
+};
+
+TEST_P(EndOfLevelTest, HidesTheHudAtOnceThenFadesTheEndWindowInAfterThePause) {
+    const EndOfLevelCase& param = GetParam();
+    StartManager(param.adCreative);
+    InGameEvents::Trigger(GameEventType::LevelStart);
+    Step(2);
+    ClearCalls();
+
+    InGameEvents::Trigger(param.event);
+    EXPECT_FALSE(Group(playing).Interactable());
+    Step(2);
+    EXPECT_EQ(Group(playing).Alpha(), 0.0f);
+
+    RunFor(param.pause - 0.1);
+    EXPECT_TRUE(CallsOf(Expected()).empty());
+    RunFor(0.15);
+    EXPECT_EQ(CallsOf(Expected()), Calls{"WillAppear"});
+    EXPECT_GT(Group(Expected()).Alpha(), 0.0f);
+    EXPECT_LT(Group(Expected()).Alpha(), 1.0f);
+    RunFor(0.3);
+    EXPECT_EQ(CallsOf(Expected()), ShowPair);
+    EXPECT_EQ(Group(Expected()).Alpha(), 1.0f);
+    for (engine::SceneObject* other : {result, failed, templateResult, templateFailed}) {
+        if (other != Expected()) {
+            EXPECT_TRUE(CallsOf(other).empty()) << other->Name();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, EndOfLevelTest,
+                         ::testing::Values(EndOfLevelCase{"Clear", false, GameEventType::LevelClear, 2.0},
+                                           EndOfLevelCase{"Death", false, GameEventType::PlayerDeath, 1.0},
+                                           EndOfLevelCase{"ClearFB", true, GameEventType::LevelClear, 2.0},
+                                           EndOfLevelCase{"DeathFB", true, GameEventType::PlayerDeath, 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowManagerTest, ASecondDeathAfterAReviveStartsTheDeathRoutineAgain) {
+    StartManager(false);
+    InGameEvents::Trigger(GameEventType::PlayerDeath);
+    RunFor(1.5);
+    // What the failed window's revive does.
+    manager->SetWindowVisible(WindowType::Failed, false, 0.0f, 0.0f);
+    manager->SetWindowVisible(WindowType::Playing, true, 0.0f, 0.0f);
+    Step(2);
+    EXPECT_FALSE(CanvasOn(failed));
+    EXPECT_EQ(Group(playing).Alpha(), 1.0f);
+    ClearCalls();
+
+    InGameEvents::Trigger(GameEventType::PlayerDeath);
+    RunFor(1.5);
+    EXPECT_EQ(CallsOf(failed), ShowPair);
+    EXPECT_TRUE(CanvasOn(failed));
+    EXPECT_EQ(Group(playing).Alpha(), 0.0f);
+}
+
+TEST_F(WindowManagerTest, TypesAManagerDoesNotHoldAreIgnored) {
+    StartManager(false);
+    Step();
+    ClearCalls();
+    for (WindowType type :
+         {WindowType::TemplateResult, WindowType::TemplateFailed, WindowType::Setting, WindowType::SkinShop,
+          WindowType::SkinReward, WindowType::DebugButton, WindowType::DebugMenu}) {
+        EXPECT_FALSE(manager->HoldsWindow(type)) << static_cast<int>(type);
+        manager->SetWindowVisible(type, false, 0.0f, 0.0f);
+    }
+    Step(2);
+    EXPECT_TRUE(CallsOf(templateResult).empty());
+    EXPECT_TRUE(CallsOf(templateFailed).empty());
+    EXPECT_EQ(Group(templateResult).Alpha(), 1.0f);
+    for (WindowType type : {WindowType::Home, WindowType::Playing, WindowType::Result, WindowType::Failed}) {
+        EXPECT_TRUE(manager->HoldsWindow(type)) << static_cast<int>(type);
+    }
+}
+
+TEST_F(WindowManagerTest, TheAdCreativeManagerHoldsItsOwnWindowsAndNeverSwitchesCanvases) {
+    StartManager(true);
+    Step();
+    for (WindowType type : {WindowType::Result, WindowType::Failed, WindowType::SkinReward,
+                            WindowType::DebugButton, WindowType::DebugMenu}) {
+        EXPECT_FALSE(manager->HoldsWindow(type)) << static_cast<int>(type);
+    }
+    EXPECT_TRUE(manager->HoldsWindow(WindowType::TemplateResult));
+    // Home stays as the scene shows it; the template windows got their hide pair, canvases on.
+    EXPECT_EQ(Group(home).Alpha(), 1.0f);
+    EXPECT_EQ(Group(playing).Alpha(), 0.0f);
+    for (engine::SceneObject* window : {templateResult, templateFailed}) {
+        EXPECT_EQ(CallsOf(window), HidePair) << window->Name();
+        EXPECT_TRUE(CanvasOn(window)) << window->Name();
+    }
+    EXPECT_TRUE(CallsOf(result).empty());
+
+    // No reaction to the level being loaded: home is not faded again.
+    InGameEvents::Trigger(GameEventType::StageLoaded);
+    Step(2);
+    EXPECT_FALSE(services->CrossPromotion().IsShown());
+}
+
+struct PromotionCase {
+    const char* name;
+    int clearCount;
+    engine::BuildRegion region;
+    bool shown;
+};
+
+class CrossPromotionTest : public WindowManagerTest, public ::testing::WithParamInterface<PromotionCase> {};
+
+TEST_P(CrossPromotionTest, StageLoadedAsksForItOnlyAfterAClearOutsideTheChineseBuild) {
+    const PromotionCase& param = GetParam();
+    Options options;
+    options.buildRegion = param.region;
+    options.save = [&](SaveData& save) { save.ClearCount = param.clearCount; };
+    StartManager(false, options);
+    InGameEvents::Trigger(GameEventType::StageLoaded);
+    Step(2);
+    EXPECT_EQ(services->CrossPromotion().IsShown(), param.shown);
+    EXPECT_EQ(Group(home).Alpha(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, CrossPromotionTest,
+                         ::testing::Values(PromotionCase{"FirstLevel", 0, engine::BuildRegion::Global, false},
+                                           PromotionCase{"AfterAClear", 1, engine::BuildRegion::Global, true},
+                                           PromotionCase{"ChineseBuild", 3, engine::BuildRegion::China,
+                                                         false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowManagerTest, WindowsFindTheirManagerAmongTheirParents) {
+    engine::SceneObject* deep = nullptr;
+    engine::SceneObject* outside = nullptr;
+    StartManager(false);
+    {
+        engine::Runtime::BuildScope scope(*runtime);
+        deep = &result->CreateChild("Panel").CreateChild("Button");
+        outside = &main->CreateObject("Elsewhere");
+    }
+    EXPECT_EQ(FindWindowManager(*deep), manager);
+    EXPECT_EQ(FindWindowManager(Ui()), manager);
+    EXPECT_EQ(FindWindowManager(*outside), nullptr);
+}
+
+TEST_F(WindowManagerTest, TheAdCreativeManagerIsFoundToo) {
+    StartManager(true);
+    EXPECT_EQ(FindWindowManager(*templateFailed), manager);
+}
+
+TEST_F(WindowManagerTest, TheEndRoutineAndTheEventsEndWithTheManager) {
+    StartManager(false);
+    InGameEvents::Trigger(GameEventType::LevelClear);
+    Step();
+    ClearCalls();
+    runtime->Destroy(*dynamic_cast<UIManager*>(manager));
+    Step();
+    InGameEvents::Trigger(GameEventType::PlayerDeath);
+    RunFor(2.5);
+    EXPECT_TRUE(CallsOf(result).empty());
+    EXPECT_TRUE(CallsOf(failed).empty());
+}
+
+}  // namespace
+}  // namespace game::testing
