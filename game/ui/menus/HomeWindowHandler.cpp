@@ -1,20 +1,116 @@
 #include "game/ui/menus/HomeWindowHandler.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/platform/Localization.h"
+#include "engine/services/Services.h"
 #include "game/device/InputManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelManager.h"
+#include "game/frame/SaveDataManager.h"
+#include "game/ui/play/MoveNavigationHorizontalSwipe.h"
+#include "game/ui/play/RoundedButton.h"
+#include "game/ui/play/StoredCoinArea.h"
 
 namespace game {
 
+HomeWindowHandler::HomeWindowHandler(Fields fields) : fields_(std::move(fields)) {}
+
+void HomeWindowHandler::Awake() {
+    InGameEvents::Subscribe(this);
+    SetStartRVButtonState(IsRewardedVideoAvailable());
+    if (engine::Button* button = fields_.startRVButton ? fields_.startRVButton->GetButton() : nullptr) {
+        button->AddClickListener([this] { OnClickMaxWeightButton(); });
+    }
+    const SaveDataManager* saves = SaveDataManager::Instance();
+    const int32_t clearCount = saves ? saves->Data().ClearCount : 0;
+    if (clearCount == 0) {
+        for (const engine::Ref<engine::SceneObject>& object : fields_.hideObjectsInLevel1) {
+            if (object) {
+                object->SetActive(false);
+            }
+        }
+    }
+    if (fields_.levelText) {
+        fields_.levelText->SetText(
+            fmt::format("{} {}", engine::Localization::Current().GetTranslation("Generic/Level"),
+                        int64_t{clearCount} + 1));
+    }
+}
+
+void HomeWindowHandler::Start() {
+    if (fields_.startRVButton) {
+        fields_.startRVButton->StartAnimation();
+    }
+}
+
+void HomeWindowHandler::OnDestroy() {
+    InGameEvents::Dispose(this);
+}
+
 void HomeWindowHandler::Update() {
     const InputManager* input = InputManager::Instance();
-    if (!LevelManager::LevelStarted() && LevelManager::PlayerSpawned() && input && input->PressedExceptGui()) {
+    if (!LevelManager::LevelStarted() && LevelManager::PlayerSpawned() && input &&
+        input->PressedExceptGui()) {
         OnClickStartButton();
     }
 }
 
 void HomeWindowHandler::OnClickStartButton() {
+    if (fields_.horizontalFingerAnimation) {
+        fields_.horizontalFingerAnimation->Rewind();
+    }
     InGameEvents::Trigger(GameEventType::LevelStart);
+}
+
+bool HomeWindowHandler::IsRewardedVideoAvailable() {
+    engine::Services* services = engine::Services::Current();
+    return services && services->Adverts().IsRewardedVideoAvailable();
+}
+
+void HomeWindowHandler::OnClickMaxWeightButton() {
+    engine::Services* services = engine::Services::Current();
+    if (!services || !services->Adverts().IsRewardedVideoAvailable()) {
+        return;
+    }
+    // The video may still be up when the scene is reloaded; the answer then finds nobody.
+    services->Adverts().ShowRewardedVideo([self = engine::Ref<HomeWindowHandler>(this)](bool watched) {
+        if (HomeWindowHandler* handler = self.Get()) {
+            handler->OnWatchedMaxWeightRV(watched);
+        }
+    });
+}
+
+void HomeWindowHandler::OnWatchedMaxWeightRV(bool isComplete) {
+    SetStartRVButtonState(false);
+    if (isComplete) {
+        InGameEvents::Trigger(GameEventType::MaxWeightRVCompleted);
+    }
+}
+
+void HomeWindowHandler::SetStartRVButtonState(bool interactable) {
+    if (engine::CanvasGroup* group = fields_.startRVCanvasGroup.Get()) {
+        group->SetAlpha(interactable ? 1.0f : GreyedOfferAlpha);
+        group->SetInteractable(interactable);
+    }
+}
+
+void HomeWindowHandler::OnTriggerEvent(GameEventType eventType) {
+    if (eventType == GameEventType::DefaultWeightUpgraded ||
+        eventType == GameEventType::HorizontalMoveSpeedUpgraded) {
+        if (fields_.storedCoinArea) {
+            fields_.storedCoinArea->Refresh();
+        }
+    }
+}
+
+void HomeWindowHandler::OnTriggerEvent(AdsEventType eventType) {
+    if (eventType == AdsEventType::RewardedAdAvailable || eventType == AdsEventType::RewardedAdUnavailable) {
+        SetStartRVButtonState(IsRewardedVideoAvailable());
+    }
 }
 
 }  // namespace game

@@ -1,19 +1,64 @@
-// The home window's side of the level's start: the first press that is not on the interface,
-// once the character stands at the start, starts the run. It starts each level once, because the
-// level counts as started from then on.
+// The home window, shown on a freshly loaded level before the run: the coin counter, the level
+// number, the upgrades and the offer to start with the maximum weight after a rewarded video. The
+// first press that is not on the interface, once the character stands at the start, starts the
+// run. It starts each level once, because the level counts as started from then on.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/IEventSubscribable.h"
 
 namespace game {
 
-class HomeWindowHandler : public engine::Behaviour {
+class MoveNavigationHorizontalSwipe;
+class RoundedButton;
+class StoredCoinArea;
+
+class HomeWindowHandler : public engine::Behaviour,
+                          public IEventSubscribable<GameEventType>,
+                          public IEventSubscribable<AdsEventType> {
 public:
+    static constexpr float GreyedOfferAlpha = 0.4f;
+
+    // Every part is optional: a window without a part skips what that part would do.
+    struct Fields {
+        engine::Ref<StoredCoinArea> storedCoinArea;
+        engine::Ref<engine::TextLabel> levelText;
+        // Hidden until the first level is cleared: the first level is for learning to steer.
+        std::vector<engine::Ref<engine::SceneObject>> hideObjectsInLevel1;
+        // The maximum-weight offer: its canvas group greys it out, its button asks for the video.
+        engine::Ref<engine::CanvasGroup> startRVCanvasGroup;
+        engine::Ref<RoundedButton> startRVButton;
+        engine::Ref<MoveNavigationHorizontalSwipe> horizontalFingerAnimation;
+    };
+
+    explicit HomeWindowHandler(Fields fields);
+
     // Starts the run.
     void OnClickStartButton();
+    // Shows a rewarded video for the maximum weight, when one is available.
+    void OnClickMaxWeightButton();
+    void OnWatchedMaxWeightRV(bool isComplete);
+    void SetStartRVButtonState(bool interactable);
+
+    void OnTriggerEvent(GameEventType eventType) override;
+    void OnTriggerEvent(AdsEventType eventType) override;
 
 protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
+
+private:
+    static bool IsRewardedVideoAvailable();
+
+    Fields fields_;
 };
 
 }  // namespace game

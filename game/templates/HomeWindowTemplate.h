@@ -1,0 +1,15 @@
+// The home window's tree: the coin counter and the level number at the top, the steering hint
+// over the character, and at the bottom the offer to start with the maximum weight and the two
+// upgrade cards. Only the buttons stop a finger; everywhere else a press starts the run.
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "game/ui/menus/HomeWindowHandler.h"
+
+namespace game {
+
+// Builds the tree under `window`, a window root stretched over the screen, and puts the handler,
+// with its references, on it.
+HomeWindowHandler& BuildHomeWindow(engine::SceneObject& window);
+
+}  // namespace game

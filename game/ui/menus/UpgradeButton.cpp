@@ -1,0 +1,107 @@
+#include "game/ui/menus/UpgradeButton.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+
+#include "game/frame/GameSetting.h"
+#include "game/frame/InGameEvents.h"
+#include "game/frame/SaveDataManager.h"
+
+namespace game {
+
+UpgradeButton::UpgradeButton(Fields fields) : fields_(std::move(fields)) {}
+
+void UpgradeButton::Awake() {
+    InGameEvents::Subscribe(this);
+    const GameSetting* settings = GameSetting::Instance();
+    if (const IncrementalsSetting* incrementals = settings ? settings->Incrementals() : nullptr) {
+        _upgradeInfo = &incrementals->GetInfo(fields_.upgradeType);
+    }
+    if (fields_.typeImage && _upgradeInfo) {
+        fields_.typeImage->SetSprite(_upgradeInfo->IconSprite());
+    }
+    if (fields_.button) {
+        fields_.button->AddClickListener([this] { OnClickUpgradeButton(); });
+    }
+    RefreshState();
+}
+
+void UpgradeButton::OnDestroy() {
+    InGameEvents::Dispose(this);
+}
+
+int32_t UpgradeButton::GetCurrentLevel() const {
+    const SaveDataManager* saves = SaveDataManager::Instance();
+    if (!saves) {
+        return 1;
+    }
+    switch (fields_.upgradeType) {
+        case UpgradeType::DefaultWeight:
+            return saves->Data().CurrentLevelOfDefaultWeight;
+        case UpgradeType::HorizontalMoveSpeed:
+            return saves->Data().CurrentLevelOfHorizontalMoveSpeed;
+    }
+    return 1;
+}
+
+bool UpgradeButton::IsMaxLevel() const {
+    // A saved level past the list counts as the maximum, so it can never index beyond the prices.
+    return !_upgradeInfo || _upgradeInfo->IsMaxLevel(GetCurrentLevel());
+}
+
+void UpgradeButton::RefreshState() {
+    const int32_t level = GetCurrentLevel();
+    const std::optional<int32_t> cost = _upgradeInfo ? _upgradeInfo->GetNextCost(level) : std::nullopt;
+    const SaveDataManager* saves = SaveDataManager::Instance();
+    const bool affordable = cost && saves && saves->Data().StoredCoin >= *cost;
+
+    if (fields_.currentLevelText) {
+        fields_.currentLevelText->SetText(fmt::format("Lv {}", level));
+    }
+    if (fields_.costText) {
+        fields_.costText->SetText(cost ? std::to_string(*cost) : std::string("MAX"));
+    }
+    if (fields_.costCoin) {
+        fields_.costCoin->SetActive(cost.has_value());
+    }
+    if (fields_.button) {
+        fields_.button->SetInteractable(affordable);
+    }
+    if (fields_.buttonImage) {
+        fields_.buttonImage->SetColor(affordable ? fields_.enableColor : fields_.disableColor);
+    }
+}
+
+void UpgradeButton::OnClickUpgradeButton() {
+    SaveDataManager* saves = SaveDataManager::Instance();
+    const std::optional<int32_t> cost =
+        _upgradeInfo ? _upgradeInfo->GetNextCost(GetCurrentLevel()) : std::nullopt;
+    // The button is only clickable while affordable; a direct call must not run the coins negative.
+    if (!saves || !cost || saves->Data().StoredCoin < *cost) {
+        return;
+    }
+    SaveData& data = saves->Data();
+    data.StoredCoin -= *cost;
+    switch (fields_.upgradeType) {
+        case UpgradeType::DefaultWeight:
+            ++data.CurrentLevelOfDefaultWeight;
+            InGameEvents::Trigger(GameEventType::DefaultWeightUpgraded);
+            break;
+        case UpgradeType::HorizontalMoveSpeed:
+            ++data.CurrentLevelOfHorizontalMoveSpeed;
+            InGameEvents::Trigger(GameEventType::HorizontalMoveSpeedUpgraded);
+            break;
+    }
+    RefreshState();
+}
+
+void UpgradeButton::OnTriggerEvent(GameEventType eventType) {
+    if (eventType == GameEventType::DefaultWeightUpgraded ||
+        eventType == GameEventType::HorizontalMoveSpeedUpgraded) {
+        RefreshState();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include "game/ui/play/MoveNavigationHorizontalSwipe.h"
+
+#include <glm/glm.hpp>
+
+#include <cstddef>
+
+#include "engine/scene/Runtime.h"
+#include "engine/tween/TweenManager.h"
+#include "game/frame/InGameEvents.h"
+
+namespace game {
+
+MoveNavigationHorizontalSwipe::MoveNavigationHorizontalSwipe(engine::SceneObject* finger,
+                                                             engine::SceneObject* fingerPath)
+    : _finger(finger), _fingerPath(fingerPath) {}
+
+void MoveNavigationHorizontalSwipe::Awake() {
+    InGameEvents::Subscribe(this);
+}
+
+void MoveNavigationHorizontalSwipe::OnDestroy() {
+    InGameEvents::Dispose(this);
+}
+
+void MoveNavigationHorizontalSwipe::Start() {
+    waypoints_ = CollectWaypoints();
+    engine::RectTransform* fingerRect = _finger ? _finger->GetComponent<engine::RectTransform>() : nullptr;
+    if (waypoints_.empty() || !fingerRect) {
+        return;
+    }
+    PlaceFinger(0.0f);
+    loop_ = GetRuntime()
+                .Tweens()
+                .To<float>([this] { return progress_; }, [this](const float& value) { PlaceFinger(value); },
+                           1.0f, LoopSeconds)
+                .SetEase(engine::Ease::Linear)
+                .SetLoops(-1, engine::LoopType::Restart)
+                .SetTarget(*fingerRect);
+}
+
+void MoveNavigationHorizontalSwipe::Rewind() {
+    loop_.Rewind();
+    if (!waypoints_.empty()) {
+        PlaceFinger(0.0f);
+    }
+}
+
+void MoveNavigationHorizontalSwipe::OnTriggerEvent(GameEventType eventType) {
+    if (eventType == GameEventType::LevelStart) {
+        GetSceneObject().SetActive(false);
+    }
+}
+
+std::vector<engine::Vec2> MoveNavigationHorizontalSwipe::CollectWaypoints() const {
+    std::vector<engine::Vec2> points;
+    const engine::RectTransform* fingerRect =
+        _finger ? _finger->GetComponent<engine::RectTransform>() : nullptr;
+    const engine::RectTransform* parent = fingerRect ? fingerRect->ParentRect() : nullptr;
+    if (!parent || !_fingerPath) {
+        return points;
+    }
+    const engine::Mat4 worldToParent = glm::inverse(parent->LocalToWorldMatrix());
+    engine::Transform& path = _fingerPath->GetTransform();
+    for (int index = 0; index < path.ChildCount(); ++index) {
+        const auto* mark = path.GetChild(index).GetSceneObject().GetComponent<engine::RectTransform>();
+        if (!mark) {
+            continue;
+        }
+        const engine::Vec3 world = mark->TransformPoint({0.0f, 0.0f});
+        const engine::Vec4 local = worldToParent * engine::Vec4(world, 1.0f);
+        points.emplace_back(local.x, local.y);
+    }
+    return points;
+}
+
+void MoveNavigationHorizontalSwipe::PlaceFinger(float fraction) {
+    progress_ = fraction;
+    engine::RectTransform* fingerRect = _finger ? _finger->GetComponent<engine::RectTransform>() : nullptr;
+    if (!fingerRect || waypoints_.empty()) {
+        return;
+    }
+    // The anchored position is measured from the anchors, the waypoints from the parent's pivot.
+    const engine::Vec2 anchorOffset = fingerRect->AnchoredPosition() - fingerRect->LocalPosition();
+    fingerRect->SetAnchoredPosition(PointOnClosedPath(waypoints_, fraction) + anchorOffset);
+}
+
+engine::Vec2 MoveNavigationHorizontalSwipe::PointOnClosedPath(const std::vector<engine::Vec2>& points,
+                                                              float fraction) {
+    if (points.empty()) {
+        return engine::Vec2{0.0f};
+    }
+    const size_t count = points.size();
+    float total = 0.0f;
+    for (size_t index = 0; index < count; ++index) {
+        total += glm::distance(points[index], points[(index + 1) % count]);
+    }
+    if (total <= 0.0f) {
+        return points.front();
+    }
+    float left = glm::clamp(fraction, 0.0f, 1.0f) * total;
+    for (size_t index = 0; index < count; ++index) {
+        const engine::Vec2& from = points[index];
+        const engine::Vec2& to = points[(index + 1) % count];
+        const float length = glm::distance(from, to);
+        if (left <= length && length > 0.0f) {
+            return glm::mix(from, to, left / length);
+        }
+        left -= length;
+    }
+    return points.front();
+}
+
+}  // namespace game
