@@ -12,6 +12,7 @@
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
+#include "game/ui/play/PlayingWindowHandler.h"
 
 namespace game {
 namespace {
@@ -87,6 +88,12 @@ void Diamond::Collect() {
     if (_attractRoutine) {
         StopRoutine(_attractRoutine);
         _attractRoutine = {};
+    }
+    // The HUD flies a coin from where the diamond was to the counter.
+    if (engine::SceneObject* window = GetRuntime().FindWithTag(TagName::PLAYING_WINDOW)) {
+        if (auto* hud = window->GetComponent<PlayingWindowHandler>()) {
+            hud->ShowCoinCorrectUI(GetTransform().Position());
+        }
     }
     InGameEvents::Trigger(GameEventType::CoinPicked);
     IosVibrationManager::Impact(ImpactFeedback::Medium);

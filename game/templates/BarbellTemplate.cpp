@@ -44,6 +44,11 @@ const engine::ObjectTemplate& BarbellTemplate() {
         engine::SceneObject& right = root.CreateChild("RightPlates");
         right.GetTransform().SetLocalPosition({ContainerOffset, 0.0f, 0.0f});
 
+        // Where the HUD pops the "+N" of plates just stacked: a little over the bar's middle.
+        engine::SceneObject& stackPoint = root.CreateChild("StackUIPos");
+        stackPoint.SetTag(TagName::STACK_UIPOS);
+        stackPoint.GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+
         root.AddComponent<Barbell>(left.GetTransform(), right.GetTransform(), WeightPlateTemplate(),
                                    PlateFitSparkTemplate(), PlateFitEffectTemplate());
     });

@@ -22,6 +22,7 @@
 #include "game/frame/TagName.h"
 #include "game/templates/CharacterEffects.h"
 #include "game/templates/CharacterSkinModels.h"
+#include "game/templates/MuscleGaugeTemplate.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,8 @@ constexpr float RailProbeLift = 0.5f;
 constexpr float RailReachRadius = 0.35f;
 // The lean of the body on a balance beam: some drag, so that a lean does not run away at once.
 constexpr float LeanAngularDrag = 1.0f;
+// The muscle gauge of a character without muscles floats this high; it rises as the body grows.
+constexpr float GaugeHeight = 3.1f;
 
 // The probe that finds rails under the bar, with its volume for what the bar meets on them.
 engine::Collider& BuildRailProbe(engine::SceneObject& root) {
@@ -107,6 +110,11 @@ void BuildCharacter(engine::SceneObject& root) {
     lean.SetFreezePosition(glm::bvec3{true});
     lean.SetFreezeRotation({true, true, false});
     lean.SetAngularDrag(LeanAngularDrag);
+
+    // A child of the root, which never scales, so that the gauge rises by its own rule only.
+    engine::SceneObject& gauge = root.CreateChild("MuscleGauge");
+    gauge.GetTransform().SetLocalPosition({0.0f, GaugeHeight, 0.0f});
+    MuscleGaugeTemplate().Build(gauge);
 
     // The core first: it subscribes before the modes and the muscles below it, and switches the
     // modes before they move in each frame.

@@ -1,13 +1,441 @@
 #include "game/ui/play/PlayingWindowHandler.h"
 
-namespace game {
+#include <fmt/format.h>
+#include <algorithm>
 
-void PlayingWindowHandler::ShowStackPointUI(int32_t point) {
-    _stackPointText = "+" + std::to_string(point);
+#include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "game/frame/BuildSettings.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/InGameEvents.h"
+#include "game/frame/SaveDataManager.h"
+#include "game/frame/TagName.h"
+#include "game/ui/play/StoredCoinArea.h"
+
+namespace game {
+namespace {
+
+int32_t ClearCount() {
+    const SaveDataManager* saves = SaveDataManager::Instance();
+    return saves ? saves->Data().ClearCount : 0;
+}
+
+engine::Tween FadeLabel(engine::TweenManager& tweens, engine::TextLabel& label, float alpha, float seconds) {
+    engine::TextLabel* target = &label;
+    return tweens
+        .To<float>([target] { return target->GetColor().a; },
+                   [target](const float& value) { target->SetAlpha(value); }, alpha, seconds)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(label);
+}
+
+engine::Tween MoveAnchoredY(engine::TweenManager& tweens, engine::RectTransform& rect, float y,
+                            float seconds) {
+    engine::RectTransform* target = &rect;
+    return tweens
+        .To<float>([target] { return target->AnchoredPosition().y; },
+                   [target](const float& value) {
+                       target->SetAnchoredPosition({target->AnchoredPosition().x, value});
+                   },
+                   y, seconds)
+        .SetTarget(rect);
+}
+
+// A quick swell and back, started from the rest scale so that pulses in quick succession never
+// stack up: whatever still plays on the transform is dropped first.
+void Pulse(engine::TweenManager& tweens, engine::Transform& transform, float scale) {
+    tweens.KillTweensOf(&transform);
+    transform.SetLocalScale(engine::Vec3{1.0f});
+    tweens.Scale(transform, scale, PlayingWindowHandler::PulseSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(2, engine::LoopType::Yoyo);
+}
+
+// The first live descendant of `root` (itself included) with the tag.
+engine::Transform* FindTagged(engine::Transform& root, const char* tag) {
+    if (root.GetSceneObject().ActiveInHierarchy() && root.GetSceneObject().CompareTag(tag)) {
+        return &root;
+    }
+    for (engine::Transform* child : root.Children()) {
+        if (engine::Transform* found = FindTagged(*child, tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PlayingWindowHandler::PlayingWindowHandler(Fields fields)
+    : _nowLevelText(std::move(fields.nowLevelText)),
+      _progressNowLevelText(std::move(fields.progressNowLevelText)),
+      _progressNextLevelText(std::move(fields.progressNextLevelText)),
+      _distanceProgressImage(std::move(fields.distanceProgressImage)),
+      _storedCoinArea(std::move(fields.storedCoinArea)),
+      _fightThemAllText(std::move(fields.fightThemAllText)),
+      _comboTextCanvasGroup(std::move(fields.comboTextCanvasGroup)),
+      _comboText(std::move(fields.comboText)),
+      _onboardingTextCollectWeights(std::move(fields.onboardingTextCollectWeights)),
+      _onboardingTextFightPhase(std::move(fields.onboardingTextFightPhase)),
+      _onboardingTextBeforeEndGame(std::move(fields.onboardingTextBeforeEndGame)),
+      _hideObjectsInLevel1(std::move(fields.hideObjectsInLevel1)),
+      _bonusMultiplierTexts(std::move(fields.bonusMultiplierTexts)),
+      _bonusMultiplierTextsCanvasGroup(std::move(fields.bonusMultiplierTextsCanvasGroup)),
+      _bonusMultiplierText(std::move(fields.bonusMultiplierText)),
+      _stackPointTextTemplate(std::move(fields.stackPointTextTemplate)),
+      _coinCorrectImageTemplate(std::move(fields.coinCorrectImageTemplate)) {}
+
+void PlayingWindowHandler::Awake() {
+    InGameEvents::Subscribe(this);
+    engine::Transform& window = GetTransform();
+    if (window.ChildCount() > 0) {
+        _safeArea = &window.GetChild(0);
+    }
+    if (_fightThemAllText) {
+        _fightThemAllText->GetTransform().SetLocalScale(engine::Vec3{0.0f});
+    }
+    if (_comboText) {
+        _comboText->SetText("");
+    }
+    if (_comboTextCanvasGroup) {
+        _comboTextCanvasGroup->SetAlpha(0.0f);
+    }
+    for (engine::TextLabel* hint : {_onboardingTextCollectWeights.Get(), _onboardingTextFightPhase.Get(),
+                                    _onboardingTextBeforeEndGame.Get()}) {
+        if (hint) {
+            hint->SetAlpha(0.0f);
+        }
+    }
+    if (_bonusMultiplierText) {
+        _bonusMultiplierText->SetText("");
+    }
+    if (_bonusMultiplierTextsCanvasGroup) {
+        _bonusMultiplierTextsCanvasGroup->SetAlpha(0.0f);
+    }
+    for (engine::TextLabel* text :
+         {_nowLevelText.Get(), _progressNowLevelText.Get(), _progressNextLevelText.Get()}) {
+        if (text) {
+            text->SetText("");
+        }
+    }
+    if (ClearCount() == 0) {
+        for (const engine::Ref<engine::SceneObject>& hidden : _hideObjectsInLevel1) {
+            if (hidden) {
+                hidden->SetActive(false);
+            }
+        }
+    }
+}
+
+void PlayingWindowHandler::OnDestroy() {
+    InGameEvents::Dispose(this);
+}
+
+void PlayingWindowHandler::Update() {
+    UpdateProgress();
+}
+
+void PlayingWindowHandler::OnTriggerEvent(GameEventType eventType) {
+    switch (eventType) {
+        case GameEventType::StageLoaded:
+            OnStageLoaded();
+            break;
+        case GameEventType::PlayerSpawned:
+            OnPlayerSpawned();
+            break;
+        case GameEventType::LevelStart:
+            ShowFirstTimeHint(_onboardingTextCollectWeights.Get());
+            break;
+        case GameEventType::ShouldShowEndGameOnboardingText:
+            ShowFirstTimeHint(_onboardingTextBeforeEndGame.Get());
+            break;
+        case GameEventType::PlayerReachGoal:
+            _playerReachGoal = true;
+            break;
+        case GameEventType::CoinPicked:
+            if (_storedCoinArea) {
+                _storedCoinArea->Increment(1);
+                _storedCoinArea->RippleIcon();
+            }
+            break;
+        case GameEventType::DefaultWeightUpgraded:
+        case GameEventType::HorizontalMoveSpeedUpgraded:
+            if (_storedCoinArea) {
+                _storedCoinArea->Refresh();
+            }
+            break;
+        case GameEventType::FightEnemiesPhaseStarted:
+            ShowFightBanner();
+            break;
+        case GameEventType::BlowEnemy:
+            OnBlowEnemy();
+            break;
+        case GameEventType::FightEnemiesPhaseEnded:
+            OnFightPhaseEnded();
+            break;
+        case GameEventType::FightEnemiesGameNormalEnded:
+        case GameEventType::FightEnemiesGameReachMaxReward:
+            PulseBonusMultiplier();
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayingWindowHandler::OnStageLoaded() {
+    const int32_t level = ClearCount() + 1;
+    if (_nowLevelText) {
+        _nowLevelText->SetText(
+            fmt::format("{} {}", engine::Localization::Current().GetTranslation("Generic/Level"), level));
+    }
+    if (_progressNowLevelText) {
+        _progressNowLevelText->SetText(std::to_string(level));
+    }
+    if (_progressNextLevelText) {
+        _progressNextLevelText->SetText(std::to_string(level + 1));
+    }
+}
+
+void PlayingWindowHandler::OnPlayerSpawned() {
+    engine::Runtime& runtime = GetRuntime();
+    _player = runtime.FindWithTag(TagName::PLAYER);
+    const engine::SceneObject* goal = runtime.FindWithTag(TagName::GOAL_LINE);
+    // Without a goal line or a character there is nothing to measure the run against.
+    _goalDistance = 0.0f;
+    if (goal && _player) {
+        _goalLinePosZ = goal->GetTransform().Position().z;
+        _goalDistance = _goalLinePosZ - _player->GetTransform().Position().z;
+    }
+    UpdateProgress();
+    _stackUIPoint = StackUIPoint();
+}
+
+void PlayingWindowHandler::UpdateProgress() {
+    if (_playerReachGoal || !_player || !_distanceProgressImage || _goalDistance <= 0.0f) {
+        return;
+    }
+    const float remaining = _goalLinePosZ - _player->GetTransform().Position().z;
+    // Kept on the bar: a character backing off the spawn point or overshooting the goal line before
+    // the freeze would otherwise draw the fill outside its track.
+    const float progress = std::clamp((_goalDistance - remaining) / _goalDistance, 0.0f, 1.0f);
+    engine::Transform& bar = _distanceProgressImage->GetTransform();
+    const engine::Vec3 scale = bar.LocalScale();
+    bar.SetLocalScale({progress, scale.y, scale.z});
+}
+
+void PlayingWindowHandler::ShowFirstTimeHint(engine::TextLabel* hint) {
+    if (!hint || ClearCount() != 0) {
+        return;
+    }
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    FadeLabel(tweens, *hint, 1.0f, HintFadeSeconds);
+    FadeLabel(tweens, *hint, 0.0f, HintFadeSeconds).SetDelay(HintShowSeconds);
+}
+
+void PlayingWindowHandler::ShowFightBanner() {
+    if (_fightThemAllText) {
+        engine::TweenManager& tweens = GetRuntime().Tweens();
+        engine::TextLabel& banner = *_fightThemAllText;
+        engine::Transform& transform = banner.GetTransform();
+        tweens.KillTweensOf(&transform);
+        tweens.KillTweensOf(&banner);
+        banner.SetAlpha(1.0f);
+        transform.SetLocalScale(engine::Vec3{0.0f});
+        tweens.CreateSequence()
+            .Append(tweens.Scale(transform, 1.0f, 0.6f).SetEase(engine::Ease::OutBack))
+            .AppendInterval(1.5f)
+            .Append(FadeLabel(tweens, banner, 0.0f, 1.0f))
+            .AppendCallback([label = engine::Ref<engine::TextLabel>(&banner)] {
+                if (label) {
+                    label->SetAlpha(1.0f);
+                    label->GetTransform().SetLocalScale(engine::Vec3{0.0f});
+                }
+            });
+    }
+    ShowFirstTimeHint(_onboardingTextFightPhase.Get());
+}
+
+void PlayingWindowHandler::OnBlowEnemy() {
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    if (_blowedEnemyCount == 0) {
+        if (_comboTextCanvasGroup) {
+            _comboTextCanvasGroup->SetAlpha(1.0f);
+        }
+        // The end of an earlier phase switched the counter off; a fight after a revive needs it back.
+        if (_comboText) {
+            tweens.KillTweensOf(_comboText.Get());
+            _comboText->SetAlpha(1.0f);
+            _comboText->GetSceneObject().SetActive(true);
+        }
+    }
+    ++_blowedEnemyCount;
+    if (_comboText) {
+        _comboText->SetText(fmt::format("x{}\n{}!", _blowedEnemyCount,
+                                        engine::Localization::Current().GetTranslation("Generic/Combo")));
+        Pulse(tweens, _comboText->GetTransform(), ComboPulseScale);
+    }
+}
+
+void PlayingWindowHandler::OnFightPhaseEnded() {
+    _blowedEnemyCount = 0;
+    if (!_comboText) {
+        return;
+    }
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    FadeLabel(tweens, *_comboText, 0.0f, 1.0f)
+        .SetDelay(1.0f)
+        .OnComplete([label = engine::Ref<engine::TextLabel>(_comboText)] {
+            if (label) {
+                label->SetAlpha(1.0f);
+                label->GetSceneObject().SetActive(false);
+            }
+        });
+}
+
+void PlayingWindowHandler::PulseBonusMultiplier() {
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    if (_bonusMultiplierTexts) {
+        tweens.Scale(*_bonusMultiplierTexts, 1.1f, 0.5f)
+            .SetEase(engine::Ease::InOutQuad)
+            .SetLoops(6, engine::LoopType::Yoyo);
+    }
+    if (_bonusMultiplierTextsCanvasGroup) {
+        tweens.Fade(*_bonusMultiplierTextsCanvasGroup, 0.0f, 1.0f).SetDelay(3.0f);
+    }
 }
 
 void PlayingWindowHandler::UpdateFightEndMultiplierText(int32_t newMultiplier) {
     _fightEndMultiplierText = "x" + std::to_string(newMultiplier);
+    if (_bonusMultiplierTextsCanvasGroup && _bonusMultiplierTextsCanvasGroup->Alpha() == 0.0f) {
+        _bonusMultiplierTextsCanvasGroup->SetAlpha(1.0f);
+    }
+    if (_bonusMultiplierText) {
+        _bonusMultiplierText->SetText(_fightEndMultiplierText);
+    }
+    if (_bonusMultiplierTexts) {
+        Pulse(GetRuntime().Tweens(), *_bonusMultiplierTexts, 1.2f);
+    }
+}
+
+void PlayingWindowHandler::OnClickReloadButton() {
+    GameManager::ReloadMainScene();
+}
+
+engine::Transform& PlayingWindowHandler::LabelParent() {
+    if (BuildSettings::IsFacebookAdMode() || !_safeArea) {
+        return GetTransform();
+    }
+    return *_safeArea;
+}
+
+engine::Transform* PlayingWindowHandler::StackUIPoint() {
+    if (_stackUIPoint && _stackUIPoint->GetSceneObject().ActiveInHierarchy()) {
+        return _stackUIPoint.Get();
+    }
+    // Each skin carries its own barbell, so the point of the skin shown is the one that counts.
+    if (_player) {
+        if (engine::Transform* point = FindTagged(_player->GetTransform(), TagName::STACK_UIPOS)) {
+            return point;
+        }
+    }
+    engine::SceneObject* point = GetRuntime().FindWithTag(TagName::STACK_UIPOS);
+    return point ? &point->GetTransform() : nullptr;
+}
+
+std::optional<engine::Vec2> PlayingWindowHandler::CanvasPoint(const engine::Vec3& world,
+                                                              const engine::RectTransform& label) const {
+    const engine::Camera* camera = engine::Camera::Main(GetRuntime());
+    const engine::RectTransform* parent = label.ParentRect();
+    if (!camera || !parent) {
+        return std::nullopt;
+    }
+    const engine::Vec2 screen = engine::Canvas::ScreenSize();
+    const engine::Vec3 viewport = camera->WorldToViewportPoint(world, screen.x / screen.y);
+    if (viewport.z <= 0.0f) {
+        return std::nullopt;
+    }
+    const std::optional<engine::Vec2> local = parent->ScreenPointToLocal(engine::Vec2{viewport} * screen);
+    if (!local) {
+        return std::nullopt;
+    }
+    const engine::Rect area = parent->GetRect();
+    return *local - (area.min + label.AnchorMin() * area.size);
+}
+
+void PlayingWindowHandler::ShowStackPointUI(int32_t point) {
+    _stackPointText = "+" + std::to_string(point);
+    _stackUIPoint = StackUIPoint();
+    if (!_stackPointTextTemplate || !_stackUIPoint) {
+        return;
+    }
+    engine::Runtime& runtime = GetRuntime();
+    engine::SceneObject& label = runtime.Instantiate(_stackPointTextTemplate, &LabelParent());
+    auto* rect = label.GetComponent<engine::RectTransform>();
+    auto* text = label.GetComponentInChildren<engine::TextLabel>(true);
+    const std::optional<engine::Vec2> place =
+        rect ? CanvasPoint(_stackUIPoint->Position(), *rect) : std::nullopt;
+    if (!place || !text) {
+        runtime.Destroy(label);
+        return;
+    }
+    rect->SetAnchoredPosition(*place);
+    label.GetTransform().SetLocalScale(engine::Vec3{0.0f});
+    text->SetText(_stackPointText);
+
+    engine::TweenManager& tweens = runtime.Tweens();
+    FadeLabel(tweens, *text, 0.0f, 0.3f).SetDelay(0.4f);
+    tweens.Scale(label.GetTransform(), 1.0f, 0.4f).SetEase(engine::Ease::OutCubic);
+    MoveAnchoredY(tweens, *rect, place->y + StackPointRise, 0.7f)
+        .SetEase(engine::Ease::OutCubic)
+        .OnComplete([object = engine::Ref<engine::SceneObject>(&label)] {
+            if (object) {
+                object->SetActive(false);
+            }
+        });
+}
+
+void PlayingWindowHandler::ShowCoinCorrectUI(const engine::Vec3& coinWorldPos) {
+    if (!_coinCorrectImageTemplate) {
+        return;
+    }
+    engine::Runtime& runtime = GetRuntime();
+    engine::SceneObject& icon = runtime.Instantiate(_coinCorrectImageTemplate, &LabelParent());
+    auto* rect = icon.GetComponent<engine::RectTransform>();
+    const std::optional<engine::Vec2> place = rect ? CanvasPoint(coinWorldPos, *rect) : std::nullopt;
+    const engine::RectTransform* counterCoin = _storedCoinArea ? _storedCoinArea->CoinImageRect() : nullptr;
+    const engine::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+    if (!place || !counterCoin || !parent) {
+        runtime.Destroy(icon);
+        return;
+    }
+    rect->SetAnchoredPosition(*place);
+    // The counter's coin in the icon's parent space: on an overlay canvas the world is the screen.
+    const engine::Rect coinArea = counterCoin->GetRect();
+    const engine::Vec3 coinCentre = counterCoin->TransformPoint(coinArea.min + coinArea.size * 0.5f);
+    const std::optional<engine::Vec2> target = parent->ScreenPointToLocal(engine::Vec2{coinCentre});
+    if (!target) {
+        runtime.Destroy(icon);
+        return;
+    }
+    const engine::Vec2 end = *place + (*target - rect->LocalPosition());
+
+    engine::TweenManager& tweens = runtime.Tweens();
+    icon.GetTransform().SetLocalScale(engine::Vec3{1.4f});
+    tweens.Scale(icon.GetTransform(), 1.0f, CoinFlightSeconds).SetEase(engine::Ease::Linear);
+    tweens
+        .To<engine::Vec2>([rect] { return rect->AnchoredPosition(); },
+                          [rect](const engine::Vec2& position) { rect->SetAnchoredPosition(position); }, end,
+                          CoinFlightSeconds)
+        .SetEase(engine::Ease::InCubic)
+        .SetTarget(*rect)
+        .OnComplete([object = engine::Ref<engine::SceneObject>(&icon)] {
+            if (object) {
+                object->GetRuntime().Destroy(*object);
+            }
+        });
 }
 
 }  // namespace game

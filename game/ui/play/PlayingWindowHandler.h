@@ -1,27 +1,131 @@
-// The interface shown while a level is played. The character reports to it the plates it has just
-// stacked and, in the end run, the coin multiplier collected so far; it keeps the texts to show.
+// The interface shown while a level is played: the level number and the progress towards the goal,
+// the coin counter, the "+N" labels of stacked plates, coins flying to the counter, the fight banner
+// and combo, the end run's multiplier and the first-level hints. The character reports to it the
+// plates it has just stacked and, in the end run, the coin multiplier collected so far.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/IEventSubscribable.h"
 
 namespace game {
 
-class PlayingWindowHandler : public engine::Behaviour {
+class StoredCoinArea;
+
+class PlayingWindowHandler : public engine::Behaviour, public IEventSubscribable<GameEventType> {
 public:
-    // The floating notice of plates just stacked: "+<point>".
+    static constexpr float HintFadeSeconds = 0.3f;
+    static constexpr float HintShowSeconds = 5.0f;
+    static constexpr float ComboPulseScale = 1.3f;
+    static constexpr float PulseSeconds = 0.07f;
+    // How far a "+N" label rises before it goes.
+    static constexpr float StackPointRise = 100.0f;
+    static constexpr float CoinFlightSeconds = 0.8f;
+
+    // Every part is optional: a window without a part skips what that part would show.
+    struct Fields {
+        engine::Ref<engine::TextLabel> nowLevelText;
+        engine::Ref<engine::TextLabel> progressNowLevelText;
+        engine::Ref<engine::TextLabel> progressNextLevelText;
+        // Scaled along X from its left edge: 0 at the spawn point, 1 at the goal line.
+        engine::Ref<engine::RectTransform> distanceProgressImage;
+        engine::Ref<StoredCoinArea> storedCoinArea;
+        engine::Ref<engine::TextLabel> fightThemAllText;
+        engine::Ref<engine::CanvasGroup> comboTextCanvasGroup;
+        engine::Ref<engine::TextLabel> comboText;
+        engine::Ref<engine::TextLabel> onboardingTextCollectWeights;
+        engine::Ref<engine::TextLabel> onboardingTextFightPhase;
+        engine::Ref<engine::TextLabel> onboardingTextBeforeEndGame;
+        // Parts a player who has not cleared a level yet does not see.
+        std::vector<engine::Ref<engine::SceneObject>> hideObjectsInLevel1;
+        engine::Ref<engine::Transform> bonusMultiplierTexts;
+        engine::Ref<engine::CanvasGroup> bonusMultiplierTextsCanvasGroup;
+        engine::Ref<engine::TextLabel> bonusMultiplierText;
+        // A label carrying a TextLabel on its root or below it.
+        engine::ObjectTemplate stackPointTextTemplate;
+        // A coin icon with a RectTransform on its root.
+        engine::ObjectTemplate coinCorrectImageTemplate;
+    };
+
+    PlayingWindowHandler() = default;
+    explicit PlayingWindowHandler(Fields fields);
+
+    // A floating "+<point>" that pops up over the barbell and rises away.
     void ShowStackPointUI(int32_t point);
+    // A coin icon that flies from where the diamond was seen to the counter's coin.
+    void ShowCoinCorrectUI(const engine::Vec3& coinWorldPos);
     // The end run's multiplier display: "x<newMultiplier>".
     void UpdateFightEndMultiplierText(int32_t newMultiplier);
+    void OnClickReloadButton();
+
+    void OnTriggerEvent(GameEventType eventType) override;
 
     // Empty until the first notice.
     const std::string& StackPointText() const { return _stackPointText; }
     // Empty until the end run's first bonus enemy.
     const std::string& FightEndMultiplierText() const { return _fightEndMultiplierText; }
+    int32_t BlowedEnemyCount() const { return _blowedEnemyCount; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
+    void OnStageLoaded();
+    void OnPlayerSpawned();
+    void OnBlowEnemy();
+    void OnFightPhaseEnded();
+    void PulseBonusMultiplier();
+    void ShowFightBanner();
+    void ShowFirstTimeHint(engine::TextLabel* hint);
+    void UpdateProgress();
+    // The parent of labels made at run time: the safe area, or the window itself in ad-creative mode.
+    engine::Transform& LabelParent();
+    // The anchored position that shows `label` where the main camera sees `world`; nothing when the
+    // point is behind the camera or there is no camera.
+    std::optional<engine::Vec2> CanvasPoint(const engine::Vec3& world,
+                                            const engine::RectTransform& label) const;
+    engine::Transform* StackUIPoint();
+
+    engine::Ref<engine::TextLabel> _nowLevelText;
+    engine::Ref<engine::TextLabel> _progressNowLevelText;
+    engine::Ref<engine::TextLabel> _progressNextLevelText;
+    engine::Ref<engine::RectTransform> _distanceProgressImage;
+    engine::Ref<StoredCoinArea> _storedCoinArea;
+    engine::Ref<engine::TextLabel> _fightThemAllText;
+    engine::Ref<engine::CanvasGroup> _comboTextCanvasGroup;
+    engine::Ref<engine::TextLabel> _comboText;
+    engine::Ref<engine::TextLabel> _onboardingTextCollectWeights;
+    engine::Ref<engine::TextLabel> _onboardingTextFightPhase;
+    engine::Ref<engine::TextLabel> _onboardingTextBeforeEndGame;
+    std::vector<engine::Ref<engine::SceneObject>> _hideObjectsInLevel1;
+    engine::Ref<engine::Transform> _bonusMultiplierTexts;
+    engine::Ref<engine::CanvasGroup> _bonusMultiplierTextsCanvasGroup;
+    engine::Ref<engine::TextLabel> _bonusMultiplierText;
+    engine::ObjectTemplate _stackPointTextTemplate;
+    engine::ObjectTemplate _coinCorrectImageTemplate;
+
+    float _goalLinePosZ = 0.0f;
+    engine::Ref<engine::SceneObject> _player;
+    float _goalDistance = 0.0f;
+    bool _playerReachGoal = false;
+    engine::Ref<engine::Transform> _stackUIPoint;
+    engine::Ref<engine::Transform> _safeArea;
+    int32_t _blowedEnemyCount = 0;
+
     std::string _stackPointText;
     std::string _fightEndMultiplierText;
 };

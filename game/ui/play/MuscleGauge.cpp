@@ -1,0 +1,164 @@
+#include "game/ui/play/MuscleGauge.h"
+
+#include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "game/character/CharacterMuscleModifier.h"
+#include "game/character/CharacterTuning.h"
+#include "game/frame/BuildSettings.h"
+#include "game/frame/InGameEvents.h"
+#include "game/frame/TagName.h"
+
+namespace game {
+
+MuscleGauge::MuscleGauge(Fields fields)
+    : _excellentStateColor(fields.excellentStateColor),
+      _goodStateColor(fields.goodStateColor),
+      _averageStateColor(fields.averageStateColor),
+      _fairStateColor(fields.fairStateColor),
+      _badStateColor(fields.badStateColor),
+      _gaugeTransform(std::move(fields.gaugeTransform)),
+      _barValueImage(std::move(fields.barValueImage)),
+      _musclePhaseText(std::move(fields.musclePhaseText)) {}
+
+void MuscleGauge::Awake() {
+    InGameEvents::Subscribe(this);
+    if (_barValueImage) {
+        _barValueImage->SetFillAmount(1.0f);
+    }
+    if (const engine::Camera* camera = engine::Camera::Main(GetRuntime())) {
+        _mainCamTransform = &camera->GetTransform();
+    }
+    _muscleModifier = MuscleModifier();
+    _defaultLocalPosY = GetTransform().LocalPosition().y;
+    SetShown(false);
+}
+
+void MuscleGauge::OnDestroy() {
+    InGameEvents::Dispose(this);
+}
+
+void MuscleGauge::LateUpdate() {
+    if (!_mainCamTransform) {
+        if (const engine::Camera* camera = engine::Camera::Main(GetRuntime())) {
+            _mainCamTransform = &camera->GetTransform();
+        }
+    }
+    if (_mainCamTransform) {
+        GetTransform().SetRotation(_mainCamTransform->Rotation());
+    }
+}
+
+void MuscleGauge::OnTriggerEvent(GameEventType eventType) {
+    switch (eventType) {
+        case GameEventType::LevelStart:
+        case GameEventType::PlayerRevived:
+        case GameEventType::FightEnemiesPhaseEnded:
+            SetShown(true);
+            break;
+        case GameEventType::PlayerDeath:
+        case GameEventType::FightEnemiesGameReachMaxReward:
+            SetShown(false);
+            break;
+        case GameEventType::FightEnemiesPhaseStarted:
+            // When blows cost muscle the player needs to see what is left.
+            if (!BuildSettings::DecreaseMuscleWhenBlowEnemy()) {
+                SetShown(false);
+            }
+            break;
+        case GameEventType::CharacterMuscleChanged: {
+            const CharacterMuscleModifier* muscles = MuscleModifier();
+            const CharacterSetting* setting = CharacterTuning();
+            if (muscles && setting && setting->MuscleValueMax() > 0) {
+                SetBarValue(static_cast<float>(muscles->MuscleValue()) /
+                            static_cast<float>(setting->MuscleValueMax()));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+CharacterMuscleModifier* MuscleGauge::MuscleModifier() {
+    // Each skin has its own body; the one shown is the one whose muscles change.
+    if (_muscleModifier && _muscleModifier->GetSceneObject().ActiveInHierarchy()) {
+        return _muscleModifier.Get();
+    }
+    if (const engine::SceneObject* player = GetRuntime().FindWithTag(TagName::PLAYER)) {
+        _muscleModifier = player->GetComponentInChildren<CharacterMuscleModifier>();
+    }
+    return _muscleModifier.Get();
+}
+
+void MuscleGauge::SetShown(bool shown) {
+    if (_gaugeTransform) {
+        _gaugeTransform->GetSceneObject().SetActive(shown);
+    }
+}
+
+bool MuscleGauge::IsShown() const {
+    return _gaugeTransform && _gaugeTransform->GetSceneObject().ActiveInHierarchy();
+}
+
+engine::Color MuscleGauge::ColorOf(float fill) const {
+    if (fill >= 1.0f) {
+        return _excellentStateColor;
+    }
+    if (fill >= 0.75f) {
+        return _goodStateColor;
+    }
+    if (fill >= 0.5f) {
+        return _averageStateColor;
+    }
+    if (fill >= 0.2f) {
+        return _fairStateColor;
+    }
+    return _badStateColor;
+}
+
+const char* MuscleGauge::PhaseTermOf(float fill) {
+    if (fill >= 1.0f) {
+        return "InGame/BeastMode";
+    }
+    if (fill >= 0.75f) {
+        return "InGame/Buff";
+    }
+    if (fill >= 0.5f) {
+        return "InGame/Strong";
+    }
+    if (fill >= 0.2f) {
+        return "InGame/Normal";
+    }
+    return "InGame/Weak";
+}
+
+void MuscleGauge::SetBarValue(float value) {
+    _barTween.Kill();
+    _posYTween.Kill();
+    engine::TweenManager& tweens = GetRuntime().Tweens();
+    if (engine::Image* bar = _barValueImage.Get()) {
+        _barTween = tweens
+                        .To<float>([bar] { return bar->FillAmount(); },
+                                   [this, bar](const float& fill) {
+                                       bar->SetFillAmount(fill);
+                                       bar->SetColor(ColorOf(fill));
+                                   },
+                                   value, BarTweenSeconds)
+                        .SetEase(engine::Ease::OutQuart)
+                        .SetTarget(*bar);
+    }
+    const CharacterMuscleModifier* muscles = MuscleModifier();
+    const CharacterSetting* setting = CharacterTuning();
+    if (muscles && setting) {
+        const float rise = setting->ScaleAmountPerPlate() * static_cast<float>(muscles->MuscleValue()) * 2.0f;
+        _posYTween = tweens.LocalMoveY(GetTransform(), _defaultLocalPosY + rise, RiseTweenSeconds);
+    }
+    if (_musclePhaseText) {
+        _musclePhaseText->SetText(engine::Localization::Current().GetTranslation(PhaseTermOf(value)));
+    }
+}
+
+}  // namespace game

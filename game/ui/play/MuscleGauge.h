@@ -1,0 +1,77 @@
+// The gauge that floats over the character and shows how strong it is: a bar filled by the muscle
+// value's share of the maximum, coloured and named by strength, rising as the body grows. It is a
+// world-space canvas that turns to face the camera every frame.
+#pragma once
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/IEventSubscribable.h"
+
+namespace game {
+
+class CharacterMuscleModifier;
+
+class MuscleGauge : public engine::Behaviour, public IEventSubscribable<GameEventType> {
+public:
+    static constexpr float BarTweenSeconds = 0.1f;
+    static constexpr float RiseTweenSeconds = 0.25f;
+
+    struct Fields {
+        engine::Color excellentStateColor;
+        engine::Color goodStateColor;
+        engine::Color averageStateColor;
+        engine::Color fairStateColor;
+        engine::Color badStateColor;
+        // What is shown and hidden: the drawn part of the gauge.
+        engine::Ref<engine::Transform> gaugeTransform;
+        engine::Ref<engine::Image> barValueImage;
+        engine::Ref<engine::TextLabel> musclePhaseText;
+    };
+
+    explicit MuscleGauge(Fields fields);
+
+    // After the camera brain has placed the camera, so that the gauge faces this frame's view.
+    int ExecutionOrder() const override { return engine::CameraBrain::UpdateOrder + 10; }
+
+    // Fills the bar to `value` (a share of the maximum muscle value), recolours it on the way and
+    // names the strength it stands for.
+    void SetBarValue(float value);
+    bool IsShown() const;
+
+    // The colour and the term key of the phase text for a fill.
+    engine::Color ColorOf(float fill) const;
+    static const char* PhaseTermOf(float fill);
+
+    void OnTriggerEvent(GameEventType eventType) override;
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void SetShown(bool shown);
+    CharacterMuscleModifier* MuscleModifier();
+
+    engine::Color _excellentStateColor;
+    engine::Color _goodStateColor;
+    engine::Color _averageStateColor;
+    engine::Color _fairStateColor;
+    engine::Color _badStateColor;
+    engine::Ref<engine::Transform> _gaugeTransform;
+    engine::Ref<engine::Image> _barValueImage;
+    engine::Ref<engine::TextLabel> _musclePhaseText;
+    engine::Ref<engine::Transform> _mainCamTransform;
+    engine::Ref<CharacterMuscleModifier> _muscleModifier;
+    float _defaultLocalPosY = 0.0f;
+    engine::Tween _barTween;
+    engine::Tween _posYTween;
+};
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "game/ui/play/NoticeWindowHandler.h"
+
+#include "engine/platform/Localization.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "game/course/EnterDoorText.h"
+#include "game/frame/BuildSettings.h"
+#include "game/frame/InGameEvents.h"
+#include "game/ui/play/PraiseText.h"
+
+namespace game {
+
+NoticeWindowHandler::NoticeWindowHandler(engine::ObjectTemplate praiseTextTemplate,
+                                         engine::ObjectTemplate enterDoorTextTemplate)
+    : _praiseTextTemplate(std::move(praiseTextTemplate)),
+      _enterDoorTextTemplate(std::move(enterDoorTextTemplate)),
+      _manyPlatesPraiseTexts{"InGame/Praise/Nice", "InGame/Praise/Wow", "InGame/Praise/Awesome",
+                             "InGame/Praise/Bigger", "InGame/Praise/Stronger"},
+      _destructWallPraiseTexts{"InGame/Praise/SuperPower", "InGame/Praise/NiceHit",
+                               "InGame/Praise/SuperHero"} {}
+
+void NoticeWindowHandler::Awake() {
+    InGameEvents::Subscribe(this);
+    if (GetTransform().ChildCount() > 0) {
+        _safeArea = &GetTransform().GetChild(0);
+    }
+}
+
+void NoticeWindowHandler::OnDestroy() {
+    InGameEvents::Dispose(this);
+}
+
+void NoticeWindowHandler::OnTriggerEvent(GameEventType eventType) {
+    switch (eventType) {
+        case GameEventType::EnteredGoodDoor:
+            ShowEnterDoorText(true);
+            break;
+        case GameEventType::EnteredBadDoor:
+            ShowEnterDoorText(false);
+            break;
+        case GameEventType::GotManyPlates:
+            Praise(_manyPlatesPraiseTexts);
+            break;
+        case GameEventType::DestructWall:
+            Praise(_destructWallPraiseTexts);
+            break;
+        default:
+            break;
+    }
+}
+
+void NoticeWindowHandler::Praise(const std::vector<std::string>& terms) {
+    if (terms.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(terms.size());
+    const std::string& term = terms[static_cast<size_t>(GetRuntime().GetRandom().Range(0, count))];
+    ShowPraiseMessage(engine::Localization::Current().GetTranslation(term));
+}
+
+engine::Transform& NoticeWindowHandler::LabelParent() {
+    if (BuildSettings::IsFacebookAdMode() || !_safeArea) {
+        return GetTransform();
+    }
+    return *_safeArea;
+}
+
+void NoticeWindowHandler::ShowPraiseMessage(const std::string& message) {
+    if (!_praiseTextTemplate) {
+        return;
+    }
+    // Made in place under its parent, so that it keeps the layout the template gave it.
+    engine::SceneObject& label = GetRuntime().Instantiate(_praiseTextTemplate, &LabelParent());
+    if (PraiseText* praise = label.GetComponent<PraiseText>()) {
+        praise->SetText(message);
+    }
+}
+
+void NoticeWindowHandler::ShowEnterDoorText(bool isGood) {
+    if (!_enterDoorTextTemplate) {
+        return;
+    }
+    engine::SceneObject& banner = GetRuntime().Instantiate(_enterDoorTextTemplate, &LabelParent());
+    if (EnterDoorText* text = banner.GetComponent<EnterDoorText>()) {
+        text->SetState(isGood);
+    }
+}
+
+}  // namespace game

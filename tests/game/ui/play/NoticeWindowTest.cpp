@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/EventSystem.h"
+#include "game/course/EnterDoorText.h"
+#include "game/frame/InGameEvents.h"
+#include "game/ui/play/PraiseText.h"
+#include "tests/game/ui/play/HudFixture.h"
+
+namespace game::testing {
+namespace {
+
+using E = GameEventType;
+
+class NoticeWindowTest : public HudFixture {
+protected:
+    std::vector<engine::SceneObject*> Notices(const std::string& name, bool activeOnly = true) {
+        std::vector<engine::SceneObject*> found;
+        for (engine::Transform* child : Find(*noticeWindow, "SafeArea")->GetTransform().Children()) {
+            engine::SceneObject& object = child->GetSceneObject();
+            if (object.Name() == name && (!activeOnly || object.ActiveSelf())) {
+                found.push_back(&object);
+            }
+        }
+        return found;
+    }
+    static std::string TextOf(engine::SceneObject& notice) {
+        return notice.GetComponentInChildren<engine::TextLabel>(true)->Text();
+    }
+};
+
+TEST_F(NoticeWindowTest, PraiseLabelsOverlapEachRunningItsOwnAnimation) {
+    StartWindows(4);
+    InGameEvents::Trigger(E::GotManyPlates);
+    RunFor(0.5);
+    InGameEvents::Trigger(E::GotManyPlates);
+    RunFor(0.05);
+    std::vector<engine::SceneObject*> shown = Notices("PraiseText");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_GT(shown[0]->GetTransform().LocalScale().x, 0.99f) << "the first has popped in";
+    EXPECT_LT(shown[1]->GetTransform().LocalScale().x, 0.9f) << "the second is still growing";
+
+    const std::vector<std::string> praise{"Nice!", "Wow!", "Awesome!", "Bigger!", "Stronger!"};
+    for (engine::SceneObject* label : shown) {
+        EXPECT_NE(std::ranges::find(praise, TextOf(*label)), praise.end()) << TextOf(*label);
+    }
+
+    RunFor(0.95);
+    EXPECT_EQ(Notices("PraiseText").size(), 1u) << "the first is done after 1.4 s";
+    RunFor(0.5);
+    EXPECT_TRUE(Notices("PraiseText").empty());
+    EXPECT_EQ(Notices("PraiseText", false).size(), 2u) << "labels are not reused";
+}
+
+TEST_F(NoticeWindowTest, PraiseRisesAndFadesAfterPoppingIn) {
+    StartWindows(4);
+    InGameEvents::Trigger(E::DestructWall);
+    Step();
+    engine::SceneObject& label = *Notices("PraiseText").front();
+    const std::vector<std::string> praise{"Super Power!", "Nice Hit!", "Super Hero!"};
+    EXPECT_NE(std::ranges::find(praise, TextOf(label)), praise.end()) << TextOf(label);
+    auto& rect = *label.GetComponent<engine::RectTransform>();
+    const float startY = rect.AnchoredPosition().y;
+    RunFor(PraiseText::PopSeconds + PraiseText::RiseSeconds - 0.05);
+    EXPECT_NEAR(rect.AnchoredPosition().y - startY, PraiseText::Rise, 6.0f);
+    EXPECT_LT(label.GetComponentInChildren<engine::TextLabel>()->GetColor().a, 0.5f);
+}
+
+TEST_F(NoticeWindowTest, DoorBannersTellGoodFromBadAndGo) {
+    StartWindows(4);
+    InGameEvents::Trigger(E::EnteredGoodDoor);
+    InGameEvents::Trigger(E::EnteredBadDoor);
+    Step();
+    std::vector<engine::SceneObject*> banners = Notices("EnterDoorText");
+    ASSERT_EQ(banners.size(), 2u);
+    EXPECT_EQ(TextOf(*banners[0]), EnterDoorText::GoodText);
+    EXPECT_EQ(TextOf(*banners[1]), EnterDoorText::BadText);
+    RunFor(2.1);
+    EXPECT_TRUE(Notices("EnterDoorText").empty());
+}
+
+TEST_F(NoticeWindowTest, AdCreativeModePutsNoticesOnTheWindowItself) {
+    StartWindows(4, {.facebookAdMode = true});
+    InGameEvents::Trigger(E::GotManyPlates);
+    Step();
+    EXPECT_TRUE(Notices("PraiseText").empty());
+    EXPECT_NE(noticeWindow->GetTransform().Find("PraiseText"), nullptr);
+}
+
+TEST_F(NoticeWindowTest, NoticesNeverStopAFinger) {
+    StartWindows(4);
+    InGameEvents::Trigger(E::GotManyPlates);
+    InGameEvents::Trigger(E::EnteredGoodDoor);
+    RunFor(0.5);
+    const engine::EventSystem& events = *engine::EventSystem::Current();
+    for (engine::SceneObject* notice : {Notices("PraiseText").front(), Notices("EnterDoorText").front()}) {
+        EXPECT_FALSE(events.IsPointerOverInterface(ScreenCenter(*notice))) << notice->Name();
+    }
+}
+
+}  // namespace
+}  // namespace game::testing

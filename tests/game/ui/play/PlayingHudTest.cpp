@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "game/frame/InGameEvents.h"
+#include "game/ui/play/StoredCoinArea.h"
+#include "tests/game/ui/play/HudFixture.h"
+
+namespace game::testing {
+namespace {
+
+using E = GameEventType;
+
+class PlayingHudTest : public HudFixture {
+protected:
+    // A character at the spawn point and a goal line ahead of it, as a level has them.
+    engine::SceneObject& SpawnRun(float goalZ) {
+        engine::SceneObject& player = main->CreateObject("Player");
+        player.SetTag(TagName::PLAYER);
+        engine::SceneObject& goal = main->CreateObject("GoalLine");
+        goal.SetTag(TagName::GOAL_LINE);
+        goal.GetTransform().SetPosition({0.0f, 0.0f, goalZ});
+        engine::SceneObject& point = player.CreateChild("StackUIPos");
+        point.SetTag(TagName::STACK_UIPOS);
+        point.GetTransform().SetLocalPosition({0.0f, 2.5f, 0.0f});
+        InGameEvents::Trigger(E::PlayerSpawned);
+        return player;
+    }
+    float Progress() { return Find(*playingWindow, "Fill")->GetTransform().LocalScale().x; }
+    engine::CanvasGroup& Group(const std::string& name) {
+        return Part<engine::CanvasGroup>(*playingWindow, name);
+    }
+    std::vector<engine::SceneObject*> Labels(const std::string& name) {
+        std::vector<engine::SceneObject*> found;
+        for (engine::Transform* child : Find(*playingWindow, "SafeArea")->GetTransform().Children()) {
+            if (child->GetSceneObject().Name() == name) {
+                found.push_back(&child->GetSceneObject());
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(PlayingHudTest, LevelTextsNameTheLevelBeingPlayedAndTheNext) {
+    StartWindows(4);
+    EXPECT_EQ(HudText("LevelText").Text(), "") << "empty until the stage is loaded";
+    InGameEvents::Trigger(E::StageLoaded);
+    EXPECT_EQ(HudText("LevelText").Text(), "Stage 5");
+    EXPECT_EQ(Part<engine::TextLabel>(*Find(*playingWindow, "NowLevel"), "Number").Text(), "5");
+    EXPECT_EQ(Part<engine::TextLabel>(*Find(*playingWindow, "NextLevel"), "Number").Text(), "6");
+    EXPECT_TRUE(Find(*playingWindow, "ReloadButton")->ActiveSelf());
+}
+
+TEST_F(PlayingHudTest, AFirstTimePlayerSeesNoReloadButton) {
+    StartWindows(0);
+    EXPECT_FALSE(Find(*playingWindow, "ReloadButton")->ActiveSelf());
+}
+
+TEST_F(PlayingHudTest, ProgressBarRunsFromSpawnToGoalAndFreezesThere) {
+    StartWindows(4);
+    engine::SceneObject& player = SpawnRun(100.0f);
+    EXPECT_FLOAT_EQ(Progress(), 0.0f);
+    player.GetTransform().SetPosition({0.0f, 0.0f, 50.0f});
+    Step();
+    EXPECT_FLOAT_EQ(Progress(), 0.5f);
+
+    InGameEvents::Trigger(E::PlayerReachGoal);
+    player.GetTransform().SetPosition({0.0f, 0.0f, 80.0f});
+    Step();
+    EXPECT_FLOAT_EQ(Progress(), 0.5f);
+}
+
+TEST_F(PlayingHudTest, ProgressBarStaysOnItsTrackAndStopsWithoutACharacter) {
+    StartWindows(4);
+    engine::SceneObject& player = SpawnRun(100.0f);
+    player.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+    Step();
+    EXPECT_FLOAT_EQ(Progress(), 0.0f) << "backing off the spawn point never draws a negative bar";
+    player.GetTransform().SetPosition({0.0f, 0.0f, 30.0f});
+    Step();
+    runtime->Destroy(player);
+    Step(2);
+    EXPECT_FLOAT_EQ(Progress(), 0.3f);
+}
+
+TEST_F(PlayingHudTest, PickedCoinsCountUpOnTheCounterButNotInTheSaveData) {
+    StartWindows(4);
+    auto& counter = Part<StoredCoinArea>(*playingWindow, "StoredCoinArea");
+    counter.Refresh();
+    for (int coin = 0; coin < 7; ++coin) {
+        InGameEvents::Trigger(E::CoinPicked);
+    }
+    Step();
+    EXPECT_EQ(HudText("CoinText").Text(), "27");
+    EXPECT_EQ(Save().StoredCoin, StoredCoins);
+}
+
+TEST_F(PlayingHudTest, ComboCountsTheBlowsOfAPhase) {
+    StartWindows(4);
+    EXPECT_FLOAT_EQ(Group("Combo").Alpha(), 0.0f);
+    for (int blow = 0; blow < 3; ++blow) {
+        InGameEvents::Trigger(E::BlowEnemy);
+    }
+    EXPECT_FLOAT_EQ(Group("Combo").Alpha(), 1.0f);
+    EXPECT_EQ(HudText("ComboText").Text(), "x3\nChain!");
+}
+
+TEST_F(PlayingHudTest, AQuickSecondBlowRestartsThePulseFromRest) {
+    StartWindows(4);
+    engine::Transform& combo = Find(*playingWindow, "ComboText")->GetTransform();
+    InGameEvents::Trigger(E::BlowEnemy);
+    RunFor(0.03);
+    const float swollen = combo.LocalScale().x;
+    ASSERT_GT(swollen, 1.05f);
+    InGameEvents::Trigger(E::BlowEnemy);
+    Step();
+    EXPECT_LT(combo.LocalScale().x, swollen) << "the second pulse starts again from scale 1";
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(combo.LocalScale().x, 1.0f) << "and settles back at rest";
+}
+
+TEST_F(PlayingHudTest, ComboGoesAfterThePhaseAndComesBackForTheNext) {
+    StartWindows(4);
+    InGameEvents::Trigger(E::BlowEnemy);
+    InGameEvents::Trigger(E::BlowEnemy);
+    InGameEvents::Trigger(E::FightEnemiesPhaseEnded);
+    RunFor(1.5);
+    EXPECT_TRUE(Find(*playingWindow, "ComboText")->ActiveSelf()) << "still fading";
+    RunFor(0.7);
+    EXPECT_FALSE(Find(*playingWindow, "ComboText")->ActiveSelf());
+
+    // A revived character fights the phase again: the count starts over and shows.
+    InGameEvents::Trigger(E::BlowEnemy);
+    EXPECT_TRUE(Find(*playingWindow, "ComboText")->ActiveSelf());
+    EXPECT_FLOAT_EQ(HudText("ComboText").GetColor().a, 1.0f);
+    EXPECT_EQ(HudText("ComboText").Text(), "x1\nChain!");
+}
+
+TEST_F(PlayingHudTest, FightBannerPopsHoldsFadesAndResets) {
+    StartWindows(4);
+    engine::TextLabel& banner = HudText("FightThemAllText");
+    EXPECT_FLOAT_EQ(banner.GetTransform().LocalScale().x, 0.0f);
+    InGameEvents::Trigger(E::FightEnemiesPhaseStarted);
+    RunFor(1.0);
+    EXPECT_NEAR(banner.GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(banner.GetColor().a, 1.0f);
+    RunFor(1.6);
+    EXPECT_LT(banner.GetColor().a, 1.0f);
+    RunFor(0.6);
+    EXPECT_FLOAT_EQ(banner.GetTransform().LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(banner.GetColor().a, 1.0f);
+}
+
+TEST_F(PlayingHudTest, EndRunMultiplierShowsPulsesAndFadesAfterTheRun) {
+    StartWindows(4);
+    engine::CanvasGroup& group = Group("BonusMultiplier");
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
+    hud->UpdateFightEndMultiplierText(12);
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
+    EXPECT_EQ(HudText("BonusMultiplierText").Text(), "x12");
+    InGameEvents::Trigger(E::FightEnemiesGameNormalEnded);
+    RunFor(3.5);
+    EXPECT_GT(group.Alpha(), 0.0f);
+    RunFor(0.6);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
+}
+
+struct HintCase {
+    int32_t clearCount;
+    bool shown;
+};
+
+class FirstTimeHintTest : public PlayingHudTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(FirstTimeHintTest, HintsShowForFiveSecondsOnlyBeforeTheFirstClear) {
+    StartWindows(GetParam().clearCount);
+    InGameEvents::Trigger(E::LevelStart);
+    InGameEvents::Trigger(E::FightEnemiesPhaseStarted);
+    InGameEvents::Trigger(E::ShouldShowEndGameOnboardingText);
+    RunFor(0.4);
+    for (const char* name : {"OnboardingCollectWeights", "OnboardingFightPhase", "OnboardingEndGame"}) {
+        EXPECT_FLOAT_EQ(HudText(name).GetColor().a, GetParam().shown ? 1.0f : 0.0f) << name;
+    }
+    RunFor(5.3);
+    for (const char* name : {"OnboardingCollectWeights", "OnboardingFightPhase", "OnboardingEndGame"}) {
+        EXPECT_FLOAT_EQ(HudText(name).GetColor().a, 0.0f) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClearCounts, FirstTimeHintTest,
+                         ::testing::Values(HintCase{0, true}, HintCase{1, false}, HintCase{4, false}));
+
+TEST_F(PlayingHudTest, StackPointLabelPopsWhereTheCameraSeesTheBarAndGoes) {
+    StartWindows(4);
+    engine::SceneObject& player = SpawnRun(100.0f);
+    Step();
+    hud->ShowStackPointUI(5);
+    ASSERT_EQ(Labels("StackPointText").size(), 1u);
+    engine::SceneObject& label = *Labels("StackPointText").front();
+    EXPECT_EQ(Part<engine::TextLabel>(label, "Text").Text(), "+5");
+
+    const engine::Vec3 world = player.GetTransform().Find("StackUIPos")->Position();
+    const engine::Vec3 viewport = mainCamera->WorldToViewportPoint(world, ScreenSize.x / ScreenSize.y);
+    const engine::Vec2 seen{viewport.x * ScreenSize.x, viewport.y * ScreenSize.y};
+    const engine::Vec2 placed = ScreenCenter(label);
+    EXPECT_NEAR(placed.x, seen.x, 0.5f);
+    EXPECT_NEAR(placed.y, seen.y, 0.5f);
+
+    RunFor(0.75);
+    EXPECT_FALSE(label.ActiveSelf());
+    EXPECT_NEAR(ScreenCenter(label).y - seen.y, PlayingWindowHandler::StackPointRise, 0.5f)
+        << "the canvas is at its reference size, so a canvas unit is a pixel";
+}
+
+TEST_F(PlayingHudTest, StackPointLabelsNeedAPointToShowAt) {
+    StartWindows(4);
+    hud->ShowStackPointUI(3);
+    Step();
+    EXPECT_TRUE(Labels("StackPointText").empty());
+    EXPECT_EQ(hud->StackPointText(), "+3");
+}
+
+TEST_F(PlayingHudTest, CollectedCoinFliesToTheCounterAndGoes) {
+    StartWindows(4);
+    Step();
+    hud->ShowCoinCorrectUI({1.0f, 1.0f, 10.0f});
+    ASSERT_EQ(Labels("CoinCorrectImage").size(), 1u);
+    engine::SceneObject& icon = *Labels("CoinCorrectImage").front();
+    const engine::Vec2 counter = ScreenCenter(*Find(*playingWindow, "CoinIcon"));
+    const float startDistance = glm::length(ScreenCenter(icon) - counter);
+    EXPECT_FLOAT_EQ(icon.GetTransform().LocalScale().x, 1.4f);
+    RunFor(PlayingWindowHandler::CoinFlightSeconds - 0.05);
+    ASSERT_EQ(Labels("CoinCorrectImage").size(), 1u);
+    EXPECT_LT(glm::length(ScreenCenter(icon) - counter), startDistance * 0.25f);
+    RunFor(0.1);
+    EXPECT_TRUE(Labels("CoinCorrectImage").empty());
+}
+
+TEST_F(PlayingHudTest, OnlyTheReloadButtonStopsAFinger) {
+    StartWindows(4);
+    InGameEvents::Trigger(E::StageLoaded);
+    InGameEvents::Trigger(E::BlowEnemy);
+    InGameEvents::Trigger(E::FightEnemiesPhaseStarted);
+    hud->UpdateFightEndMultiplierText(8);
+    RunFor(0.7);
+    const engine::RectTransform& reload = Part<engine::RectTransform>(*playingWindow, "ReloadButton");
+    const engine::EventSystem& events = *engine::EventSystem::Current();
+    for (float y = 10.0f; y < ScreenSize.y; y += 40.0f) {
+        for (float x = 10.0f; x < ScreenSize.x; x += 40.0f) {
+            ASSERT_EQ(events.IsPointerOverInterface({x, y}), reload.ContainsScreenPoint({x, y}))
+                << "at " << x << ", " << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
