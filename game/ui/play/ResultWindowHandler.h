@@ -1,25 +1,128 @@
-// The window that closes a cleared level. The finale hands it the level's end-run coin multiplier
-// when the end run or a bonus panel has fixed it; the window pays the level's coins with it.
+// The window that closes a cleared level. It counts the level's coins, pays them times the end-run
+// multiplier the finale hands over, offers a rewarded video that pays them again times the
+// multiplier a swinging cursor is stopped on, moves the gift bar towards the next free barbell
+// skin, and then goes on to the skin reward or to the next level.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/IEventSubscribable.h"
+#include "game/ui/menus/IGameWindow.h"
+#include "game/ui/play/CoinMultiplierRVGauge.h"
+#include "game/ui/play/ConfettiRain.h"
+#include "game/ui/play/RoundedButton.h"
+#include "game/ui/play/StoredCoinArea.h"
 
 namespace game {
 
-class ResultWindowHandler : public engine::Behaviour {
+class ResultWindowHandler : public engine::Behaviour,
+                            public IGameWindow,
+                            public IEventSubscribable<GameEventType>,
+                            public IEventSubscribable<AdsEventType> {
 public:
+    // The parts of the window's tree the handler drives; any may be null in a bare window.
+    struct Parts {
+        StoredCoinArea* storedCoinArea = nullptr;
+        engine::TextLabel* clearLevelText = nullptr;
+        std::vector<ConfettiRain*> confettiEffects;
+        engine::SceneObject* nextLevelButton = nullptr;
+        engine::TextLabel* normalCoinValueText = nullptr;
+        RoundedButton* rewardedButton = nullptr;
+        engine::TextLabel* rewardedCoinValueText = nullptr;
+        engine::SceneObject* giftProgressRoot = nullptr;
+        engine::TextLabel* giftProgressText = nullptr;
+        engine::Image* giftProgressImage = nullptr;
+        engine::TextLabel* totalPickedCoinText = nullptr;
+        engine::TextLabel* endGameCoinMultiplierText = nullptr;
+        engine::TextLabel* totalCoinValueText = nullptr;
+        CoinMultiplierRVGauge* rvGauge = nullptr;
+    };
+
+    // Timings of the window once it is up, in seconds.
+    static constexpr float ConfettiInterval = 4.0f;
+    static constexpr float ProgressDelay = 0.5f;
+    static constexpr float ProgressSeconds = 1.0f;
+    static constexpr float NextLevelButtonDelay = 2.5f;
+    static constexpr float RewardedVideoDelay = 0.6f;
+    static constexpr float ReloadDelay = 0.6f;
+
+    ResultWindowHandler() = default;
+    explicit ResultWindowHandler(Parts parts);
+
+    // The end run is over: pays the level's coins times `coinMultiplier` into the save data.
     void OnFinishedEndGame(int32_t coinMultiplier);
+
+    void WindowWillAppear() override;
+    void WindowDidAppear() override;
+    void WindowWillDisappear() override {}
+    void WindowDidDisappear() override {}
+
+    void OnClickMultiplierRVButton();
+    void OnClickNormalCoinButton();
+    void OnWatchedRV(bool isComplete);
+    // Hands over to the skin reward window at once; only reached where the interface holds one.
+    void TransitionToSkinReward();
+
+    void OnTriggerEvent(GameEventType eventType) override;
+    void OnTriggerEvent(AdsEventType eventType) override;
 
     // The multiplier of the level's end: 1 until the finale has handed one over.
     int32_t CoinMultiplierInEndGame() const { return _coinMultiplierInEndGame; }
     // The finale has handed its multiplier over in this level.
     bool IsEndGameFinished() const { return _isEndGameFinished; }
+    int32_t PickedCoinCount() const { return _pickedCoinCount; }
+    // The gift bar reaches 100 with this level.
+    bool IsSkinUnlocked() const { return _toSkinProgressValue == 100; }
+    int32_t FromSkinProgressValue() const { return _fromSkinProgressValue; }
+    int32_t ToSkinProgressValue() const { return _toSkinProgressValue; }
+    bool ExistsUnlockableSkin() const { return _existsUnlockableSkin; }
+    // The player has taken one of the two rewards; the other is no longer on offer.
+    bool IsRewardChosen() const { return isRewardChosen_; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
 private:
+    void SetGiftProgress(int32_t percent);
+    // Coins that a video would add on top of the plain reward at this cursor multiplier.
+    int32_t Bonus(int32_t cursorMultiplier) const;
+    void TakePlainReward();
+    // A completed gift goes on to the skin reward window only where the interface has one.
+    bool GoesToSkinReward() const;
+    engine::Routine ConfettiLoop();
+
+    engine::Ref<StoredCoinArea> _storedCoinArea;
+    engine::Ref<engine::TextLabel> _clearLevelText;
+    std::vector<engine::Ref<ConfettiRain>> _confettiEffects;
+    engine::Ref<engine::SceneObject> _nextLevelButton;
+    engine::Ref<engine::TextLabel> _normalCoinValueText;
+    engine::Ref<RoundedButton> _rewardedButton;
+    engine::Ref<engine::TextLabel> _rewardedCoinValueText;
+    engine::Ref<engine::SceneObject> _giftProgressRoot;
+    engine::Ref<engine::TextLabel> _giftProgressText;
+    engine::Ref<engine::Image> _giftProgressImage;
+    engine::Ref<engine::TextLabel> _totalPickedCoinText;
+    engine::Ref<engine::TextLabel> _endGameCoinMultiplierText;
+    engine::Ref<engine::TextLabel> _totalCoinValueText;
+    engine::Ref<CoinMultiplierRVGauge> _rvGauge;
+
+    int32_t _pickedCoinCount = 0;
     int32_t _coinMultiplierInEndGame = 1;
+    int32_t _fromSkinProgressValue = 0;
+    int32_t _toSkinProgressValue = 0;
+    bool _existsUnlockableSkin = false;
     bool _isEndGameFinished = false;
+    // Either button, once pressed, is the player's answer: a second press or a video coming
+    // available again must not pay or reload twice.
+    bool isRewardChosen_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,151 @@
+#include "game/ui/play/FailedWindowHandler.h"
+
+#include <string>
+
+#include "engine/platform/Localization.h"
+#include "engine/scene/Runtime.h"
+#include "engine/services/Services.h"
+#include "engine/tween/TweenManager.h"
+#include "game/frame/GameManager.h"
+#include "game/frame/InGameEvents.h"
+#include "game/frame/SaveDataManager.h"
+#include "game/ui/menus/FindWindowManager.h"
+
+namespace game {
+namespace {
+
+bool IsRewardedVideoAvailable() {
+    engine::Services* services = engine::Services::Current();
+    return services && services->Adverts().IsRewardedVideoAvailable();
+}
+
+}  // namespace
+
+FailedWindowHandler::FailedWindowHandler(Parts parts)
+    : _titleText(parts.titleText),
+      _reviveButton(parts.reviveButton),
+      _debugReviveButton(parts.debugReviveButton),
+      retryButton_(parts.retryButton),
+      levelText_(parts.levelText) {}
+
+void FailedWindowHandler::Awake() {
+    InGameEvents::Subscribe(this);
+    if (_reviveButton) {
+        _reviveButton->SetInteractable(IsRewardedVideoAvailable());
+        _reviveButton->GetSceneObject().SetActive(false);
+        if (engine::Button* button = _reviveButton->GetButton()) {
+            button->AddClickListener([this] { OnClickReviveButton(); });
+        }
+    }
+    if (_debugReviveButton) {
+        _debugReviveButton->SetActive(GameManager::IsRuntimeDebugEnabled());
+        if (auto* button = _debugReviveButton->GetComponent<engine::Button>()) {
+            button->AddClickListener([this] { OnClickDebugReviveButton(); });
+        }
+    }
+    if (retryButton_) {
+        retryButton_->AddClickListener([this] { OnClickRetryButton(); });
+    }
+}
+
+void FailedWindowHandler::Start() {
+    if (levelText_) {
+        const SaveDataManager* saves = SaveDataManager::Instance();
+        const int64_t level = int64_t{saves ? saves->Data().ClearCount : 0} + 1;
+        levelText_->SetText(engine::Localization::Current().GetTranslation("Generic/Level") + " " +
+                            std::to_string(level));
+    }
+    if (engine::RectTransform* title = _titleText.Get()) {
+        _titleTextDefaultAnchorPosY = title->AnchoredPosition().y;
+        title->SetAnchoredPosition({title->AnchoredPosition().x, TitleStartY});
+    }
+}
+
+void FailedWindowHandler::OnDestroy() { InGameEvents::Dispose(this); }
+
+void FailedWindowHandler::OnTriggerEvent(GameEventType eventType) {
+    if (eventType == GameEventType::PlayerDeath) {
+        ++FailedCount;
+    }
+}
+
+void FailedWindowHandler::OnTriggerEvent(AdsEventType eventType) {
+    if (eventType != AdsEventType::RewardedAdAvailable && eventType != AdsEventType::RewardedAdUnavailable) {
+        return;
+    }
+    if (_reviveButton) {
+        _reviveButton->SetInteractable(IsRewardedVideoAvailable());
+    }
+}
+
+void FailedWindowHandler::WindowWillAppear() {
+    if (engine::RectTransform* title = _titleText.Get()) {
+        const float endY = _titleTextDefaultAnchorPosY;
+        GetRuntime()
+            .Tweens()
+            .To<float>([title] { return title->AnchoredPosition().y; },
+                       [title](const float& y) { title->SetAnchoredPosition({title->AnchoredPosition().x, y}); },
+                       endY, TitleDropSeconds)
+            .SetEase(engine::Ease::OutBack)
+            .SetTarget(*title);
+    }
+    if (FailedCount > FailuresBeforeInterstitial) {
+        if (engine::Services* services = engine::Services::Current()) {
+            services->Adverts().ShowInterstitial([] { FailedCount = 0; });
+        }
+    }
+    if (!_alreadyRevived && _reviveButton) {
+        _reviveButton->GetSceneObject().SetActive(true);
+        _reviveButton->StartAnimation();
+    }
+}
+
+void FailedWindowHandler::WindowDidDisappear() {
+    if (_reviveButton) {
+        _reviveButton->StopAnimation();
+        _reviveButton->GetSceneObject().SetActive(false);
+    }
+}
+
+void FailedWindowHandler::OnClickReviveButton() {
+    if (isWatchingVideo_ || !IsRewardedVideoAvailable()) {
+        return;
+    }
+    engine::Services* services = engine::Services::Current();
+    if (!services) {
+        return;
+    }
+    isWatchingVideo_ = true;
+    engine::Ref<FailedWindowHandler> self(this);
+    services->Adverts().ShowRewardedVideo([self](bool watched) {
+        if (FailedWindowHandler* window = self.Get()) {
+            window->OnWatchedReviveRV(watched);
+        }
+    });
+}
+
+void FailedWindowHandler::OnWatchedReviveRV(bool isComplete) {
+    isWatchingVideo_ = false;
+    if (_reviveButton) {
+        _reviveButton->SetInteractable(false);
+    }
+    if (!isComplete) {
+        return;
+    }
+    _alreadyRevived = true;
+    ReturnToPlay();
+}
+
+void FailedWindowHandler::OnClickDebugReviveButton() { ReturnToPlay(); }
+
+void FailedWindowHandler::ReturnToPlay() {
+    if (WindowManager* manager = FindWindowManager(GetSceneObject())) {
+        manager->SetWindowVisible(WindowType::Failed, false, 0.0f, 0.0f);
+        manager->SetWindowVisible(WindowType::Playing, true, 0.0f, 0.0f);
+    }
+    InGameEvents::Trigger(GameEventType::NeedsRevive);
+}
+
+void FailedWindowHandler::OnClickRetryButton() { GameManager::ReloadMainScene(); }
+
+}  // namespace game

@@ -1,0 +1,79 @@
+// The window after a death: a revive by rewarded video, once per level, or a retry of the level
+// from its start. Every third death or so it also shows an interstitial when it opens.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/frame/IEventSubscribable.h"
+#include "game/ui/menus/IGameWindow.h"
+#include "game/ui/play/RoundedButton.h"
+
+namespace game {
+
+class FailedWindowHandler : public engine::Behaviour,
+                            public IGameWindow,
+                            public IEventSubscribable<GameEventType>,
+                            public IEventSubscribable<AdsEventType> {
+public:
+    struct Parts {
+        engine::RectTransform* titleText = nullptr;
+        RoundedButton* reviveButton = nullptr;
+        engine::SceneObject* debugReviveButton = nullptr;
+        engine::Button* retryButton = nullptr;
+        // Shows "Level N" of the level that was lost.
+        engine::TextLabel* levelText = nullptr;
+    };
+
+    // Where the title waits above its place until the window opens.
+    static constexpr float TitleStartY = 300.0f;
+    static constexpr float TitleDropSeconds = 0.5f;
+    // Deaths after which opening the window shows an interstitial.
+    static constexpr int32_t FailuresBeforeInterstitial = 2;
+
+    // Deaths since this window last showed an interstitial, kept across reloads of the main scene.
+    static inline int32_t FailedCount = 0;
+
+    explicit FailedWindowHandler(Parts parts);
+
+    void WindowWillAppear() override;
+    void WindowDidAppear() override {}
+    void WindowWillDisappear() override {}
+    void WindowDidDisappear() override;
+
+    void OnClickReviveButton();
+    void OnClickRetryButton();
+    void OnClickDebugReviveButton();
+    void OnWatchedReviveRV(bool isComplete);
+
+    void OnTriggerEvent(GameEventType eventType) override;
+    void OnTriggerEvent(AdsEventType eventType) override;
+
+    bool AlreadyRevived() const { return _alreadyRevived; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ReturnToPlay();
+
+    engine::Ref<engine::RectTransform> _titleText;
+    engine::Ref<RoundedButton> _reviveButton;
+    engine::Ref<engine::SceneObject> _debugReviveButton;
+    engine::Ref<engine::Button> retryButton_;
+    engine::Ref<engine::TextLabel> levelText_;
+    float _titleTextDefaultAnchorPosY = 0.0f;
+    bool _alreadyRevived = false;
+    // A video is on screen for this window; a second press must not ask for another.
+    bool isWatchingVideo_ = false;
+};
+
+}  // namespace game

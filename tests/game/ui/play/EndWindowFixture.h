@@ -1,0 +1,226 @@
+// The end-of-level windows in a small main scene of their own: the real settings assets, an empty
+// data folder, the publisher services with interactive adverts (the test settles each one), the
+// save data and the scene transition, and an interface root with its window manager, a bare
+// playing window and the windows under test. "Main" is registered, so a reload really rebuilds the
+// scene; the fixture counts the builds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Localization.h"
+#include "engine/platform/ResourceStore.h"
+#include "engine/platform/SaveStore.h"
+#include "engine/scene/Runtime.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "game/frame/BuildSettings.h"
+#include "game/frame/GameSetting.h"
+#include "game/frame/InGameEvents.h"
+#include "game/frame/SaveDataManager.h"
+#include "game/scenes/InterfaceBuilder.h"
+#include "game/scenes/InterfaceWindows.h"
+#include "game/templates/FadeManagerTemplate.h"
+#include "game/templates/FailedWindowTemplate.h"
+#include "game/templates/ResultWindowTemplate.h"
+#include "game/templates/TemplateFailedWindowTemplate.h"
+#include "game/templates/TemplateResultWindowTemplate.h"
+#include "game/ui/menus/UIManager.h"
+#include "game/ui/menus/UIManagerFB.h"
+#include "tests/engine/platform/TempFolder.h"
+
+namespace game::testing {
+
+// What GameManager does for the windows: turns the advert service's video notices into events.
+class RewardedVideoRelay {
+public:
+    explicit RewardedVideoRelay(engine::AdvertService& adverts) : adverts_(adverts) {
+        id_ = adverts_.SubscribeRewardedVideoLoaded([](bool available) {
+            InGameEvents::Trigger(available ? AdsEventType::RewardedAdAvailable : AdsEventType::RewardedAdUnavailable);
+        });
+    }
+    ~RewardedVideoRelay() { adverts_.UnsubscribeRewardedVideoLoaded(id_); }
+    RewardedVideoRelay(const RewardedVideoRelay&) = delete;
+    RewardedVideoRelay& operator=(const RewardedVideoRelay&) = delete;
+
+private:
+    engine::AdvertService& adverts_;
+    engine::AdvertService::ListenerId id_ = 0;
+};
+
+class EndWindowFixture : public ::testing::Test {
+protected:
+    static constexpr float VideoLoadSeconds = 0.1f;
+
+    EndWindowFixture() {
+        std::filesystem::create_directories(Settings());
+        for (const auto& entry : std::filesystem::directory_iterator(RealContent() / "settings")) {
+            std::filesystem::copy_file(entry.path(), Settings() / entry.path().filename());
+        }
+        engine::Localization::SetCurrent(engine::Localization::Load(RealContent() / "localization" / "terms.csv"));
+    }
+    ~EndWindowFixture() override {
+        relay.reset();
+        runtime.reset();
+    }
+
+    static std::filesystem::path RealContent() { return IRONSTACK_CONTENT_DIR; }
+    std::filesystem::path Settings() const { return content.Path() / "settings"; }
+
+    // Changes fields of a settings asset; call before Start.
+    void PatchSetting(const std::string& file, const nlohmann::json& changes) {
+        nlohmann::json asset = nlohmann::json::parse(engine::testing::ReadText(Settings() / file));
+        asset.update(changes);
+        engine::testing::WriteText(Settings() / file, asset.dump(4));
+    }
+
+    // Loads "Main" and runs until a rewarded video is ready. `prepare` changes the save data
+    // before the windows wake.
+    void Start(bool adCreative = false, std::function<void(SaveData&)> prepare = {}) {
+        adCreative_ = adCreative;
+        prepare_ = std::move(prepare);
+        engine::ServicesOptions options;
+        options.dataFolder = data.Path();
+        options.adverts = engine::AdvertPolicy::Interactive;
+        options.advertTimings.rewardedLoadSeconds = VideoLoadSeconds;
+        services.emplace(options);
+        resources.emplace(Settings());
+        saves.emplace(data.Path());
+        runtime.emplace();
+        runtime->AddSystem(*services);
+        relay.emplace(services->Adverts());
+        runtime->Scenes().Register("Main", 1, [this](engine::Scene& scene) { BuildMain(scene); });
+        runtime->Scenes().LoadScene("Main");
+        runtime->Step();
+        runtime->Step();
+        ASSERT_EQ(mainBuilds, 1);
+        ASSERT_TRUE(GameSetting::Instance()->Problems().empty()) << GameSetting::Instance()->Problems().front();
+        ASSERT_TRUE(runtime->RunUntil([&] { return Adverts().IsRewardedVideoAvailable(); }, 2.0));
+    }
+
+    void BuildMain(engine::Scene& scene) {
+        ++mainBuilds;
+        scene.CreateObject("BuildSettings").AddComponent<BuildSettings>(BuildSettings::Fields{.facebookAdMode = adCreative_});
+        scene.CreateObject("GameSetting").AddComponent<GameSetting>(*resources);
+        scene.CreateObject("SaveDataManager").AddComponent<SaveDataManager>(*saves);
+        FadeManagerTemplate().Build(scene.CreateObject(FadeManagerTemplate().Name()));
+        scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+        if (prepare_ && mainBuilds == 1) {
+            // The save data wakes with the scene; change it once it has loaded, before the windows.
+            scene.CreateObject("Prepare").AddComponent<PrepareSave>(prepare_);
+        }
+
+        engine::SceneObject& ui = scene.CreateObject("UI");
+        ui.AddComponent<engine::RectTransform>();
+        auto& canvas = ui.AddComponent<engine::Canvas>();
+        canvas.SetRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
+        canvas.SetReferenceResolution({1080.0f, 1920.0f});
+        InterfaceWindows windows;
+        windows.playing = &AddWindowRoot(ui, "PlayingWindow", !adCreative_);
+        if (adCreative_) {
+            windows.templateResult = &AddWindowRoot(ui, "TemplateResultWindow", false);
+            templateResult = &BuildTemplateResultWindow(*windows.templateResult);
+            windows.templateFailed = &AddWindowRoot(ui, "TemplateFailedWindow", false);
+            templateFailed = &BuildTemplateFailedWindow(*windows.templateFailed);
+            ui.AddComponent<UIManagerFB>(windows);
+        } else {
+            windows.result = &AddWindowRoot(ui, "ResultWindow", true);
+            result = &BuildResultWindow(*windows.result);
+            windows.failed = &AddWindowRoot(ui, "FailedWindow", true);
+            failed = &BuildFailedWindow(*windows.failed);
+            ui.AddComponent<UIManager>(&canvas, windows);
+        }
+    }
+
+    engine::LocalAdvertService& Adverts() { return static_cast<engine::LocalAdvertService&>(services->Adverts()); }
+    SaveData& Save() { return SaveDataManager::Instance()->Data(); }
+    WindowManager& Manager() {
+        engine::SceneObject* ui = runtime->Scenes().FindScene("Main")->FindRoot("UI");
+        WindowManager* manager = ui->GetComponent<UIManager>();
+        if (!manager) {
+            manager = ui->GetComponent<UIManagerFB>();
+        }
+        return *manager;
+    }
+    // The advert on screen now, if any.
+    std::optional<engine::AdvertKind> ShowingAdvert() {
+        const auto showing = services->Adverts().Showing();
+        return showing ? std::optional(showing->kind) : std::nullopt;
+    }
+    // Closes the advert on screen after letting it run to its end, or before it.
+    void FinishAdvert(bool watched) {
+        ASSERT_TRUE(services->Adverts().Showing().has_value());
+        if (watched) {
+            runtime->RunUntil([&] { return !services->Adverts().Showing(); }, 10.0);
+        } else {
+            services->Adverts().CloseAdvert();
+        }
+        runtime->Step();
+        runtime->Step();
+    }
+    // A window of the interface of the latest build of "Main", by its object's name.
+    engine::SceneObject& UiWindow(std::string_view name) {
+        return runtime->Scenes().FindScene("Main")->FindRoot("UI")->GetTransform().Find(name)->GetSceneObject();
+    }
+    // The descendant at a path of child names such as "RewardCard/RVGauge", or null.
+    static engine::Transform* Find(engine::SceneObject& root, std::string_view path) {
+        engine::Transform* node = &root.GetTransform();
+        while (node && !path.empty()) {
+            const size_t slash = path.find('/');
+            node = node->Find(path.substr(0, slash));
+            path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        }
+        return node;
+    }
+    static bool IsShown(const engine::SceneObject& object) { return object.ActiveInHierarchy(); }
+    static void Click(engine::SceneObject& root, std::string_view path) {
+        engine::Transform* button = Find(root, path);
+        ASSERT_NE(button, nullptr) << path;
+        button->GetSceneObject().GetComponent<engine::Button>()->Click();
+    }
+    static float Alpha(const engine::SceneObject& window) { return window.GetComponent<engine::CanvasGroup>()->Alpha(); }
+    static std::string Text(engine::SceneObject& root, std::string_view path) {
+        engine::Transform* label = Find(root, path);
+        return label ? label->GetSceneObject().GetComponent<engine::TextLabel>()->Text() : "<missing " + std::string(path) + ">";
+    }
+
+    engine::testing::TempFolder content;
+    engine::testing::TempFolder data;
+    std::optional<engine::Services> services;
+    std::optional<engine::ResourceStore> resources;
+    std::optional<engine::SaveStore> saves;
+    std::optional<engine::Runtime> runtime;
+    std::optional<RewardedVideoRelay> relay;
+    int mainBuilds = 0;
+    // The windows of the latest build of "Main".
+    ResultWindowHandler* result = nullptr;
+    FailedWindowHandler* failed = nullptr;
+    TemplateResultWindowHandler* templateResult = nullptr;
+    TemplateFailedWindowHandler* templateFailed = nullptr;
+
+private:
+    class PrepareSave : public engine::Behaviour {
+    public:
+        explicit PrepareSave(std::function<void(SaveData&)> prepare) : prepare_(std::move(prepare)) {}
+
+    protected:
+        void Awake() override { prepare_(SaveDataManager::Instance()->Data()); }
+
+    private:
+        std::function<void(SaveData&)> prepare_;
+    };
+
+    bool adCreative_ = false;
+    std::function<void(SaveData&)> prepare_;
+};
+
+}  // namespace game::testing
