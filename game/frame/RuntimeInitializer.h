@@ -7,7 +7,7 @@ class RuntimeInitializer {
 public:
     RuntimeInitializer() = delete;
 
-    // Sets the target frame rate to 60.
+    // Sets the target frame rate to 60 and the terms table to the device's language.
     static void OnBeforeSplashScreen();
 };
 

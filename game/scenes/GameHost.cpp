@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/ContentError.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/Logger.h"
+#include "engine/services/AdvertOverlay.h"
 #include "game/frame/Application.h"
 #include "game/frame/RuntimeInitializer.h"
 #include "game/frame/SaveDataManager.h"
@@ -25,6 +28,17 @@ engine::RuntimeOptions HeadlessRuntime(uint64_t seed) {
     return options;
 }
 
+// A broken table leaves the interface showing term keys: the game still plays.
+void LoadTerms(const std::filesystem::path& contentFolder) {
+    try {
+        engine::Localization::SetCurrent(
+            engine::Localization::Load(contentFolder / "localization" / "terms.csv"));
+    } catch (const engine::ContentError& error) {
+        engine::Logger::Error(error.what());
+        engine::Localization::SetCurrent({});
+    }
+}
+
 }  // namespace
 
 GameHost::GameHost(GameHostOptions options) {
@@ -34,10 +48,17 @@ GameHost::GameHost(GameHostOptions options) {
     resources_ = std::make_unique<engine::ResourceStore>(options.contentFolder / "settings");
     saves_ = std::make_unique<engine::SaveStore>(services_->DataFolder());
 
+    LoadTerms(options.contentFolder);
     RuntimeInitializer::OnBeforeSplashScreen();
+    if (!options.language.empty() && !engine::Localization::UseLanguage(options.language)) {
+        engine::Logger::Warning(fmt::format("GameHost: the terms table has no language \"{}\"; showing {}",
+                                            options.language,
+                                            engine::Localization::Current().CurrentLanguage()));
+    }
     runtime_ = std::make_unique<engine::Runtime>(HeadlessRuntime(options.seed));
     runtime_->AddSystem(*services_);
     input_ = std::make_unique<engine::Input>(*runtime_);
+    engine::AdvertOverlay::Create(*runtime_, services_->Adverts(), &services_->CrossPromotion());
 
     RegisterGameScenes(
         runtime_->Scenes(),

@@ -1,6 +1,7 @@
 // The game without a window: the entry that the app and the end-to-end tests share. It makes the
 // publisher services, the stores, a runtime with a fixed frame step and its input, registers the
-// game's scenes and starts at "Launch", running frames until "Main" holds its managers.
+// game's scenes and starts at "Launch", running frames until "Main" holds its managers. The terms
+// table and the advert overlay are set up once per host, before the first scene.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,9 @@ struct GameHostOptions {
     // Plays this level in place of the saved one, as a level picked by name (it need not be in the
     // level list); empty to play what the save data says.
     std::string level;
+    // The interface language by code or name ("de", "Spanish") in place of the device's; empty for
+    // the device's.
+    std::string language;
 };
 
 class GameHost {

@@ -12,13 +12,10 @@
 #include "game/frame/GameSetting.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
-#include "game/frame/TagName.h"
+#include "game/scenes/InterfaceBuilder.h"
 #include "game/templates/BiomeGeneratorTemplate.h"
 #include "game/templates/FadeManagerTemplate.h"
 #include "game/templates/PlayerSpawnPointTemplate.h"
-#include "game/ui/menus/HomeWindowHandler.h"
-#include "game/ui/play/PlayingWindowHandler.h"
-#include "game/ui/play/ResultWindowHandler.h"
 
 namespace game {
 namespace {
@@ -56,13 +53,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneSetup& setup) {
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     PlayerSpawnPointTemplate().Build(scene.CreateObject(PlayerSpawnPointTemplate().Name()));
     scene.CreateObject("GameManager").AddComponent<GameManager>();
-    scene.CreateObject("HomeWindow").AddComponent<HomeWindowHandler>();
-    engine::SceneObject& playingWindow = scene.CreateObject("PlayingWindow");
-    playingWindow.SetTag(TagName::PLAYING_WINDOW);
-    playingWindow.AddComponent<PlayingWindowHandler>();
-    engine::SceneObject& resultWindow = scene.CreateObject("ResultWindow");
-    resultWindow.SetTag(TagName::RESULT_WINDOW);
-    resultWindow.AddComponent<ResultWindowHandler>();
+    BuildInterface(scene, setup);
 }
 
 }  // namespace game

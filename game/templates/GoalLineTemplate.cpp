@@ -8,6 +8,7 @@
 #include "game/finale/GoalArea.h"
 #include "game/finale/GoalLine.h"
 #include "game/frame/LayerNo.h"
+#include "game/frame/TagName.h"
 #include "game/templates/ConfettiEffects.h"
 #include "game/templates/CourseBlocks.h"
 #include "game/templates/WorldText.h"
@@ -63,6 +64,8 @@ LevelPiece GoalLineTemplate() {
         [](engine::SceneObject& root, const TemplateFields& fields) {
             const float width = fields.GetFloat("width");
             root.SetLayer(LayerNo::GOAL_LINE);
+            // The HUD measures the run towards it.
+            root.SetTag(TagName::GOAL_LINE);
             auto& trigger =
                 root.AddComponent<engine::BoxCollider>(engine::Vec3{width, TriggerHeight, TriggerDepth});
             trigger.SetCenter({0.0f, TriggerHeight * 0.5f, 0.0f});

@@ -1,0 +1,97 @@
+#include "game/scenes/InterfaceBuilder.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/LayerNo.h"
+#include "game/frame/TagName.h"
+#include "game/scenes/InterfaceWindows.h"
+#include "game/templates/FailedWindowTemplate.h"
+#include "game/templates/HomeWindowTemplate.h"
+#include "game/templates/InterfaceKit.h"
+#include "game/templates/NoticeWindowTemplate.h"
+#include "game/templates/PlayingWindowTemplate.h"
+#include "game/templates/ResultWindowTemplate.h"
+#include "game/templates/TemplateFailedWindowTemplate.h"
+#include "game/templates/TemplateResultWindowTemplate.h"
+#include "game/ui/menus/UIManager.h"
+#include "game/ui/menus/UIManagerFB.h"
+#include "game/ui/play/PlayingWindowHandler.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Vec2 ReferenceResolution{1080.0f, 1920.0f};
+constexpr float MatchWidthOrHeight = 0.5f;
+
+}  // namespace
+
+engine::SceneObject& AddWindowRoot(engine::SceneObject& ui, const std::string& name, bool withCanvas) {
+    engine::SceneObject& window = kit::AddFill(ui, name).GetSceneObject();
+    window.AddComponent<engine::CanvasGroup>();
+    if (withCanvas) {
+        window.AddComponent<engine::Canvas>().SetOverrideSorting(false);
+    }
+    return window;
+}
+
+engine::SceneObject& BuildInterface(engine::Scene& scene, const MainSceneSetup& setup) {
+    engine::SceneObject& ui = scene.CreateObject("UI");
+    ui.SetLayer(LayerNo::UI);
+    ui.AddComponent<engine::RectTransform>();
+    auto& canvas = ui.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
+    canvas.SetReferenceResolution(ReferenceResolution);
+    canvas.SetMatchWidthOrHeight(MatchWidthOrHeight);
+    canvas.SetSortOrder(0);
+
+    const bool adCreative = setup.build.facebookAdMode;
+    // Only the normal game's manager switches window canvases, so only its windows carry one.
+    const bool withCanvas = !adCreative;
+    InterfaceWindows windows;
+
+    // Home window.
+    {
+        engine::SceneObject& window = AddWindowRoot(ui, "HomeWindow", withCanvas);
+        BuildHomeWindow(window);
+        windows.home = &window;
+    }
+
+    // Playing window (the HUD).
+    {
+        engine::SceneObject& window = AddWindowRoot(ui, "PlayingWindow", withCanvas);
+        window.SetTag(TagName::PLAYING_WINDOW);
+        PlayingWindowTemplate().Build(window);
+        windows.playing = &window;
+    }
+
+    // Notice window: praise and door banners; no manager shows or hides it.
+    NoticeWindowTemplate().Build(AddWindowRoot(ui, "NoticeWindow", false));
+
+    // End-of-level windows: the result and failed windows, or the ad-creative mode's pair.
+    if (adCreative) {
+        engine::SceneObject& result = AddWindowRoot(ui, "TemplateResultWindow", withCanvas);
+        BuildTemplateResultWindow(result);
+        windows.templateResult = &result;
+        engine::SceneObject& failed = AddWindowRoot(ui, "TemplateFailedWindow", withCanvas);
+        BuildTemplateFailedWindow(failed);
+        windows.templateFailed = &failed;
+    } else {
+        engine::SceneObject& result = AddWindowRoot(ui, "ResultWindow", withCanvas);
+        result.SetTag(TagName::RESULT_WINDOW);
+        BuildResultWindow(result);
+        windows.result = &result;
+        engine::SceneObject& failed = AddWindowRoot(ui, "FailedWindow", withCanvas);
+        BuildFailedWindow(failed);
+        windows.failed = &failed;
+    }
+
+    if (adCreative) {
+        ui.AddComponent<UIManagerFB>(windows);
+    } else {
+        ui.AddComponent<UIManager>(&canvas, windows);
+    }
+    return ui;
+}
+
+}  // namespace game
