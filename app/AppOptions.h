@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "app/autoplay/PlayChoice.h"
 #include "engine/services/AdvertPolicy.h"
 #include "game/device/DeviceRank.h"
 
@@ -47,7 +49,13 @@ struct AppOptions {
     uint64_t seed = 1;
     // The autoplay bot plays, through the touch input.
     bool autoplay = false;
+    // The bot plays this many level plays in a row through the windows, from the save data.
+    std::optional<int> levels;
+    // One per play, the last repeated; none: play well and take the plain reward.
+    std::vector<PlayChoice> choices;
     bool adCreative = false;
+    // The interface language by code or name, in place of the device's; empty for the device's.
+    std::string language;
     // The build switch under which every enemy blown away in the fight costs a muscle point.
     bool blowsCostMuscle = false;
     bool analytics = false;

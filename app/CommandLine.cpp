@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/platform/FileKey.h"
+#include "engine/platform/Localization.h"
 
 namespace app {
 namespace {
@@ -20,6 +23,8 @@ constexpr int MaxFrames = 36000;
 // Past the game's own frame rate every further picture would repeat the one before.
 constexpr int MaxFramesPerSecond = 60;
 constexpr int MinSide = 64;
+// More level plays than anyone would sit through in one run.
+constexpr int MaxLevels = 10000;
 constexpr int MaxSide = 8192;
 
 template <class T>
@@ -74,6 +79,32 @@ std::optional<int> ParseFramesPerSecond(const std::string& text) {
     return rate;
 }
 
+std::optional<int> ParseLevels(std::string_view text) {
+    const std::optional<int> levels = ParseWhole<int>(text);
+    if (!levels || *levels < 1 || *levels > MaxLevels) {
+        return std::nullopt;
+    }
+    return levels;
+}
+
+// "plain,video:4,revive".
+std::optional<std::vector<PlayChoice>> ParseChoices(std::string_view text) {
+    std::vector<PlayChoice> choices;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        const std::optional<PlayChoice> choice = PlayChoice::Parse(text.substr(start, comma - start));
+        if (!choice) {
+            return std::nullopt;
+        }
+        choices.push_back(*choice);
+        if (comma == std::string_view::npos) {
+            return choices;
+        }
+        start = comma + 1;
+    }
+}
+
 // `what` names the thing the flag names: "file", "folder".
 std::function<std::string(const std::string&)> NotEmpty(std::string what) {
     return [what = std::move(what)](const std::string& text) {
@@ -103,6 +134,11 @@ std::optional<CLI::ValidationError> CheckTogether(const AppOptions& options) {
             return CLI::ValidationError("--screenshot",
                                         fmt::format("the folder {} does not exist", folder.string()));
         }
+    }
+    if (options.levels && !(options.headless && options.autoplay)) {
+        return CLI::ValidationError("--levels",
+                                    "level plays in a row are played by the bot headless: add "
+                                    "--headless --autoplay");
     }
     if (options.frames) {
         const fs::path& folder = options.frames->folder;
@@ -147,12 +183,14 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
 
     std::string runSeconds, size, seed, rank, adverts, screenshot, at;
     std::string frames, framesPerSecond, duration, from;
+    std::string levels, choices;
     bool noVsync = false;
     std::string dataFolder;
 
     cli.add_flag("--headless", options.headless, "run without a window, with a fixed frame step");
     CLI::Option* secondsOption =
-        cli.add_option("--seconds", runSeconds, "quit after this much game time (headless: 1 unless given or autoplayed)")
+        cli.add_option("--seconds", runSeconds,
+                       "quit after this much game time (headless: 1 unless given or autoplayed)")
             ->type_name("SECONDS")
             ->check(seconds(false));
     cli.add_option("--size", size, "the window in points, or a headless run's pictures in pixels; 540x960")
@@ -175,7 +213,30 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
                       "a seed is a whole number from 0 to 18446744073709551615"));
     cli.add_flag("--autoplay", options.autoplay,
                  "the autoplay bot plays the level; headless, it ends with a result line (time limit: "
-                 "--seconds, else " + fmt::format("{:g}", AppOptions::AutoplaySeconds) + " s)");
+                 "--seconds, else " +
+                     fmt::format("{:g}", AppOptions::AutoplaySeconds) + " s)");
+    CLI::Option* levelsOption =
+        cli.add_option("--levels", levels,
+                       "the bot plays this many level plays in a row through the windows, from the save "
+                       "data, and ends with a result line (each play at most " +
+                           fmt::format("{:g}", AppOptions::AutoplaySeconds) + " s)")
+            ->type_name("N")
+            ->check(Check([](const std::string& text) { return ParseLevels(text).has_value(); },
+                          fmt::format("a number of level plays is a whole number from 1 to {}", MaxLevels)));
+    CLI::Option* choicesOption =
+        cli.add_option("--choices", choices,
+                       "what the bot does in each play's windows, the last repeated: plain, video:<2..5> "
+                       "(stop the gauge there and watch), revive (die, revive by video, clear), retry "
+                       "(die, retry)")
+            ->type_name("LIST")
+            ->check(Check([](const std::string& text) { return ParseChoices(text).has_value(); },
+                          "choices are a comma list of plain, video:2 to video:5, revive, retry"));
+    cli.add_option("--language", options.language,
+                   "show the interface in this language, not the device's: a code such as en, es, de")
+        ->type_name("CODE")
+        ->check(
+            Check([](const std::string& text) { return !engine::Localization::LanguageName(text).empty(); },
+                  "a language is a code such as en, es or de, or its English name"));
     cli.add_flag("--ad-creative", options.adCreative,
                  "the ad-creative mode, for recording advertising videos");
     cli.add_flag("--analytics", options.analytics, "send analytics reports in a development build");
@@ -229,6 +290,8 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
     durationOption->needs(framesOption);
     fromOption->needs(framesOption);
     secondsOption->excludes(screenshotOption)->excludes(framesOption);
+    choicesOption->needs(levelsOption);
+    levelsOption->excludes(screenshotOption)->excludes(framesOption);
 
     try {
         cli.parse(argc, argv);
@@ -247,6 +310,12 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
     options.dataFolder = dataFolder;
     if (!seed.empty()) {
         options.seed = *ParseWhole<uint64_t>(seed);
+    }
+    if (levelsOption->count() > 0) {
+        options.levels = ParseLevels(levels);
+        if (choicesOption->count() > 0) {
+            options.choices = *ParseChoices(choices);
+        }
     }
     if (!rank.empty()) {
         options.deviceRank = game::ParseDeviceRank(rank);

@@ -11,6 +11,7 @@ std::unique_ptr<game::GameHost> StartGame(const AppOptions& options, engine::Adv
     game::GameHostOptions host;
     host.dataFolder = options.dataFolder;
     host.level = options.level;
+    host.language = options.language;
     host.seed = options.seed;
     host.build.facebookAdMode = options.adCreative;
     host.build.decreaseMuscleWhenBlowEnemy = options.blowsCostMuscle;

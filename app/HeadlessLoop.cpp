@@ -14,6 +14,7 @@
 #include "app/LastingGraphics.h"
 #include "app/StopSignal.h"
 #include "app/autoplay/AutoplaySession.h"
+#include "app/autoplay/LevelLoop.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "game/device/DeviceScreen.h"
@@ -61,8 +62,51 @@ int PlayAutoplay(game::GameHost& host, const AppOptions& options) {
     return 0;
 }
 
+// The bot plays level after level through the windows; each play's line as it ends, progress as
+// for one level, and the result line last.
+int PlayLevelLoop(game::GameHost& host, const AppOptions& options) {
+    LevelLoop bot(
+        host, options.seed,
+        {.plays = *options.levels, .choices = options.choices, .playSeconds = AppOptions::AutoplaySeconds});
+    const bool terminal = isatty(STDOUT_FILENO) != 0;
+    const auto now = [&] { return host.Runtime().GetTime().time; };
+    double nextProgress = 1.0;
+    const auto print = [&](const std::string& line) {
+        fmt::print("{}{}\n", terminal ? "\r\x1b[K" : "", line);
+        std::fflush(stdout);
+    };
+    while (!bot.Finished() && !StopRequested()) {
+        if (options.seconds && now() + 1e-9 >= *options.seconds) {
+            bot.TimeOut();
+            break;
+        }
+        bot.Step();
+        for (const std::string& line : bot.TakeLines()) {
+            print(line);
+        }
+        if (now() + 1e-9 >= nextProgress) {
+            nextProgress += 1.0;
+            if (terminal) {
+                fmt::print("\r{}\x1b[K", bot.ProgressLine());
+            } else {
+                fmt::print("{}\n", bot.ProgressLine());
+            }
+            std::fflush(stdout);
+        }
+    }
+    for (const std::string& line : bot.TakeLines()) {
+        print(line);
+    }
+    print(bot.ResultLine());
+    EndRun(host);
+    return 0;
+}
+
 int RunWithoutPictures(const AppOptions& options) {
     const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete);
+    if (options.levels) {
+        return PlayLevelLoop(*host, options);
+    }
     if (options.autoplay) {
         return PlayAutoplay(*host, options);
     }

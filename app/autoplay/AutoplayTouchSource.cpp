@@ -47,6 +47,11 @@ constexpr float GripForLeftDrags = 0.7f;
 // drag held, are not worth a move: every change moves the finger by the whole new drag.
 constexpr float BalanceDeadband = 0.003f;
 constexpr float BalanceChangeShare = 0.2f;
+// Lanes looked at for a way off the rails, metres apart.
+constexpr float TrapLaneStep = 0.25f;
+// The drag, as a share of the width, that a bot that means to fall holds on a beam: far more than
+// any balance needs.
+constexpr float ToppleDrag = 0.3f;
 
 float SignedDegrees(float degrees) {
     return degrees > 180.0f ? degrees - 360.0f : degrees;
@@ -91,9 +96,12 @@ AutoplayTouchSource::AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed
       rails_(runtime),
       balancer_(runtime),
       finale_(runtime),
+      interface_(runtime),
+      windows_(interface_),
       gripShare_(GripPoint.x),
       // A player takes a moment to look at the screen before touching it; each seed its own.
-      framesToWait_(20 + static_cast<int>(seed % 30)) {}
+      framesToLookFirst_(20 + static_cast<int>(seed % 30)),
+      framesToWait_(framesToLookFirst_) {}
 
 void AutoplayTouchSource::Sample(engine::InputState& state) {
     finger_.SetScreenSize(ScreenSize());
@@ -128,9 +136,32 @@ void AutoplayTouchSource::SurveyFor(game::CharacterCore& character) {
     finale_.Survey(character);
     balancing_ = false;
     grippedForBeam_.reset();
+    framesToWait_ = framesToLookFirst_;
+    framesPressedBeforeStart_ = 0;
+}
+
+void AutoplayTouchSource::Follow(const FingerStep& step) {
+    switch (step.kind) {
+        case FingerStep::Kind::Press:
+            Press(step.at);
+            break;
+        case FingerStep::Kind::Release:
+            // The finger has rested where it went down, on the button.
+            Release();
+            break;
+        case FingerStep::Kind::Rest:
+            break;
+    }
 }
 
 void AutoplayTouchSource::Decide() {
+    if (const std::optional<FingerStep> step = windows_.Decide(runtime_.GetTime().time)) {
+        if (step->kind == FingerStep::Kind::Press && pressedAt_) {
+            Release();
+        }
+        Follow(*step);
+        return;
+    }
     game::CharacterCore* character = view_.Character();
     if (!character || !game::LevelManager::PlayerSpawned() || ScreenSize().x <= 0.0f) {
         return;
@@ -154,8 +185,11 @@ void AutoplayTouchSource::Decide() {
                 framesToWait_ = StartPressFrames;
             }
         } else if (--framesToWait_ <= 0) {
-            framesPressedBeforeStart_ = 0;
-            Press(GripPoint * ScreenSize());
+            // Where the home screen shows no button: a press on one would not start the run.
+            if (const std::optional<engine::Vec2> spot = interface_.FreeSpot(GripPoint)) {
+                framesPressedBeforeStart_ = 0;
+                Press(*spot);
+            }
         }
         return;
     }
@@ -179,6 +213,9 @@ void AutoplayTouchSource::Steer(game::CharacterCore& character) {
     float target = pilot_.TargetX(position, setting->MoveThrustOnGround());
     const float metresPerWidth =
         character.IsFalling() ? setting->HMoveSpeedOnFalling() : setting->HMoveSpeedOnGround();
+    if (seekDeath_ && SteerToDeath(character, metresPerWidth)) {
+        return;
+    }
 
     const std::optional<BeamSpan> beam = balancer_.BeamAhead(position.z, LineUpDistance);
     if (beam && position.z >= beam->startZ + BeamFooting) {
@@ -271,6 +308,56 @@ void AutoplayTouchSource::SteerTowards(const game::CharacterCore& character, flo
     finger_.MoveTo(to);
     pressedAt_ = to;
     heldDrag_ = pixels;
+}
+
+bool AutoplayTouchSource::SteerToDeath(const game::CharacterCore& character, float metresPerWidth) {
+    const engine::Vec3 position = character.GetTransform().Position();
+    const float barZ = BarZ(character);
+    const std::vector<RailSpan> rails = rails_.StretchAhead(barZ, LineUpDistance);
+    const std::optional<BeamSpan> beam = balancer_.BeamAhead(position.z, LineUpDistance);
+    if (beam && position.z >= beam->startZ + BeamFooting) {
+        Topple(character);
+        return true;
+    }
+    if (rails.empty()) {
+        return false;
+    }
+    constexpr float HalfWidth = game::CharacterMoveGround::TrackHalfWidth;
+    if (barZ >= rails.front().startZ - HoldBeforeRails) {
+        // Gliding: a drag to the side pulls one end of the bar off its rail.
+        SteerTowards(character, position.x >= 0.0f ? HalfWidth : -HalfWidth, metresPerWidth);
+        return true;
+    }
+    // The lane nearest the character in which the bar would ride on a single rail.
+    std::optional<float> trap;
+    for (float lane = -HalfWidth; lane <= HalfWidth + 1e-3f; lane += TrapLaneStep) {
+        if (RailLineUp::Carry(rails, lane) == RailCarry::Trap &&
+            (!trap || std::abs(lane - position.x) < std::abs(*trap - position.x))) {
+            trap = lane;
+        }
+    }
+    if (!trap) {
+        return false;
+    }
+    SteerTowards(character, *trap, metresPerWidth);
+    return true;
+}
+
+void AutoplayTouchSource::Topple(const game::CharacterCore& character) {
+    if (balancing_) {
+        return;
+    }
+    const float width = ScreenSize().x;
+    const float drag = (LeftHeavier(character) > 0 ? -ToppleDrag : ToppleDrag) * width;
+    const engine::Vec2 to{pressedAt_->x + drag, pressedAt_->y};
+    if (to.x < width * EdgeMargin || to.x > width * (1.0f - EdgeMargin)) {
+        Regrip(GripFor(drag));
+        return;
+    }
+    balancing_ = true;
+    finger_.MoveTo(to);
+    pressedAt_ = to;
+    heldDrag_ = drag;
 }
 
 void AutoplayTouchSource::Balance(const game::CharacterCore& character,

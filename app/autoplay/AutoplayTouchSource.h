@@ -6,7 +6,10 @@
 // carries the bar through them and holds still while gliding; before a balance beam it lines up
 // with the beam, and on the beam it drags against the lean instead of steering. In the finale it
 // runs for the enemies and the labels that the finale line-up picks, through the end run, and it
-// lets go when the end run stops or the character dies.
+// lets go when the end run stops or the character dies. Told to die, it looks for the end of its
+// footing instead: a lane where the bar meets a single rail, or a drag that topples it off a beam.
+// When a level has ended, the window pilot has the finger and presses the windows' buttons; the
+// press that starts a level goes where the home screen shows no button.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +19,9 @@
 #include "app/autoplay/BeamBalancer.h"
 #include "app/autoplay/CourseView.h"
 #include "app/autoplay/FinaleLineUp.h"
+#include "app/autoplay/InterfaceView.h"
 #include "app/autoplay/RailLineUp.h"
+#include "app/autoplay/WindowPilot.h"
 #include "engine/input/ScriptedTouchSource.h"
 #include "engine/input/TouchSource.h"
 #include "engine/scene/Runtime.h"
@@ -30,6 +35,10 @@ public:
     CourseView& View() { return view_; }
     const BeamBalancer& Balancer() const { return balancer_; }
     FinaleLineUp& Finale() { return finale_; }
+    const InterfaceView& Interface() const { return interface_; }
+    WindowPilot& Windows() { return windows_; }
+    // Whether the bot runs to die: until it is told otherwise, it plays to clear the level.
+    void SeekDeath(bool seek) { seekDeath_ = seek; }
 
     void Sample(engine::InputState& state) override;
 
@@ -42,6 +51,12 @@ private:
     void SteerTowards(const game::CharacterCore& character, float target, float metresPerWidth);
     // Walking a beam: holds the drag that keeps the lean in check.
     void Balance(const game::CharacterCore& character, const game::CharacterSetting& setting);
+    // Running to die; false where the bot sees no way to, and plays on as usual.
+    bool SteerToDeath(const game::CharacterCore& character, float metresPerWidth);
+    // Holds one steady drag to a side on a beam, so that the lean grows until the body falls.
+    void Topple(const game::CharacterCore& character);
+    // Does what the window pilot asks of the finger.
+    void Follow(const FingerStep& step);
     // Lifts the finger to press again where the drags to come have room.
     void Regrip(float gripShare);
     void Press(const engine::Vec2& at);
@@ -56,6 +71,9 @@ private:
     RailLineUp rails_;
     BeamBalancer balancer_;
     FinaleLineUp finale_;
+    InterfaceView interface_;
+    WindowPilot windows_;
+    bool seekDeath_ = false;
     engine::Ref<game::CharacterCore> surveyedFor_;
     std::optional<engine::Vec2> pressedAt_;
     // Where across the screen the next press goes, as a share of the width.
@@ -67,6 +85,8 @@ private:
     // The start of the beam that the finger has last gripped afresh for.
     std::optional<float> grippedForBeam_;
     int framesPressedBeforeStart_ = 0;
+    // How long the bot looks at a freshly loaded level before touching it.
+    int framesToLookFirst_;
     int framesToWait_;
 };
 

@@ -1,0 +1,28 @@
+// What the autoplay bot is told to do with one level play when the windows ask: take the plain
+// reward, stop the gauge on a multiplier and watch the video, die on purpose and revive by video,
+// or die on purpose and retry.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+struct PlayChoice {
+    enum class Kind { Plain, Video, Revive, Retry };
+
+    Kind kind = Kind::Plain;
+    // For a video: the gauge's multiplier to stop on, 2 to 5.
+    int multiplier = 0;
+
+    // The bot dies on purpose in this play.
+    bool SeeksDeath() const { return kind == Kind::Revive || kind == Kind::Retry; }
+    // "plain", "video:4", "revive", "retry"; Parse reads the same words back.
+    std::string Text() const;
+    static std::optional<PlayChoice> Parse(std::string_view text);
+
+    bool operator==(const PlayChoice&) const = default;
+};
+
+}  // namespace app

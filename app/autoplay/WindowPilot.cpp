@@ -1,0 +1,193 @@
+#include "app/autoplay/WindowPilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace app {
+namespace {
+
+constexpr std::array<std::string_view, 2> ResultWindows{"ResultWindow", "TemplateResultWindow"};
+constexpr std::array<std::string_view, 2> FailedWindows{"FailedWindow", "TemplateFailedWindow"};
+constexpr std::string_view NextLevelButton = "NextLevelButton";
+constexpr std::string_view RewardedButton = "RewardedButton";
+constexpr std::string_view ReviveButton = "ReviveButton";
+constexpr std::string_view RetryButton = "RetryButton";
+
+// A tap: down, this many frames resting, up.
+constexpr int TapHoldFrames = 2;
+// A player reads a button before pressing it.
+constexpr double ReadSeconds = 0.25;
+// A button tapped this long ago and still offered is tapped again: the first tap was lost.
+constexpr double RetapSeconds = 1.5;
+// The gauge swings end to end and back in 1.2 s: watching a little longer shows both ends.
+constexpr double SweepWatchSeconds = 1.3;
+// A cursor that has not met the wanted zone by then never will: the finger lifts where it is.
+constexpr double GaugeGiveUpSeconds = 8.0;
+// A cursor turning through less than this is not swinging.
+constexpr float SmallestSweepDegrees = 1.0f;
+// The video offer had this long after the window opened (its plain reward shows after 2.5 s).
+constexpr double VideoPatienceSeconds = 4.0;
+// The revive offer had this long after the window opened.
+constexpr double RevivePatienceSeconds = 2.0;
+// After the revive was pressed, retry only once the retry button has stood unhidden by any
+// advert this long: a revive that went through closes the window sooner.
+constexpr double RetryAfterReviveSeconds = 1.5;
+
+}  // namespace
+
+int GaugeMultiplier(float share) {
+    const float fromMiddle = std::abs(share - 0.5f);
+    return fromMiddle <= 0.1f ? 5 : fromMiddle <= 0.25f ? 4 : fromMiddle <= 0.4f ? 3 : 2;
+}
+
+void WindowPilot::BeginPlay(const PlayChoice& choice) {
+    choice_ = choice;
+    hold_.reset();
+    gauge_ = {};
+    revivePressed_ = false;
+    videoChosen_ = false;
+    openWindow_.clear();
+    lastTapAt_ = -1.0e9;
+    steadySince_.clear();
+    deviation_.clear();
+}
+
+void WindowPilot::Note(std::string deviation) {
+    if (deviation_.empty()) {
+        deviation_ = std::move(deviation);
+    }
+}
+
+std::optional<FingerStep> WindowPilot::Decide(double now) {
+    if (hold_) {
+        return KeepHolding(now);
+    }
+    const auto open = [&](const auto& windows) -> std::string {
+        for (const std::string_view window : windows) {
+            if (view_.IsOpen(window)) {
+                return std::string(window);
+            }
+        }
+        return {};
+    };
+    std::string window = open(ResultWindows);
+    const bool result = !window.empty();
+    if (!result) {
+        window = open(FailedWindows);
+    }
+    if (window.empty()) {
+        openWindow_.clear();
+        return std::nullopt;
+    }
+    if (window != openWindow_) {
+        openWindow_ = window;
+        openedAt_ = now;
+        steadySince_.clear();
+    }
+    return result ? OnResult(now, window) : OnFailed(now, window);
+}
+
+std::optional<FingerStep> WindowPilot::OnResult(double now, const std::string& window) {
+    if (videoChosen_) {
+        // The video, its payout and the next level come by themselves.
+        return FingerStep{};
+    }
+    if (choice_.kind == PlayChoice::Kind::Video && window == ResultWindows[0]) {
+        if (std::optional<FingerStep> press =
+                TryPress(now, window, std::string(RewardedButton), Release::OnGauge)) {
+            videoChosen_ = true;
+            return press;
+        }
+        if (now - openedAt_ < VideoPatienceSeconds) {
+            return FingerStep{};
+        }
+        Note("plain:no_video");
+    }
+    return TryPress(now, window, std::string(NextLevelButton), Release::Tap).value_or(FingerStep{});
+}
+
+std::optional<FingerStep> WindowPilot::OnFailed(double now, const std::string& window) {
+    if (choice_.kind == PlayChoice::Kind::Revive && !revivePressed_ && window == FailedWindows[0]) {
+        if (std::optional<FingerStep> press =
+                TryPress(now, window, std::string(ReviveButton), Release::Tap)) {
+            revivePressed_ = true;
+            return press;
+        }
+        if (now - openedAt_ < RevivePatienceSeconds) {
+            return FingerStep{};
+        }
+        Note("retry:no_revive");
+    }
+    const double wait = revivePressed_ ? RetryAfterReviveSeconds : ReadSeconds;
+    return TryPress(now, window, std::string(RetryButton), Release::Tap, wait).value_or(FingerStep{});
+}
+
+std::optional<FingerStep> WindowPilot::TryPress(double now, const std::string& window,
+                                                const std::string& button, Release release,
+                                                double steadySeconds) {
+    const std::optional<ButtonSight> sight = view_.Button(window, button);
+    if (!sight || !sight->pressable) {
+        steadySince_.erase(button);
+        return std::nullopt;
+    }
+    const double since = steadySince_.try_emplace(button, now).first->second;
+    if (now - since < steadySeconds || now - lastTapAt_ < RetapSeconds) {
+        return std::nullopt;
+    }
+    hold_ = Hold{window, sight->centre, 0, release};
+    gauge_ = GaugeWatch{};
+    gauge_.since = now;
+    return FingerStep{FingerStep::Kind::Press, sight->centre};
+}
+
+std::optional<FingerStep> WindowPilot::KeepHolding(double now) {
+    Hold& hold = *hold_;
+    ++hold.frames;
+    bool lift = hold.release == Release::Tap && hold.frames > TapHoldFrames;
+    if (hold.release == Release::OnGauge) {
+        const std::optional<float> angle = view_.CursorAngle(hold.window);
+        if (angle) {
+            if (!gauge_.last) {
+                gauge_.lowest = gauge_.highest = *angle;
+            }
+            gauge_.lowest = std::min(gauge_.lowest, *angle);
+            gauge_.highest = std::max(gauge_.highest, *angle);
+            // The finger's lift stops the cursor where it stands now or, if the window hears it a
+            // frame later, where it stands next: both must be in the zone.
+            const std::optional<float> share = GaugeShare(*angle);
+            const std::optional<float> next =
+                gauge_.last ? GaugeShare(2.0f * *angle - *gauge_.last) : std::nullopt;
+            const bool swingKnown = now - gauge_.since >= SweepWatchSeconds;
+            if (swingKnown && share && next && GaugeMultiplier(*share) == choice_.multiplier &&
+                GaugeMultiplier(*next) == choice_.multiplier) {
+                lift = true;
+            } else if (now - gauge_.since >= GaugeGiveUpSeconds) {
+                Note("video:missed_zone");
+                lift = true;
+            }
+            gauge_.last = angle;
+        } else if (now - gauge_.since >= GaugeGiveUpSeconds) {
+            Note("video:no_gauge");
+            lift = true;
+        }
+    }
+    if (!lift) {
+        return FingerStep{};
+    }
+    const FingerStep up{FingerStep::Kind::Release, hold.at};
+    hold_.reset();
+    lastTapAt_ = now;
+    return up;
+}
+
+std::optional<float> WindowPilot::GaugeShare(float angle) const {
+    const float sweep = gauge_.highest - gauge_.lowest;
+    if (sweep < SmallestSweepDegrees) {
+        return std::nullopt;
+    }
+    return std::clamp((angle - gauge_.lowest) / sweep, 0.0f, 1.0f);
+}
+
+}  // namespace app
