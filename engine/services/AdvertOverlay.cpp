@@ -200,7 +200,7 @@ void AdvertOverlay::Build() {
 void AdvertOverlay::BuildCrossPromotionTile(SceneObject& root) {
     RectTransform& tile = Element(root, "CrossPromotionTile",
                                   {.anchor = {0.0f, 0.5f},
-                                   .position = {28.0f, 230.0f},
+                                   .position = {28.0f, -190.0f},
                                    .size = {200.0f, 256.0f},
                                    .pivot = {0.0f, 0.5f}});
     crossPromotionTile_ = &tile.GetSceneObject();

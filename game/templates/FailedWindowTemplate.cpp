@@ -17,7 +17,7 @@ constexpr float ReviveCentre = 760.0f;
 constexpr Vec2 ReviveSize{660.0f, 180.0f};
 constexpr float RetryCentre = 520.0f;
 constexpr Vec2 RetrySize{480.0f, 130.0f};
-constexpr float IconCentre = 1170.0f;
+constexpr float IconCentre = 1050.0f;
 
 constexpr engine::Color FailedBackdrop = engine::Color::FromBytes(30, 8, 16, 190);
 constexpr engine::Color FailedRed = engine::Color::FromBytes(255, 90, 90);
@@ -36,7 +36,7 @@ kit::Place FromBottom(float y, Vec2 size) {
 // The barbell on the floor, tipped to one side: what the character let go of.
 void AddDroppedBarbell(engine::SceneObject& window) {
     engine::Image& disc =
-        kit::AddDisc(window, "Icon", {0.5f, 0.0f}, {0.0f, IconCentre}, 380.0f, style::PanelDark);
+        kit::AddDisc(window, "Icon", {0.5f, 0.0f}, {0.0f, IconCentre}, 340.0f, style::PanelDark);
     disc.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
     engine::SceneObject& barbell =
         kit::AddElement(disc.GetSceneObject(), "Barbell", {.size = {320.0f, 200.0f}}).GetSceneObject();
@@ -63,7 +63,7 @@ FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
     backdrop.SetColor(FailedBackdrop);
 
     engine::RectTransform& title = kit::AddElement(
-        window, "Title", {.anchor = {0.5f, 1.0f}, .position = {0.0f, -470.0f}, .size = {1040.0f, 300.0f}});
+        window, "Title", {.anchor = {0.5f, 1.0f}, .position = {0.0f, -330.0f}, .size = {1040.0f, 300.0f}});
     parts.levelText = &kit::AddLabel(title.GetSceneObject(), "LevelText",
                                      {.position = {0.0f, 80.0f}, .size = {900.0f, 100.0f}},
                                      Term("Generic/Level"), {.fontSize = style::HeadingFontSize});

@@ -70,14 +70,14 @@ void AddUpgradeCard(engine::SceneObject& parent, UpgradeType type, const char* n
     } else {
         AddSpeedIcon(icon.GetSceneObject());
     }
-    kit::AddLabel(object, "Title", {.position = {0.0f, -18.0f}, .size = {CardSize.x - 30.0f, 52.0f}},
+    kit::AddLabel(object, "Title", {.position = {0.0f, -12.0f}, .size = {CardSize.x - 30.0f, 52.0f}},
                   Term(titleKey), {.fontSize = 42.0f});
     engine::TextLabel& level =
-        kit::AddLabel(object, "Level", {.position = {0.0f, -56.0f}, .size = {300.0f, 40.0f}}, "Lv 1",
+        kit::AddLabel(object, "Level", {.position = {0.0f, -60.0f}, .size = {300.0f, 40.0f}}, "Lv 1",
                       {.fontSize = 36.0f, .color = LevelColor});
 
     engine::Image& pill = kit::AddPanel(
-        object, "Price", {.position = {0.0f, -110.0f}, .size = {380.0f, 76.0f}}, style::Green, 38.0f);
+        object, "Price", {.position = {0.0f, -112.0f}, .size = {380.0f, 76.0f}}, style::Green, 38.0f);
     engine::Image& coin =
         kit::AddDisc(pill.GetSceneObject(), "Coin", {0.5f, 0.5f}, {-118.0f, 0.0f}, 54.0f, style::GoldDark);
     kit::AddDisc(coin.GetSceneObject(), "Face", {0.5f, 0.5f}, Vec2{0.0f}, 40.0f, style::Gold);

@@ -20,7 +20,7 @@ using engine::Vec2;
 // Reference-canvas layout, centres measured from the bottom edge: the lowest 200 units stay free
 // for the banner, the top 90 for the notch.
 constexpr float CardBottom = 660.0f;
-constexpr Vec2 CardSize{960.0f, 760.0f};
+constexpr Vec2 CardSize{960.0f, 740.0f};
 constexpr float NextLevelCentre = 545.0f;
 constexpr Vec2 NextLevelSize{560.0f, 110.0f};
 constexpr float GiftCentre = 335.0f;
@@ -96,7 +96,7 @@ CoinMultiplierRVGauge& AddGauge(engine::SceneObject& card) {
     engine::SceneObject& gauge =
         kit::AddElement(
             card, "RVGauge",
-            {.anchor = {0.5f, 1.0f}, .position = {0.0f, -175.0f}, .size = GaugeSize, .pivot = {0.5f, 1.0f}})
+            {.anchor = {0.5f, 1.0f}, .position = {0.0f, -160.0f}, .size = GaugeSize, .pivot = {0.5f, 1.0f}})
             .GetSceneObject();
 
     // A dark rim a little wider than the ring frames the zones.
@@ -192,12 +192,12 @@ void AddNextLevelButton(engine::SceneObject& window, ResultWindowHandler::Parts&
                        PlainButtonColor, Term("Result/NoThanks"), 48.0f);
     button.background->SetCornerRadius(NextLevelSize.y * 0.5f);
     auto* caption = button.label->GetComponent<engine::RectTransform>();
-    caption->SetOffsets({30.0f, 0.0f}, {-230.0f, 0.0f});
+    caption->SetOffsets({30.0f, 0.0f}, {-260.0f, 0.0f});
     button.label->SetAlignment(engine::Alignment::MiddleRight);
-    AddCoin(*button.object, "Coin", {95.0f, 0.0f}, 58.0f);
+    AddCoin(*button.object, "Coin", {72.0f, 0.0f}, 58.0f);
     parts.normalCoinValueText =
         &kit::AddLabel(*button.object, "NormalCoinValueText",
-                       {.anchor = {1.0f, 0.5f}, .position = {-30.0f, 0.0f}, .size = {150.0f, 90.0f}}, "+0",
+                       {.anchor = {1.0f, 0.5f}, .position = {-30.0f, 0.0f}, .size = {140.0f, 90.0f}}, "+0",
                        {.fontSize = 54.0f, .color = style::Gold, .alignment = engine::Alignment::MiddleLeft});
     parts.nextLevelButton = button.object;
 }
@@ -240,11 +240,11 @@ ResultWindowHandler& BuildResultWindow(engine::SceneObject& window) {
         window, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -110.0f}, .size = {320.0f, 104.0f}});
     parts.clearLevelText =
         &kit::AddLabel(window, "ClearLevelText",
-                       {.anchor = {0.5f, 1.0f}, .position = {0.0f, -300.0f}, .size = {900.0f, 110.0f}}, "",
+                       {.anchor = {0.5f, 1.0f}, .position = {0.0f, -285.0f}, .size = {900.0f, 110.0f}}, "",
                        {.fontSize = style::HeadingFontSize});
     kit::AddLabel(window, "Title",
-                  {.anchor = {0.5f, 1.0f}, .position = {0.0f, -425.0f}, .size = {1040.0f, 150.0f}},
-                  Term("Result/Completed"), {.fontSize = 128.0f, .color = style::Gold});
+                  {.anchor = {0.5f, 1.0f}, .position = {0.0f, -395.0f}, .size = {1040.0f, 130.0f}},
+                  Term("Result/Completed"), {.fontSize = 112.0f, .color = style::Gold});
 
     engine::SceneObject& card =
         kit::AddPanel(
