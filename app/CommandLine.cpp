@@ -291,7 +291,6 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
     fromOption->needs(framesOption);
     secondsOption->excludes(screenshotOption)->excludes(framesOption);
     choicesOption->needs(levelsOption);
-    levelsOption->excludes(screenshotOption)->excludes(framesOption);
 
     try {
         cli.parse(argc, argv);

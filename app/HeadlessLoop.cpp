@@ -62,12 +62,14 @@ int PlayAutoplay(game::GameHost& host, const AppOptions& options) {
     return 0;
 }
 
+LevelLoopOptions LoopOptions(const AppOptions& options) {
+    return {.plays = *options.levels, .choices = options.choices, .playSeconds = AppOptions::AutoplaySeconds};
+}
+
 // The bot plays level after level through the windows; each play's line as it ends, progress as
 // for one level, and the result line last.
 int PlayLevelLoop(game::GameHost& host, const AppOptions& options) {
-    LevelLoop bot(
-        host, options.seed,
-        {.plays = *options.levels, .choices = options.choices, .playSeconds = AppOptions::AutoplaySeconds});
+    LevelLoop bot(host, options.seed, LoopOptions(options));
     const bool terminal = isatty(STDOUT_FILENO) != 0;
     const auto now = [&] { return host.Runtime().GetTime().time; };
     double nextProgress = 1.0;
@@ -128,15 +130,22 @@ int RunWithPictures(const AppOptions& options) {
     }
 
     const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete);
+    // The pictures follow the level loop when it plays, so that its windows can be filmed too; once
+    // its plays are over the game runs on by itself until the last picture.
+    std::optional<LevelLoop> loop;
     std::optional<AutoplaySession> bot;
-    if (options.autoplay) {
+    if (options.levels) {
+        loop.emplace(*host, options.seed, LoopOptions(options));
+    } else if (options.autoplay) {
         bot.emplace(*host, options.seed, options.level);
     }
     CapturePlan plan(options);
     const auto picture = [&] { return graphics->painter.Picture(host->Runtime(), options.size); };
     bool written = true;
     while (!plan.Finished() && !StopRequested()) {
-        if (bot) {
+        if (loop && !loop->Finished()) {
+            loop->Step();
+        } else if (bot) {
             bot->Step();
         } else {
             host->Runtime().Step();
