@@ -113,6 +113,7 @@ struct CanvasRenderer::LabelEntry {
     TextStyle style;
     float pixelsPerUnit = 0.0f;
     float wrapWidth = 0.0f;
+    bool shrinksToFit = false;
 
     // Unset for text with nothing to show.
     std::optional<GlyphAtlas::Slot> slot;
@@ -338,12 +339,25 @@ const CanvasRenderer::LabelEntry* CanvasRenderer::LabelTexture(const TextLabel& 
 
     std::unique_ptr<LabelEntry>& entry = labels_[&label];
     if (entry && entry->text == label.Text() && entry->style == style &&
-        entry->pixelsPerUnit == pixelsPerUnit && entry->wrapWidth == wrapWidth) {
+        entry->pixelsPerUnit == pixelsPerUnit && entry->wrapWidth == wrapWidth &&
+        entry->shrinksToFit == label.ShrinksToFit()) {
         entry->lastPass = pass_;
         return entry.get();
     }
-    const TextBitmap bitmap = text_->Render(label.Text(), style, pixelsPerUnit, wrapWidth);
+    TextBitmap bitmap =
+        text_->Render(label.Text(), style, pixelsPerUnit, label.ShrinksToFit() ? 0.0f : wrapWidth);
     ++stats_.labelsRasterised;
+    if (label.ShrinksToFit() && !bitmap.Empty()) {
+        // The outline may stand past the rect; the letters may not.
+        const float lettersWidth = static_cast<float>(bitmap.width - 2 * bitmap.margin);
+        const float room = wrapWidth * bitmap.pixelsPerUnit / pixelsPerUnit;
+        if (lettersWidth > room) {
+            TextStyle smaller = style;
+            smaller.fontSize *= room / lettersWidth;
+            bitmap = text_->Render(label.Text(), smaller, pixelsPerUnit, 0.0f);
+            ++stats_.labelsRasterised;
+        }
+    }
     if (entry) {
         Release(*entry);
     } else {
@@ -353,6 +367,7 @@ const CanvasRenderer::LabelEntry* CanvasRenderer::LabelTexture(const TextLabel& 
     entry->style = style;
     entry->pixelsPerUnit = pixelsPerUnit;
     entry->wrapWidth = wrapWidth;
+    entry->shrinksToFit = label.ShrinksToFit();
     entry->bitmapPixelsPerUnit = bitmap.pixelsPerUnit;
     entry->margin = bitmap.margin;
     entry->lastPass = pass_;

@@ -74,6 +74,7 @@ struct TextStyle {
     Color color = Color::White();
     bool outline = true;
     Alignment alignment = Alignment::MiddleCenter;
+    bool shrinksToFit = false;
 };
 
 TextLabel& Write(RectTransform& rect, const TextStyle& style) {
@@ -82,6 +83,7 @@ TextLabel& Write(RectTransform& rect, const TextStyle& style) {
     label.SetBold(true);
     label.SetColor(style.color);
     label.SetAlignment(style.alignment);
+    label.SetShrinksToFit(style.shrinksToFit);
     if (style.outline) {
         label.SetOutlineColor(Ink);
         label.SetOutlineWidth(style.fontSize * 0.08f);
@@ -274,7 +276,8 @@ void AdvertOverlay::BuildBanner(SceneObject& root) {
                                       .size = {240.0f, 72.0f},
                                       .pivot = {1.0f, 0.5f}});
     Paint(install, Green, 36.0f);
-    Term(Write(Fill(install.GetSceneObject(), "Label"), {.fontSize = 32.0f}), "Ads/Install");
+    Term(Write(Fill(install.GetSceneObject(), "Label"), {.fontSize = 32.0f, .shrinksToFit = true}),
+         "Ads/Install");
 }
 
 void AdvertOverlay::BuildAdvert(SceneObject& root) {
@@ -362,7 +365,8 @@ void AdvertOverlay::BuildCard(SceneObject& advert) {
         Element(install.GetSceneObject(), "Face",
                 {.anchor = {0.5f, 1.0f}, .size = {620.0f, 128.0f}, .pivot = {0.5f, 1.0f}});
     Paint(installFace, Green, 64.0f);
-    Term(Write(Fill(installFace.GetSceneObject(), "Label"), {.fontSize = 64.0f}), "Ads/Install");
+    Term(Write(Fill(installFace.GetSceneObject(), "Label"), {.fontSize = 64.0f, .shrinksToFit = true}),
+         "Ads/Install");
 }
 
 void AdvertOverlay::Term(TextLabel& label, std::string key) {

@@ -30,6 +30,11 @@ public:
     bool RichText() const { return richText_; }
     void SetRichText(bool richText) { richText_ = richText; }
 
+    // One line that never wraps and is drawn smaller when it would run past its rect's width: for
+    // captions whose translations may be longer than the words they were sized for.
+    bool ShrinksToFit() const { return shrinksToFit_; }
+    void SetShrinksToFit(bool shrinks) { shrinksToFit_ = shrinks; }
+
 private:
     std::string text_;
     float fontSize_ = 48.0f;
@@ -38,6 +43,7 @@ private:
     Color outlineColor_ = Color::Black();
     float outlineWidth_ = 0.0f;
     bool richText_ = true;
+    bool shrinksToFit_ = false;
 };
 
 }  // namespace engine

@@ -71,7 +71,7 @@ void AddUpgradeCard(engine::SceneObject& parent, UpgradeType type, const char* n
         AddSpeedIcon(icon.GetSceneObject());
     }
     kit::AddLabel(object, "Title", {.position = {0.0f, -12.0f}, .size = {CardSize.x - 30.0f, 52.0f}},
-                  Term(titleKey), {.fontSize = 42.0f});
+                  Term(titleKey), {.fontSize = 42.0f, .shrinksToFit = true});
     engine::TextLabel& level =
         kit::AddLabel(object, "Level", {.position = {0.0f, -60.0f}, .size = {300.0f, 40.0f}}, "Lv 1",
                       {.fontSize = 36.0f, .color = LevelColor});

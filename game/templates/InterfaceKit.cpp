@@ -27,6 +27,7 @@ void Style(engine::TextLabel& label, std::string text, const LabelStyle& style) 
     label.SetBold(true);
     label.SetColor(style.color);
     label.SetAlignment(style.alignment);
+    label.SetShrinksToFit(style.shrinksToFit);
     if (style.outline) {
         label.SetOutlineColor(style::Ink);
         label.SetOutlineWidth(style.fontSize * style::OutlineShare);
@@ -90,7 +91,8 @@ ButtonParts AddButton(engine::SceneObject& parent, const std::string& name, cons
     parts.group = &parts.object->AddComponent<engine::CanvasGroup>();
     parts.button = &parts.object->AddComponent<engine::Button>();
     parts.button->SetTargetGraphic(&background);
-    parts.label = &AddFillLabel(*parts.object, "Label", std::move(text), {.fontSize = fontSize});
+    parts.label =
+        &AddFillLabel(*parts.object, "Label", std::move(text), {.fontSize = fontSize, .shrinksToFit = true});
     return parts;
 }
 

@@ -41,6 +41,8 @@ struct LabelStyle {
     engine::Color color = engine::Color::White();
     engine::Alignment alignment = engine::Alignment::MiddleCenter;
     bool outline = true;
+    // One line, drawn smaller where a translation would run past the rect.
+    bool shrinksToFit = false;
 };
 engine::TextLabel& AddLabel(engine::SceneObject& parent, const std::string& name, const Place& place,
                             std::string text, const LabelStyle& style = {});

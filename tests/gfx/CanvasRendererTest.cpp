@@ -152,6 +152,20 @@ TEST_F(CanvasRendererTest, TextLabelDrawsInsideItsRectWhereItsAlignmentPutsIt) {
     }
 }
 
+TEST_F(CanvasRendererTest, AShrinkingLabelKeepsALongCaptionOnOneLineInsideItsWidth) {
+    const Vec2 box{600.0f, 160.0f};
+    TextLabel& label = Label(canvasObject, box, "Install the game", Green);
+    const auto green = [](const Color& color) { return color.g > 0.5f && color.r < 0.1f && color.b < 0.1f; };
+
+    // Wrapped, the caption's lines stand far above and below its rect.
+    EXPECT_GT(CountPixels(Draw(), box, green).outside, 100);
+
+    label.SetShrinksToFit(true);
+    const Image image = Draw();
+    EXPECT_GT(CountPixels(image, box, green).inside, 100);
+    EXPECT_EQ(CountPixels(image, box, Lit).outside, 0);
+}
+
 TEST_F(CanvasRendererTest, CanvasGroupAlphaFadesWholeBranchAndZeroDrawsNothing) {
     SceneObject& window = Element(canvasObject, {800.0f, 800.0f});
     CanvasGroup& group = window.AddComponent<CanvasGroup>();
