@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/scene/CloneContext.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "game/character/LocalGravity.h"
 
+#include "engine/scene/SceneObject.h"
+
 namespace game {
 
 void LocalGravity::Awake() {

@@ -1,5 +1,6 @@
 #include "game/device/SafeAreaPadding.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/device/DeviceScreen.h"
 

@@ -1,5 +1,6 @@
 #include "game/ui/play/SquaredButton.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {
