@@ -14,6 +14,12 @@
 namespace game {
 namespace {
 
+#ifdef IRONSTACK_DEVELOPMENT
+constexpr bool IsDevelopmentBuild = true;
+#else
+constexpr bool IsDevelopmentBuild = false;
+#endif
+
 bool IsRewardedVideoAvailable() {
     engine::Services* services = engine::Services::Current();
     return services && services->Adverts().IsRewardedVideoAvailable();
@@ -38,7 +44,8 @@ void FailedWindowHandler::Awake() {
         }
     }
     if (_debugReviveButton) {
-        _debugReviveButton->SetActive(GameManager::IsRuntimeDebugEnabled());
+        // Debug tooling: there in development builds and once run-time debugging is on.
+        _debugReviveButton->SetActive(IsDevelopmentBuild || GameManager::IsRuntimeDebugEnabled());
         if (auto* button = _debugReviveButton->GetComponent<engine::Button>()) {
             button->AddClickListener([this] { OnClickDebugReviveButton(); });
         }

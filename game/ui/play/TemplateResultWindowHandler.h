@@ -36,9 +36,6 @@ public:
 
     explicit TemplateResultWindowHandler(Parts parts);
 
-    // How far the header drops, as a share of where it starts.
-    static float HeaderDropFactor();
-
     void WindowWillAppear() override;
     void WindowDidAppear() override {}
     void WindowWillDisappear() override {}

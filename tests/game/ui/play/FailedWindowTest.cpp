@@ -7,6 +7,12 @@
 namespace game::testing {
 namespace {
 
+#ifdef IRONSTACK_DEVELOPMENT
+constexpr bool IsDevelopmentBuild = true;
+#else
+constexpr bool IsDevelopmentBuild = false;
+#endif
+
 class FailedWindowTest : public EndWindowFixture {
 protected:
     FailedWindowTest() { FailedWindowHandler::FailedCount = 0; }
@@ -15,6 +21,7 @@ protected:
     engine::SceneObject& Window() { return failed->GetSceneObject(); }
     engine::SceneObject& ReviveButton() { return Find(Window(), "ReviveButton")->GetSceneObject(); }
     engine::CanvasGroup& ReviveGroup() { return *ReviveButton().GetComponent<engine::CanvasGroup>(); }
+    engine::SceneObject& DebugReviveButton() { return Find(Window(), "DebugReviveButton")->GetSceneObject(); }
 
     // A death, then the window 1 s later with its fade.
     void Die() {
@@ -55,7 +62,6 @@ TEST_F(FailedWindowTest, ARevivedLevelOffersNoSecondRevive) {
     Die();
     ASSERT_TRUE(IsShown(ReviveButton()));
     EXPECT_TRUE(ReviveGroup().Interactable());
-    EXPECT_FALSE(IsShown(Find(Window(), "DebugReviveButton")->GetSceneObject()));
 
     Click(Window(), "ReviveButton");
     ASSERT_EQ(ShowingAdvert(), engine::AdvertKind::RewardedVideo);
@@ -69,6 +75,25 @@ TEST_F(FailedWindowTest, ARevivedLevelOffersNoSecondRevive) {
 
     Die();
     EXPECT_FALSE(IsShown(ReviveButton()));
+}
+
+TEST_F(FailedWindowTest, DevelopmentBuildsOfferADebugReviveThatLeavesTheVideoReviveOnOffer) {
+    Start();
+    GameEventLog events;
+    Die();
+    ASSERT_EQ(IsShown(DebugReviveButton()), IsDevelopmentBuild);
+    if (!IsDevelopmentBuild) {
+        return;
+    }
+    Click(Window(), "DebugReviveButton");
+    runtime->Step();
+    EXPECT_EQ(events.Count(GameEventType::NeedsRevive), 1);
+    EXPECT_EQ(Alpha(Window()), 0.0f);
+    EXPECT_EQ(Alpha(UiWindow("PlayingWindow")), 1.0f);
+    EXPECT_FALSE(failed->AlreadyRevived());
+
+    Die();
+    EXPECT_TRUE(IsShown(ReviveButton()));
 }
 
 TEST_F(FailedWindowTest, AVideoClosedEarlyLeavesTheWindowWithTheReviveGreyedAndRetryWorking) {
