@@ -32,9 +32,11 @@ protected:
     engine::CanvasGroup& Group(const std::string& name) {
         return Part<engine::CanvasGroup>(*playingWindow, name);
     }
-    std::vector<engine::SceneObject*> Labels(const std::string& name) {
+    // The labels of that name made at run time under `parent` (the safe area unless told).
+    std::vector<engine::SceneObject*> Labels(const std::string& name, engine::SceneObject* parent = nullptr) {
         std::vector<engine::SceneObject*> found;
-        for (engine::Transform* child : Find(*playingWindow, "SafeArea")->GetTransform().Children()) {
+        parent = parent ? parent : Find(*playingWindow, "SafeArea");
+        for (engine::Transform* child : parent->GetTransform().Children()) {
             if (child->GetSceneObject().Name() == name) {
                 found.push_back(&child->GetSceneObject());
             }
@@ -192,13 +194,18 @@ TEST_P(FirstTimeHintTest, HintsShowForFiveSecondsOnlyBeforeTheFirstClear) {
 INSTANTIATE_TEST_SUITE_P(ClearCounts, FirstTimeHintTest,
                          ::testing::Values(HintCase{0, true}, HintCase{1, false}, HintCase{4, false}));
 
-TEST_F(PlayingHudTest, StackPointLabelPopsWhereTheCameraSeesTheBarAndGoes) {
-    StartWindows(4);
+// The ad-creative mode puts the labels on the window itself, whose rect is not the safe area's.
+class StackPointLabelTest : public PlayingHudTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StackPointLabelTest, PopsWhereTheCameraSeesTheBarAndGoes) {
+    const bool adMode = GetParam();
+    StartWindows(4, {.facebookAdMode = adMode});
     engine::SceneObject& player = SpawnRun(100.0f);
     Step();
     hud->ShowStackPointUI(5);
-    ASSERT_EQ(Labels("StackPointText").size(), 1u);
-    engine::SceneObject& label = *Labels("StackPointText").front();
+    engine::SceneObject* parent = adMode ? playingWindow : nullptr;
+    ASSERT_EQ(Labels("StackPointText", parent).size(), 1u);
+    engine::SceneObject& label = *Labels("StackPointText", parent).front();
     EXPECT_EQ(Part<engine::TextLabel>(label, "Text").Text(), "+5");
 
     const engine::Vec3 world = player.GetTransform().Find("StackUIPos")->Position();
@@ -213,6 +220,11 @@ TEST_F(PlayingHudTest, StackPointLabelPopsWhereTheCameraSeesTheBarAndGoes) {
     EXPECT_NEAR(ScreenCenter(label).y - seen.y, PlayingWindowHandler::StackPointRise, 0.5f)
         << "the canvas is at its reference size, so a canvas unit is a pixel";
 }
+
+INSTANTIATE_TEST_SUITE_P(BuildModes, StackPointLabelTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AdCreative" : "Normal";
+                         });
 
 TEST_F(PlayingHudTest, StackPointLabelsNeedAPointToShowAt) {
     StartWindows(4);
