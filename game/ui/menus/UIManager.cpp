@@ -1,26 +1,19 @@
 #include "game/ui/menus/UIManager.h"
 
-#include "engine/routine/Waits.h"
 #include "engine/services/Services.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
 
 namespace game {
-namespace {
-
-constexpr float LevelClearPause = 2.0f;
-constexpr float DeathPause = 1.0f;
-constexpr float EndWindowFade = 0.3f;
-
-}  // namespace
 
 UIManager::UIManager(engine::Canvas* rootCanvas, const InterfaceWindows& windows)
     : _rootCanvas(rootCanvas),
-      _homeWindow(windows.home),
-      _playingWindow(windows.playing),
-      _resultWindow(windows.result),
-      _failedWindow(windows.failed) {}
+      windows_({{WindowType::Home, windows.home},
+                {WindowType::Playing, windows.playing},
+                {WindowType::Result, windows.result},
+                {WindowType::Failed, windows.failed}},
+               true) {}
 
 void UIManager::Awake() {
     InGameEvents::Subscribe(this);
@@ -35,29 +28,12 @@ void UIManager::OnDestroy() {
     InGameEvents::Dispose(this);
 }
 
-engine::SceneObject* UIManager::WindowOf(WindowType windowType) const {
-    switch (windowType) {
-        case WindowType::Home:
-            return _homeWindow.Get();
-        case WindowType::Playing:
-            return _playingWindow.Get();
-        case WindowType::Result:
-            return _resultWindow.Get();
-        case WindowType::Failed:
-            return _failedWindow.Get();
-        default:
-            return nullptr;
-    }
-}
-
 bool UIManager::HoldsWindow(WindowType windowType) const {
-    return WindowOf(windowType) != nullptr;
+    return windows_.Holds(windowType);
 }
 
 void UIManager::SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) {
-    if (engine::SceneObject* window = WindowOf(windowType)) {
-        fader_.Fade(*window, isVisible, duration, delay);
-    }
+    windows_.SetVisible(windowType, isVisible, duration, delay);
 }
 
 void UIManager::OnTriggerEvent(GameEventType eventType) {
@@ -70,10 +46,10 @@ void UIManager::OnTriggerEvent(GameEventType eventType) {
             SetWindowVisible(WindowType::Playing, true, 0.0f, 0.0f);
             break;
         case GameEventType::LevelClear:
-            StartRoutine(LevelClearRoutine());
+            StartRoutine(windows_.EndOfLevel(WindowType::Result, ManagedWindows::LevelClearPause));
             break;
         case GameEventType::PlayerDeath:
-            StartRoutine(DeathRoutine());
+            StartRoutine(windows_.EndOfLevel(WindowType::Failed, ManagedWindows::DeathPause));
             break;
         default:
             break;
@@ -94,18 +70,6 @@ void UIManager::OnStageLoaded() {
         services->CrossPromotion().Show();
     }
     SetWindowVisible(WindowType::DebugButton, GameManager::IsRuntimeDebugEnabled(), 0.0f, 0.0f);
-}
-
-engine::Routine UIManager::LevelClearRoutine() {
-    SetWindowVisible(WindowType::Playing, false, 0.0f, 0.0f);
-    co_await engine::WaitForSeconds{LevelClearPause};
-    SetWindowVisible(WindowType::Result, true, EndWindowFade, 0.0f);
-}
-
-engine::Routine UIManager::DeathRoutine() {
-    SetWindowVisible(WindowType::Playing, false, 0.0f, 0.0f);
-    co_await engine::WaitForSeconds{DeathPause};
-    SetWindowVisible(WindowType::Failed, true, EndWindowFade, 0.0f);
 }
 
 }  // namespace game

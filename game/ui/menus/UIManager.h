@@ -4,13 +4,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/frame/IEventSubscribable.h"
 #include "game/scenes/InterfaceWindows.h"
-#include "game/ui/menus/WindowFader.h"
+#include "game/ui/menus/ManagedWindows.h"
 #include "game/ui/menus/WindowManager.h"
 
 namespace game {
@@ -36,17 +35,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::SceneObject* WindowOf(WindowType windowType) const;
     void OnStageLoaded();
-    engine::Routine LevelClearRoutine();
-    engine::Routine DeathRoutine();
 
     engine::Ref<engine::Canvas> _rootCanvas;
-    engine::Ref<engine::SceneObject> _homeWindow;
-    engine::Ref<engine::SceneObject> _playingWindow;
-    engine::Ref<engine::SceneObject> _resultWindow;
-    engine::Ref<engine::SceneObject> _failedWindow;
-    WindowFader fader_{true};
+    ManagedWindows windows_;
 };
 
 }  // namespace game

@@ -1,22 +1,15 @@
 #include "game/ui/menus/UIManagerFB.h"
 
-#include "engine/routine/Waits.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {
-namespace {
-
-constexpr float LevelClearPause = 2.0f;
-constexpr float DeathPause = 1.0f;
-constexpr float EndWindowFade = 0.3f;
-
-}  // namespace
 
 UIManagerFB::UIManagerFB(const InterfaceWindows& windows)
-    : _homeWindow(windows.home),
-      _playingWindow(windows.playing),
-      _templateResultWindow(windows.templateResult),
-      _templateFailedWindow(windows.templateFailed) {}
+    : windows_({{WindowType::Home, windows.home},
+                {WindowType::Playing, windows.playing},
+                {WindowType::TemplateResult, windows.templateResult},
+                {WindowType::TemplateFailed, windows.templateFailed}},
+               false) {}
 
 void UIManagerFB::Awake() {
     InGameEvents::Subscribe(this);
@@ -30,29 +23,12 @@ void UIManagerFB::OnDestroy() {
     InGameEvents::Dispose(this);
 }
 
-engine::SceneObject* UIManagerFB::WindowOf(WindowType windowType) const {
-    switch (windowType) {
-        case WindowType::Home:
-            return _homeWindow.Get();
-        case WindowType::Playing:
-            return _playingWindow.Get();
-        case WindowType::TemplateResult:
-            return _templateResultWindow.Get();
-        case WindowType::TemplateFailed:
-            return _templateFailedWindow.Get();
-        default:
-            return nullptr;
-    }
-}
-
 bool UIManagerFB::HoldsWindow(WindowType windowType) const {
-    return WindowOf(windowType) != nullptr;
+    return windows_.Holds(windowType);
 }
 
 void UIManagerFB::SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) {
-    if (engine::SceneObject* window = WindowOf(windowType)) {
-        fader_.Fade(*window, isVisible, duration, delay);
-    }
+    windows_.SetVisible(windowType, isVisible, duration, delay);
 }
 
 void UIManagerFB::OnTriggerEvent(GameEventType eventType) {
@@ -62,26 +38,14 @@ void UIManagerFB::OnTriggerEvent(GameEventType eventType) {
             SetWindowVisible(WindowType::Playing, true, 0.0f, 0.0f);
             break;
         case GameEventType::LevelClear:
-            StartRoutine(LevelClearRoutine());
+            StartRoutine(windows_.EndOfLevel(WindowType::TemplateResult, ManagedWindows::LevelClearPause));
             break;
         case GameEventType::PlayerDeath:
-            StartRoutine(DeathRoutine());
+            StartRoutine(windows_.EndOfLevel(WindowType::TemplateFailed, ManagedWindows::DeathPause));
             break;
         default:
             break;
     }
-}
-
-engine::Routine UIManagerFB::LevelClearRoutine() {
-    SetWindowVisible(WindowType::Playing, false, 0.0f, 0.0f);
-    co_await engine::WaitForSeconds{LevelClearPause};
-    SetWindowVisible(WindowType::TemplateResult, true, EndWindowFade, 0.0f);
-}
-
-engine::Routine UIManagerFB::DeathRoutine() {
-    SetWindowVisible(WindowType::Playing, false, 0.0f, 0.0f);
-    co_await engine::WaitForSeconds{DeathPause};
-    SetWindowVisible(WindowType::TemplateFailed, true, EndWindowFade, 0.0f);
 }
 
 }  // namespace game

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frame/IEventSubscribable.h"
 #include "game/scenes/InterfaceWindows.h"
-#include "game/ui/menus/WindowFader.h"
+#include "game/ui/menus/ManagedWindows.h"
 #include "game/ui/menus/WindowManager.h"
 
 namespace game {
@@ -29,15 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::SceneObject* WindowOf(WindowType windowType) const;
-    engine::Routine LevelClearRoutine();
-    engine::Routine DeathRoutine();
-
-    engine::Ref<engine::SceneObject> _homeWindow;
-    engine::Ref<engine::SceneObject> _playingWindow;
-    engine::Ref<engine::SceneObject> _templateResultWindow;
-    engine::Ref<engine::SceneObject> _templateFailedWindow;
-    WindowFader fader_{false};
+    ManagedWindows windows_;
 };
 
 }  // namespace game
