@@ -38,6 +38,7 @@
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/device/InputTestSupport.h"
 #include "tests/game/support/GameEventLog.h"
+#include "tests/game/support/SettingsCopy.h"
 
 namespace game::testing {
 
@@ -48,21 +49,12 @@ protected:
     // Where presses begin when they should steer: the middle of the screen, away from any interface.
     static constexpr engine::Vec2 Middle{ScreenWidth * 0.5f, ScreenHeight * 0.5f};
 
-    CharacterFixture() {
-        std::filesystem::create_directories(Settings());
-        for (const auto& entry : std::filesystem::directory_iterator(RealSettings())) {
-            std::filesystem::copy_file(entry.path(), Settings() / entry.path().filename());
-        }
-    }
     ~CharacterFixture() override {
         input.reset();
         runtime.reset();
     }
 
-    static std::filesystem::path RealSettings() {
-        return std::filesystem::path(IRONSTACK_CONTENT_DIR) / "settings";
-    }
-    std::filesystem::path Settings() const { return content.Path() / "settings"; }
+    const std::filesystem::path& Settings() const { return settings.Path(); }
 
     // Changes fields of both CharacterSetting assets; call before Start.
     void PatchCharacterSetting(const nlohmann::json& changes) {
@@ -161,7 +153,7 @@ protected:
     }
 
     ScreenSizeGuard screen{{ScreenWidth, ScreenHeight}};
-    engine::testing::TempFolder content;
+    SettingsCopy settings;
     engine::testing::TempFolder data;
     std::optional<engine::Services> services;
     std::optional<engine::ResourceStore> resources;

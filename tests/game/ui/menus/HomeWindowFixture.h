@@ -35,6 +35,7 @@
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/device/InputTestSupport.h"
 #include "tests/game/support/GameEventLog.h"
+#include "tests/game/support/SettingsCopy.h"
 
 namespace game::testing {
 
@@ -45,21 +46,12 @@ protected:
     static constexpr engine::Vec2 OpenSpot{540.0f, 1300.0f};
     static constexpr float VideoLoadSeconds = 0.2f;
 
-    HomeWindowFixture() {
-        std::filesystem::create_directories(Settings());
-        for (const auto& entry : std::filesystem::directory_iterator(RealSettings())) {
-            std::filesystem::copy_file(entry.path(), Settings() / entry.path().filename());
-        }
-    }
     ~HomeWindowFixture() override {
         input.reset();
         runtime.reset();
     }
 
-    static std::filesystem::path RealSettings() {
-        return std::filesystem::path(IRONSTACK_CONTENT_DIR) / "settings";
-    }
-    std::filesystem::path Settings() const { return content.Path() / "settings"; }
+    const std::filesystem::path& Settings() const { return settings.Path(); }
 
     // Replaces the price list of one upgrade; call before Start.
     void SetPrices(const std::string& upgradeType, const nlohmann::json& costs) {
@@ -164,7 +156,7 @@ protected:
     }
 
     ScreenSizeGuard screen{Screen};
-    engine::testing::TempFolder content;
+    SettingsCopy settings;
     engine::testing::TempFolder data;
     std::optional<engine::Services> services;
     std::optional<engine::ResourceStore> resources;
