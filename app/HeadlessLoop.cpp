@@ -33,19 +33,32 @@ void EndRun(game::GameHost& host) {
                       host.Runtime().GetTime().time);
 }
 
-// The bot plays until the level is cleared, the character dies or the time is up, with a line of
-// progress every second of game time: rewritten in place on a terminal, one line each otherwise.
-int PlayAutoplay(game::GameHost& host, const AppOptions& options) {
-    AutoplaySession bot(host, options.seed, options.level);
+// Steps the bot until it has finished, the stop came or `seconds` of game time are up, with a line
+// of progress every second of game time: rewritten in place on a terminal, one line each otherwise.
+// The lines the bot has to tell (a level loop's plays) and its result line go out whole.
+template <class Bot>
+void RunBot(game::GameHost& host, Bot& bot, std::optional<double> seconds) {
     const bool terminal = isatty(STDOUT_FILENO) != 0;
+    const auto print = [&](const std::string& line) {
+        fmt::print("{}{}\n", terminal ? "\r\x1b[K" : "", line);
+        std::fflush(stdout);
+    };
+    const auto printTold = [&] {
+        if constexpr (requires { bot.TakeLines(); }) {
+            for (const std::string& line : bot.TakeLines()) {
+                print(line);
+            }
+        }
+    };
     const auto now = [&] { return host.Runtime().GetTime().time; };
     double nextProgress = 1.0;
     while (!bot.Finished() && !StopRequested()) {
-        if (now() + 1e-9 >= options.HeadlessSeconds()) {
+        if (seconds && now() + 1e-9 >= *seconds) {
             bot.TimeOut();
             break;
         }
         bot.Step();
+        printTold();
         if (now() + 1e-9 >= nextProgress) {
             nextProgress += 1.0;
             if (terminal) {
@@ -56,63 +69,26 @@ int PlayAutoplay(game::GameHost& host, const AppOptions& options) {
             std::fflush(stdout);
         }
     }
-    fmt::print("{}{}\n", terminal ? "\r\x1b[K" : "", bot.ResultLine());
-    std::fflush(stdout);
-    EndRun(host);
-    return 0;
+    printTold();
+    print(bot.ResultLine());
 }
 
 LevelLoopOptions LoopOptions(const AppOptions& options) {
     return {.plays = *options.levels, .choices = options.choices, .playSeconds = AppOptions::AutoplaySeconds};
 }
 
-// The bot plays level after level through the windows; each play's line as it ends, progress as
-// for one level, and the result line last.
-int PlayLevelLoop(game::GameHost& host, const AppOptions& options) {
-    LevelLoop bot(host, options.seed, LoopOptions(options));
-    const bool terminal = isatty(STDOUT_FILENO) != 0;
-    const auto now = [&] { return host.Runtime().GetTime().time; };
-    double nextProgress = 1.0;
-    const auto print = [&](const std::string& line) {
-        fmt::print("{}{}\n", terminal ? "\r\x1b[K" : "", line);
-        std::fflush(stdout);
-    };
-    while (!bot.Finished() && !StopRequested()) {
-        if (options.seconds && now() + 1e-9 >= *options.seconds) {
-            bot.TimeOut();
-            break;
-        }
-        bot.Step();
-        for (const std::string& line : bot.TakeLines()) {
-            print(line);
-        }
-        if (now() + 1e-9 >= nextProgress) {
-            nextProgress += 1.0;
-            if (terminal) {
-                fmt::print("\r{}\x1b[K", bot.ProgressLine());
-            } else {
-                fmt::print("{}\n", bot.ProgressLine());
-            }
-            std::fflush(stdout);
-        }
-    }
-    for (const std::string& line : bot.TakeLines()) {
-        print(line);
-    }
-    print(bot.ResultLine());
-    EndRun(host);
-    return 0;
-}
-
 int RunWithoutPictures(const AppOptions& options) {
     const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete);
     if (options.levels) {
-        return PlayLevelLoop(*host, options);
+        // Each play has its own time limit; --seconds, if given, bounds the whole run.
+        LevelLoop bot(*host, options.seed, LoopOptions(options));
+        RunBot(*host, bot, options.seconds);
+    } else if (options.autoplay) {
+        AutoplaySession bot(*host, options.seed, options.level);
+        RunBot(*host, bot, options.HeadlessSeconds());
+    } else {
+        host->RunUntil([] { return StopRequested(); }, options.HeadlessSeconds());
     }
-    if (options.autoplay) {
-        return PlayAutoplay(*host, options);
-    }
-    host->RunUntil([] { return StopRequested(); }, options.HeadlessSeconds());
     EndRun(*host);
     return 0;
 }

@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "app/autoplay/DoorReading.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -429,6 +432,15 @@ bool CourseView::ProbeFooting(float x, float z) const {
 std::optional<float> CourseView::FinishZ() {
     Character();
     return finishZ_;
+}
+
+std::string CourseView::DistanceToFinishText() {
+    const game::CharacterCore* character = Character();
+    const std::optional<float> finish = FinishZ();
+    if (!character || !finish) {
+        return "?";
+    }
+    return fmt::format("{:.1f}", std::max(0.0f, *finish - character->GetTransform().Position().z));
 }
 
 int CourseView::PlateCount() {

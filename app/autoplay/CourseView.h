@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     bool HasFooting(float x, float z);
     // Where the course ends: the nearest goal line or bonus panel.
     std::optional<float> FinishZ();
+    // "12.3": metres from the character to the finish, or "?" while either is unknown.
+    std::string DistanceToFinishText();
     int PlateCount();
 
 private:

@@ -148,13 +148,8 @@ std::string LevelLoop::ResultLine() const {
 
 std::string LevelLoop::ProgressLine() {
     CourseView& view = finger_->View();
-    const game::CharacterCore* character = view.Character();
-    const std::optional<float> finish = view.FinishZ();
-    std::string distance = "?";
-    if (character && finish) {
-        distance = fmt::format("{:.1f}", std::max(0.0f, *finish - character->GetTransform().Position().z));
-    }
-    return fmt::format("progress: play={} distance={} plates={}", playsBegun_, distance, view.PlateCount());
+    return fmt::format("progress: play={} distance={} plates={}", playsBegun_, view.DistanceToFinishText(),
+                       view.PlateCount());
 }
 
 }  // namespace app
