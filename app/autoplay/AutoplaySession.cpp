@@ -45,6 +45,14 @@ void AutoplaySession::OnTriggerEvent(game::GameEventType eventType) {
         return;
     }
     switch (eventType) {
+        case game::GameEventType::LevelStart:
+            // The save data forgets the level's name once it is cleared.
+            if (level_.empty()) {
+                if (const game::SaveDataManager* saves = game::SaveDataManager::Instance()) {
+                    level_ = saves->Data().CurrentLevelName;
+                }
+            }
+            break;
         case game::GameEventType::LevelClear:
             outcome_ = AutoplayOutcome::Clear;
             ReadMultiplier();
@@ -102,13 +110,7 @@ double AutoplaySession::MicrosecondsPerFrame() const {
 
 std::string AutoplaySession::ProgressLine() {
     CourseView& view = finger_->View();
-    const game::CharacterCore* character = view.Character();
-    const std::optional<float> finish = view.FinishZ();
-    std::string distance = "?";
-    if (character && finish) {
-        distance = fmt::format("{:.1f}", std::max(0.0f, *finish - character->GetTransform().Position().z));
-    }
-    return fmt::format("progress: distance={} plates={}", distance, view.PlateCount());
+    return fmt::format("progress: distance={} plates={}", view.DistanceToFinishText(), view.PlateCount());
 }
 
 std::string AutoplaySession::ResultLine() {

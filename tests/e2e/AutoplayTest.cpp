@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -142,6 +143,19 @@ TEST(AutoplayTest, ASeedPlaysTheSameRunEveryTime) {
     EXPECT_EQ(a.outcome, b.outcome);
     EXPECT_EQ(a.plates, b.plates);
     EXPECT_EQ(a.frames, b.frames);
+}
+
+TEST(AutoplayTest, AClearedLevelFromTheSaveDataIsNamedInTheResult) {
+    engine::testing::TempFolder data;
+    {
+        std::ofstream save(data.Path() / "SaveData.json");
+        save << R"({"ClearCount": 1, "NextLevelIndex": 1})";
+    }
+    const RunResult run = RunApp("--headless --autoplay --data-dir " + data.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const BotResult result = ReadResult(run.output);
+    EXPECT_EQ(result.outcome, "clear") << run.output;
+    EXPECT_EQ(result.level, "v3-Stage-2") << run.output;
 }
 
 TEST(AutoplayTest, ARunThatOutlastsItsTimeEndsAsATimeout) {
