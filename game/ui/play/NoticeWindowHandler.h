@@ -24,9 +24,6 @@ public:
     void ShowPraiseMessage(const std::string& message);
     void ShowEnterDoorText(bool isGood);
 
-    const std::vector<std::string>& ManyPlatesPraiseTexts() const { return _manyPlatesPraiseTexts; }
-    const std::vector<std::string>& DestructWallPraiseTexts() const { return _destructWallPraiseTexts; }
-
     void OnTriggerEvent(GameEventType eventType) override;
 
 protected:

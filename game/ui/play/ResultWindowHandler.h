@@ -79,11 +79,6 @@ public:
     int32_t PickedCoinCount() const { return _pickedCoinCount; }
     // The gift bar reaches 100 with this level.
     bool IsSkinUnlocked() const { return _toSkinProgressValue == 100; }
-    int32_t FromSkinProgressValue() const { return _fromSkinProgressValue; }
-    int32_t ToSkinProgressValue() const { return _toSkinProgressValue; }
-    bool ExistsUnlockableSkin() const { return _existsUnlockableSkin; }
-    // The player has taken one of the two rewards; the other is no longer on offer.
-    bool IsRewardChosen() const { return isRewardChosen_; }
 
 protected:
     void Awake() override;
