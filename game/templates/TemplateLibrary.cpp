@@ -21,6 +21,7 @@
 #include "game/templates/GoalLineTemplate.h"
 #include "game/templates/GroundTemplate.h"
 #include "game/templates/ItemMagnetTemplate.h"
+#include "game/templates/JustBeforeGoalTriggerTemplate.h"
 #include "game/templates/MagnetBlockTemplate.h"
 #include "game/templates/MagneticFieldTemplate.h"
 #include "game/templates/ObstacleCubeTemplate.h"
@@ -89,6 +90,7 @@ const TemplateLibrary& TemplateLibrary::Game() {
         pieces.Add(EnemyCorpseLandingPiece());
         pieces.Add(FightPhaseFlagsTemplate());
         pieces.Add(FightAreaAudienceTemplate());
+        pieces.Add(JustBeforeGoalTriggerTemplate());
         pieces.Add(GoalLineTemplate());
         pieces.Add(RoofPanelsTemplate());
         pieces.Add(BonusEnemyPiece());
