@@ -231,6 +231,15 @@ void PlayingWindowHandler::ShowFirstTimeHint(engine::TextLabel* hint) {
         return;
     }
     engine::TweenManager& tweens = GetRuntime().Tweens();
+    // The hints share one place on the screen: a new one takes over from the one still showing.
+    for (engine::TextLabel* other : {_onboardingTextCollectWeights.Get(), _onboardingTextFightPhase.Get(),
+                                     _onboardingTextBeforeEndGame.Get()}) {
+        if (other && other != hint) {
+            tweens.KillTweensOf(other);
+            FadeLabel(tweens, *other, 0.0f, HintFadeSeconds);
+        }
+    }
+    tweens.KillTweensOf(hint);
     FadeLabel(tweens, *hint, 1.0f, HintFadeSeconds);
     FadeLabel(tweens, *hint, 0.0f, HintFadeSeconds).SetDelay(HintShowSeconds);
 }

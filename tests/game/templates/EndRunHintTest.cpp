@@ -18,8 +18,8 @@ using testing::EndRunFixture;
 class EndRunHintTest : public EndRunFixture {};
 
 TEST_F(EndRunHintTest, RunningThroughTheVolumeAsksForTheHintOnceBeforeTheGoal) {
-    StartFinale(nlohmann::json::array({{{"template", "JustBeforeGoalTrigger"},
-                                        {"position", {0.0f, 0.0f, GoalZ - 4.0f}}}}),
+    StartFinale(nlohmann::json::array(
+                    {{{"template", "JustBeforeGoalTrigger"}, {"position", {0.0f, 0.0f, GoalZ - 4.0f}}}}),
                 10);
     RunToTheGoal();
 

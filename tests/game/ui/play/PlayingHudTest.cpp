@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -176,16 +177,26 @@ struct HintCase {
 
 class FirstTimeHintTest : public PlayingHudTest, public ::testing::WithParamInterface<HintCase> {};
 
-TEST_P(FirstTimeHintTest, HintsShowForFiveSecondsOnlyBeforeTheFirstClear) {
+TEST_P(FirstTimeHintTest, HintsShowForFiveSecondsOnlyBeforeTheFirstClearEachTakingOverFromTheLast) {
     StartWindows(GetParam().clearCount);
+    const auto expectShown = [&](const char* shownHint) {
+        for (const char* name : {"OnboardingCollectWeights", "OnboardingFightPhase", "OnboardingEndGame"}) {
+            const bool shown = GetParam().shown && std::string_view(name) == shownHint;
+            EXPECT_FLOAT_EQ(HudText(name).GetColor().a, shown ? 1.0f : 0.0f) << name;
+        }
+    };
     InGameEvents::Trigger(E::LevelStart);
+    RunFor(0.4);
+    expectShown("OnboardingCollectWeights");
     InGameEvents::Trigger(E::FightEnemiesPhaseStarted);
+    RunFor(2.0);
     InGameEvents::Trigger(E::ShouldShowEndGameOnboardingText);
     RunFor(0.4);
-    for (const char* name : {"OnboardingCollectWeights", "OnboardingFightPhase", "OnboardingEndGame"}) {
-        EXPECT_FLOAT_EQ(HudText(name).GetColor().a, GetParam().shown ? 1.0f : 0.0f) << name;
-    }
-    RunFor(5.3);
+    expectShown("OnboardingEndGame");
+    // The full time counts from the hint's own start, not from the one it replaced.
+    RunFor(4.2);
+    expectShown("OnboardingEndGame");
+    RunFor(1.0);
     for (const char* name : {"OnboardingCollectWeights", "OnboardingFightPhase", "OnboardingEndGame"}) {
         EXPECT_FLOAT_EQ(HudText(name).GetColor().a, 0.0f) << name;
     }
