@@ -1,9 +1,11 @@
 // What the home screen's upgrades do to the run: each horizontal-move-speed level steers farther
-// for the same drag, on the ground and in the air.
+// for the same drag, on the ground and in the air, and the maximum weight of a watched video
+// survives a start weight bought after it.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "game/character/CharacterMuscleModifier.h"
 #include "game/course/Barbell.h"
 #include "tests/game/character/CharacterFixture.h"
 
@@ -17,6 +19,9 @@ using testing::CharacterFixture;
 // hMoveSpeedOnGround (8) and by hMoveSpeedOnFalling (5) of the CharacterSetting asset.
 constexpr float GroundPixelsPerUnit = 135.0f;
 constexpr float AirPixelsPerUnit = 216.0f;
+// From the CharacterSetting asset.
+constexpr int DefaultPlates = 4;
+constexpr int MostPlates = 40;
 
 class UpgradesInPlayTest : public CharacterFixture {
 protected:
@@ -34,6 +39,7 @@ protected:
         script->Release();
         runtime->Step();
     }
+    int Plates() { return core->Barbell()->GetCurrentPlateCount(); }
 };
 
 struct SpeedLevelCase {
@@ -71,6 +77,32 @@ TEST_F(UpgradesInPlayTest, EachSpeedLevelSteersFartherForTheSameDragOnTheGroundA
         Drag(-AirPixelsPerUnit);
         EXPECT_NEAR(Position().x - x, -c.distance, 1e-3f);
     }
+}
+
+TEST_F(UpgradesInPlayTest, StartWeightBoughtAfterTheMaxWeightVideoKeepsTheLargerLoad) {
+    Start(nlohmann::json::array({Ground(-5.0f, 80.0f)}));
+    Spawn();
+    ASSERT_EQ(Plates(), DefaultPlates);
+
+    // Without the video every level of start weight sets the load, down as well as up.
+    Save().CurrentLevelOfDefaultWeight = 3;
+    InGameEvents::Trigger(GameEventType::DefaultWeightUpgraded);
+    EXPECT_EQ(Plates(), DefaultPlates + 2);
+    Save().CurrentLevelOfDefaultWeight = 2;
+    InGameEvents::Trigger(GameEventType::DefaultWeightUpgraded);
+    EXPECT_EQ(Plates(), DefaultPlates + 1);
+
+    InGameEvents::Trigger(GameEventType::MaxWeightRVCompleted);
+    ASSERT_EQ(Plates(), MostPlates);
+    Save().CurrentLevelOfDefaultWeight = 3;
+    InGameEvents::Trigger(GameEventType::DefaultWeightUpgraded);
+    EXPECT_EQ(Plates(), MostPlates) << "the bought level is smaller than the reward";
+    EXPECT_EQ(core->MuscleModifier()->MuscleValue(), MostPlates);
+
+    // The reward goes with the character to the bar of another skin.
+    Save().CurrentCharSkinRarity = SkinRarity::Rare;
+    InGameEvents::Trigger(GameEventType::CharSkinChanged);
+    EXPECT_EQ(Plates(), MostPlates);
 }
 
 }  // namespace
