@@ -154,9 +154,17 @@ void CharacterCore::OnCharSkinLoaded() {
 
 void CharacterCore::PlaceDefaultPlates() {
     const CharacterSetting* setting = CharacterTuning();
-    if (_barbell && setting) {
-        _barbell->Place(setting->DefaultPlateCount() + Progress().CurrentLevelOfDefaultWeight - 1);
+    if (!_barbell || !setting) {
+        return;
     }
+    // The starting load: the default plates with one more per start-weight level, or the maximum
+    // weight once a video has given it, whichever is more, so that a level bought after the video
+    // does not take the reward away again.
+    int32_t count = setting->DefaultPlateCount() + Progress().CurrentLevelOfDefaultWeight - 1;
+    if (_hasMaxWeightReward) {
+        count = std::max(count, setting->MuscleValueMax());
+    }
+    _barbell->Place(count);
 }
 
 void CharacterCore::OnTriggerEvent(GameEventType eventType) {
@@ -166,9 +174,8 @@ void CharacterCore::OnTriggerEvent(GameEventType eventType) {
             StartMagneticFieldCheck();
             break;
         case GameEventType::MaxWeightRVCompleted:
-            if (const CharacterSetting* setting = CharacterTuning(); setting && _barbell) {
-                _barbell->Place(setting->MuscleValueMax());
-            }
+            _hasMaxWeightReward = true;
+            PlaceDefaultPlates();
             if (_effectRenderer) {
                 _effectRenderer->PlayMaxWeightEffect();
             }

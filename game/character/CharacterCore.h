@@ -154,6 +154,8 @@ private:
     bool _isDead = false;
     bool _isRailJumping = false;
     bool _isBonusRewarded = false;
+    // A watched video gave the maximum weight on this visit to the home screen.
+    bool _hasMaxWeightReward = false;
     engine::Vec3 _defaultBarbellLocalPos{0.0f};
     engine::Vec3 _defaultBarbellLocalRot{0.0f};
     engine::RoutineHandle _magneticFieldCheckRoutine;

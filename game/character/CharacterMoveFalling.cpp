@@ -30,7 +30,7 @@ void CharacterMoveFalling::Update() {
         return;
     }
     if (const std::optional<float> drag = SteeringDrag()) {
-        const float dx = *drag * setting->HMoveSpeedOnFalling();
+        const float dx = *drag * UpgradedSteeringSpeed(setting->HMoveSpeedOnFalling());
         _rb->MovePosition(_rb->Position() + engine::Vec3{dx, 0.0f, 0.0f});
     }
 }

@@ -58,7 +58,7 @@ void CharacterMoveFightEnemies::Update() {
     if (!ShouldMoveForward || !CanMoveHorizontal || !_rb || !setting) {
         return;
     }
-    SteerWithinTrack(*_rb, setting->HMoveSpeedOnFightArea());
+    SteerWithinTrack(*_rb, UpgradedSteeringSpeed(setting->HMoveSpeedOnFightArea()));
 }
 
 }  // namespace game

@@ -78,7 +78,7 @@ void CharacterMoveFightEnemiesEnd::Update() {
     if (!ShouldMoveForward || !CanMoveHorizontal || !_rb || !setting) {
         return;
     }
-    SteerWithinTrack(*_rb, setting->HMoveSpeedOnFightEnd());
+    SteerWithinTrack(*_rb, UpgradedSteeringSpeed(setting->HMoveSpeedOnFightEnd()));
 }
 
 void CharacterMoveFightEnemiesEnd::OnTriggerEnter(engine::Collider& other) {

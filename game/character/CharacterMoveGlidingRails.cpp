@@ -124,7 +124,7 @@ void CharacterMoveGlidingRails::LateUpdate() {
                         (thrust * GetTime().deltaTime);
     // The drag replaces the sideways drift rather than adding to it.
     if (const std::optional<float> drag = SteeringDrag()) {
-        step.x = *drag * setting->HMoveSpeedOnGlidingRails();
+        step.x = *drag * UpgradedSteeringSpeed(setting->HMoveSpeedOnGlidingRails());
     }
     const std::vector<engine::RaycastHit>& rails = _railDetection->RidingRails();
     if (rails.size() >= 2 && rails.front().point != engine::Vec3{0.0f}) {

@@ -42,7 +42,7 @@ void CharacterMoveGround::Update() {
     if (_isDead || !ShouldMoveForward || !CanMoveHorizontal || !_rb || !setting) {
         return;
     }
-    SteerWithinTrack(*_rb, setting->HMoveSpeedOnGround());
+    SteerWithinTrack(*_rb, UpgradedSteeringSpeed(setting->HMoveSpeedOnGround()));
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "game/device/InputManager.h"
+#include "game/frame/GameSetting.h"
+#include "game/frame/SaveDataManager.h"
 
 namespace game {
 
@@ -18,6 +20,17 @@ std::optional<float> SteeringDrag() {
         return std::nullopt;
     }
     return input->DeltaPosition().x / screenWidth;
+}
+
+float UpgradedSteeringSpeed(float metresPerScreenWidth) {
+    const GameSetting* settings = GameSetting::Instance();
+    const IncrementalsSetting* upgrades = settings ? settings->Incrementals() : nullptr;
+    const SaveDataManager* saves = SaveDataManager::Instance();
+    if (!upgrades || !saves) {
+        return metresPerScreenWidth;
+    }
+    return metresPerScreenWidth *
+           upgrades->SteeringSpeedFactor(saves->Data().CurrentLevelOfHorizontalMoveSpeed);
 }
 
 void SteerWithinTrack(engine::RigidBody& body, float metresPerScreenWidth) {

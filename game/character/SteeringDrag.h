@@ -1,4 +1,5 @@
-// The finger's sideways drag in the frame, as the steering movement modes read it.
+// The finger's sideways drag in the frame, as the steering movement modes read it, and the
+// steering speed the horizontal-move-speed upgrade gives them.
 #pragma once
 
 #include <optional>
@@ -15,6 +16,11 @@ inline constexpr float TrackHalfWidth = 3.0f;
 // or a finger that did not move this frame (a resting finger keeps its last delta, which must not
 // steer again).
 std::optional<float> SteeringDrag();
+
+// A movement mode's tuned steering speed at the player's horizontal-move-speed level
+// (IncrementalsSetting::SteeringSpeedFactor); the tuned speed itself while no save data or
+// upgrade settings are loaded.
+float UpgradedSteeringSpeed(float metresPerScreenWidth);
 
 // Moves the body sideways by this frame's drag, `metresPerScreenWidth` for a drag across the whole
 // screen, keeping its x within the track. Clamped on the new position itself, so that a drag past

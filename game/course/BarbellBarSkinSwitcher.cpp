@@ -1,5 +1,6 @@
 #include "game/course/BarbellBarSkinSwitcher.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveData.h"
@@ -28,7 +29,11 @@ void BarbellBarSkinSwitcher::OnDestroy() {
 }
 
 void BarbellBarSkinSwitcher::LoadSkin() {
-    ShowSkinModel(GetTransform(), SavedRarity(), SavedIndex());
+    // The plates fall back alike; one line for the whole barbell is enough.
+    if (!ShowSavedSkinModel(GetTransform())) {
+        engine::Log::Warning("BarbellBarSkinSwitcher: no model for barbell skin {} {}, showing the first one",
+                             static_cast<int>(SavedRarity()), SavedIndex());
+    }
     InGameEvents::Trigger(GameEventType::BarbellSkinLoaded);
 }
 
@@ -42,15 +47,27 @@ void BarbellBarSkinSwitcher::OnTriggerEvent(GameEventType eventType) {
     }
 }
 
-void BarbellBarSkinSwitcher::ShowSkinModel(const engine::Transform& models, SkinRarity rarity,
+bool BarbellBarSkinSwitcher::ShowSkinModel(const engine::Transform& models, SkinRarity rarity,
                                            int32_t index) {
     const int wantedRarity = static_cast<int>(rarity);
+    bool shown = false;
     for (int r = 0; r < models.ChildCount(); ++r) {
         const engine::Transform& group = models.GetChild(r);
         for (int i = 0; i < group.ChildCount(); ++i) {
-            group.GetChild(i).GetSceneObject().SetActive(r == wantedRarity && i == index);
+            const bool wanted = r == wantedRarity && i == index;
+            group.GetChild(i).GetSceneObject().SetActive(wanted);
+            shown = shown || wanted;
         }
     }
+    return shown;
+}
+
+bool BarbellBarSkinSwitcher::ShowSavedSkinModel(const engine::Transform& models) {
+    if (ShowSkinModel(models, SavedRarity(), SavedIndex())) {
+        return true;
+    }
+    ShowSkinModel(models, SkinRarity::Common, 0);
+    return false;
 }
 
 SkinRarity BarbellBarSkinSwitcher::SavedRarity() {

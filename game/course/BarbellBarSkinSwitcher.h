@@ -14,7 +14,8 @@ namespace game {
 
 class BarbellBarSkinSwitcher : public engine::Behaviour, public IEventSubscribable<GameEventType> {
 public:
-    // The saved barbell skin, then BarbellSkinLoaded.
+    // The saved barbell skin (the first common one, with a warning, when the models lack it), then
+    // BarbellSkinLoaded.
     void LoadSkin();
     // The given skin, announcing nothing (the skin preview shows skins the player does not wear).
     void SetSkin(SkinRarity rarity, int32_t index);
@@ -22,8 +23,12 @@ public:
     void OnTriggerEvent(GameEventType eventType) override;
 
     // Under `models` (one child per rarity, one grandchild per index) activates grandchild
-    // [rarity][index] and deactivates every other one; an index past the models shows none.
-    static void ShowSkinModel(const engine::Transform& models, SkinRarity rarity, int32_t index);
+    // [rarity][index] and deactivates every other one; an index past the models shows none and
+    // answers false.
+    static bool ShowSkinModel(const engine::Transform& models, SkinRarity rarity, int32_t index);
+    // The saved skin's model, or the first common one when the models lack the saved skin: a bar
+    // or plate must never go invisible. Answers false when it fell back.
+    static bool ShowSavedSkinModel(const engine::Transform& models);
     // The barbell skin of the save data (a new record's while none is loaded).
     static SkinRarity SavedRarity();
     static int32_t SavedIndex();

@@ -18,7 +18,9 @@ void WeightPlate::OnDestroy() {
 }
 
 void WeightPlate::LoadSkin() {
-    SetSkin(BarbellBarSkinSwitcher::SavedRarity(), BarbellBarSkinSwitcher::SavedIndex());
+    if (_models) {
+        BarbellBarSkinSwitcher::ShowSavedSkinModel(*_models);
+    }
 }
 
 void WeightPlate::SetSkin(SkinRarity rarity, int32_t index) {

@@ -23,7 +23,7 @@ class WeightPlate : public engine::Behaviour, public IEventSubscribable<GameEven
 public:
     explicit WeightPlate(engine::Transform& models) : _models(&models) {}
 
-    // The saved barbell skin.
+    // The saved barbell skin, or the first common one when the models lack it.
     void LoadSkin();
     // The given skin (the skin preview).
     void SetSkin(SkinRarity rarity, int32_t index);

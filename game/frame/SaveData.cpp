@@ -1,15 +1,45 @@
 #include "game/frame/SaveData.h"
 
+#include <fmt/format.h>
+
+#include <set>
+
 #include "engine/platform/FileKey.h"
 #include "game/frame/SaveRecordReader.h"
+#include "game/ui/menus/UpgradeInfo.h"
 
 namespace game {
 namespace {
 
 constexpr int32_t kRarityCount = 3;
+// Between levels the gift bar stands below 100: reaching 100 gives the skin and starts it at 0.
+constexpr int32_t kMostGiftProgress = 99;
+constexpr int32_t kMostUpgradeLevel = UpgradeInfo::MostPrices + 1;
 
 bool IsLevelName(std::string_view name) {
     return name.empty() || engine::IsValidFileKey(name);
+}
+
+// An unlock list holds each skin once: the shop tells a fully owned rarity by the list's length.
+// A common list also holds skin 0, which every player owns from the start.
+std::vector<int32_t> ReadUnlockList(SaveRecordReader& reader, std::string_view key,
+                                    const std::vector<int32_t>& fallback, bool holdsFirstSkin) {
+    const std::vector<int32_t> read = reader.IntList(key, fallback, 0, INT32_MAX, SaveData::MaxUnlockedSkins);
+    std::vector<int32_t> list;
+    std::set<int32_t> seen;
+    for (const int32_t index : read) {
+        if (seen.insert(index).second) {
+            list.push_back(index);
+        }
+    }
+    if (list.size() < read.size()) {
+        reader.Warn(key, fmt::format("dropped {} repeated entries", read.size() - list.size()));
+    }
+    if (holdsFirstSkin && !seen.contains(0)) {
+        list.insert(list.begin(), 0);
+        reader.Warn(key, "skin 0, which every player owns, was missing; added it");
+    }
+    return list;
 }
 
 }  // namespace
@@ -68,27 +98,33 @@ SaveData SaveData::FromJson(SaveRecordReader& reader) {
     data.CurrentCharSkinRarity =
         reader.Enum("CurrentCharSkinRarity", fresh.CurrentCharSkinRarity, kRarityCount);
     data.CurrentCharSkinIndex = reader.Int("CurrentCharSkinIndex", fresh.CurrentCharSkinIndex, 0);
-    const auto skins = [&](const char* key, const std::vector<int32_t>& fallback) {
-        return reader.IntList(key, fallback, 0, INT32_MAX, MaxUnlockedSkins);
+    const auto common = [&](const char* key, const std::vector<int32_t>& fallback) {
+        return ReadUnlockList(reader, key, fallback, true);
     };
-    data.UnlockedCommonCharSkins = skins("UnlockedCommonCharSkins", fresh.UnlockedCommonCharSkins);
+    const auto skins = [&](const char* key, const std::vector<int32_t>& fallback) {
+        return ReadUnlockList(reader, key, fallback, false);
+    };
+    data.UnlockedCommonCharSkins = common("UnlockedCommonCharSkins", fresh.UnlockedCommonCharSkins);
     data.UnlockedRareCharSkins = skins("UnlockedRareCharSkins", fresh.UnlockedRareCharSkins);
     data.UnlockedEpicCharSkins = skins("UnlockedEpicCharSkins", fresh.UnlockedEpicCharSkins);
     data.CurrentBarbellSkinRarity =
         reader.Enum("CurrentBarbellSkinRarity", fresh.CurrentBarbellSkinRarity, kRarityCount);
     data.CurrentBarbellSkinIndex = reader.Int("CurrentBarbellSkinIndex", fresh.CurrentBarbellSkinIndex, 0);
-    data.UnlockedCommonBarbellSkins = skins("UnlockedCommonBarbellSkins", fresh.UnlockedCommonBarbellSkins);
+    data.UnlockedCommonBarbellSkins = common("UnlockedCommonBarbellSkins", fresh.UnlockedCommonBarbellSkins);
     data.UnlockedRareBarbellSkins = skins("UnlockedRareBarbellSkins", fresh.UnlockedRareBarbellSkins);
     data.UnlockedEpicBarbellSkins = skins("UnlockedEpicBarbellSkins", fresh.UnlockedEpicBarbellSkins);
-    data.CurrentSkinGiftProgress = reader.Int("CurrentSkinGiftProgress", fresh.CurrentSkinGiftProgress, 0);
+    data.CurrentSkinGiftProgress =
+        reader.Int("CurrentSkinGiftProgress", fresh.CurrentSkinGiftProgress, 0, kMostGiftProgress);
     data.NextBarbellSkinIndexInGiftProgress =
         reader.Int("NextBarbellSkinIndexInGiftProgress", fresh.NextBarbellSkinIndexInGiftProgress, 0);
     data.NextBarbellSkinRarityInGiftProgress = reader.Enum(
         "NextBarbellSkinRarityInGiftProgress", fresh.NextBarbellSkinRarityInGiftProgress, kRarityCount);
+    // Within the longest price list here; within the game's own lists once the settings are known
+    // (RepairSaveDataAgainstSettings).
     data.CurrentLevelOfDefaultWeight =
-        reader.Int("CurrentLevelOfDefaultWeight", fresh.CurrentLevelOfDefaultWeight, 1);
-    data.CurrentLevelOfHorizontalMoveSpeed =
-        reader.Int("CurrentLevelOfHorizontalMoveSpeed", fresh.CurrentLevelOfHorizontalMoveSpeed, 1);
+        reader.Int("CurrentLevelOfDefaultWeight", fresh.CurrentLevelOfDefaultWeight, 1, kMostUpgradeLevel);
+    data.CurrentLevelOfHorizontalMoveSpeed = reader.Int(
+        "CurrentLevelOfHorizontalMoveSpeed", fresh.CurrentLevelOfHorizontalMoveSpeed, 1, kMostUpgradeLevel);
     data.HapticEnabled = reader.Bool("HapticEnabled", fresh.HapticEnabled);
     data.SoundsEnabled = reader.Bool("SoundsEnabled", fresh.SoundsEnabled);
     data.StoredCoin = reader.Int("StoredCoin", fresh.StoredCoin, 0);

@@ -58,7 +58,9 @@ struct SaveData {
 
     nlohmann::json ToJson() const;
     // Never fails: each field that is missing, of the wrong type or out of range takes its
-    // new-record value (or is clamped) with a warning, and the rest is kept.
+    // new-record value (or is clamped) with a warning, and the rest is kept. Unlock lists lose
+    // repeated entries and the common ones always hold skin 0. Needs no settings assets: the ranges
+    // the catalogue and the price lists set are RepairSaveDataAgainstSettings'.
     static SaveData FromJson(SaveRecordReader& reader);
 };
 

@@ -1,6 +1,8 @@
 #include "game/frame/SaveDataManager.h"
 
 #include "engine/platform/Logger.h"
+#include "game/frame/GameSetting.h"
+#include "game/frame/SaveDataRepair.h"
 #include "game/frame/SaveRecordReader.h"
 
 namespace game {
@@ -43,6 +45,12 @@ void SaveDataManager::Load() {
     if (std::optional<nlohmann::json> document = LoadObject(SaveDataKey)) {
         SaveRecordReader reader(*document, store_->PathOf(SaveDataKey).string());
         _saveData = SaveData::FromJson(reader);
+        // The settings registry wakes first in the main scene. Without its assets no level is
+        // played, and the record is kept as read rather than cut to a catalogue nobody has.
+        const GameSetting* settings = GameSetting::Instance();
+        if (settings && settings->Skin() && settings->Incrementals()) {
+            RepairSaveDataAgainstSettings(_saveData, *settings->Skin(), *settings->Incrementals(), reader);
+        }
     } else {
         _saveData = SaveData{};
     }

@@ -25,7 +25,9 @@ public:
     const PresetSaveData& PresetData() const { return _presetSaveData; }
 
     // Replaces Data with the stored record, or with a new one when there is none. A record that is
-    // not a JSON object is kept aside; a record with bad fields keeps the good ones.
+    // not a JSON object is kept aside; a record with bad fields keeps the good ones, and with the
+    // settings registry loaded its skins and upgrade levels are kept within the catalogue and the
+    // price lists (RepairSaveDataAgainstSettings).
     void Load();
     engine::StoreResult Save();
     // Deletes the stored record; Data in memory stays as it is.

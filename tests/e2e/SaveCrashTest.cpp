@@ -7,10 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/SaveStore.h"
@@ -21,6 +21,17 @@
 
 namespace game {
 namespace {
+
+// A record of some size, whose every part says which save wrote it: distinct entries, as an unlock
+// list holds each skin once.
+std::vector<int32_t> FillerOf(int32_t clearCount) {
+    constexpr int32_t kEntries = 500;
+    std::vector<int32_t> filler;
+    for (int32_t entry = 0; entry < kEntries; ++entry) {
+        filler.push_back(clearCount * kEntries + entry);
+    }
+    return filler;
+}
 
 // The child: the game's save data manager storing a growing record as fast as it can, until it is
 // killed. It never returns into the test framework.
@@ -37,8 +48,7 @@ namespace {
     for (;;) {
         data.IncrementClearCount();
         data.StoredCoin = data.ClearCount * 10;
-        // A record of some size, whose every part says which save wrote it.
-        data.UnlockedRareCharSkins.assign(500, data.ClearCount);
+        data.UnlockedRareCharSkins = FillerOf(data.ClearCount);
         if (!manager.Save()) {
             _exit(2);
         }
@@ -88,9 +98,7 @@ TEST(SaveCrashTest, EveryKillDuringSavesLeavesAReadableRecord) {
         // Each child starts from what the last one stored, so the count only grows.
         EXPECT_GE(loaded.ClearCount, lastCount) << "run " << run;
         EXPECT_EQ(loaded.StoredCoin, loaded.ClearCount * 10);
-        EXPECT_EQ(std::count(loaded.UnlockedRareCharSkins.begin(), loaded.UnlockedRareCharSkins.end(),
-                             loaded.ClearCount),
-                  static_cast<std::ptrdiff_t>(loaded.UnlockedRareCharSkins.size()));
+        EXPECT_EQ(loaded.UnlockedRareCharSkins, FillerOf(loaded.ClearCount)) << "run " << run;
         lastCount = loaded.ClearCount;
     }
     EXPECT_GT(lastCount, 0);

@@ -73,7 +73,7 @@ bool HomeWindowHandler::IsRewardedVideoAvailable() {
 
 void HomeWindowHandler::OnClickMaxWeightButton() {
     engine::Services* services = engine::Services::Current();
-    if (!services || !services->Adverts().IsRewardedVideoAvailable()) {
+    if (_isMaxWeightOfferUsed || !services || !services->Adverts().IsRewardedVideoAvailable()) {
         return;
     }
     // The video may still be up when the scene is reloaded; the answer then finds nobody.
@@ -87,6 +87,7 @@ void HomeWindowHandler::OnClickMaxWeightButton() {
 void HomeWindowHandler::OnWatchedMaxWeightRV(bool isComplete) {
     SetStartRVButtonState(false);
     if (isComplete) {
+        _isMaxWeightOfferUsed = true;
         InGameEvents::Trigger(GameEventType::MaxWeightRVCompleted);
     }
 }
@@ -109,7 +110,7 @@ void HomeWindowHandler::OnTriggerEvent(GameEventType eventType) {
 
 void HomeWindowHandler::OnTriggerEvent(AdsEventType eventType) {
     if (eventType == AdsEventType::RewardedAdAvailable || eventType == AdsEventType::RewardedAdUnavailable) {
-        SetStartRVButtonState(IsRewardedVideoAvailable());
+        SetStartRVButtonState(!_isMaxWeightOfferUsed && IsRewardedVideoAvailable());
     }
 }
 

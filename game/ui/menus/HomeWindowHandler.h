@@ -41,8 +41,10 @@ public:
 
     // Starts the run.
     void OnClickStartButton();
-    // Shows a rewarded video for the maximum weight, when one is available.
+    // Shows a rewarded video for the maximum weight, when one is available and none was watched
+    // to the end on this visit.
     void OnClickMaxWeightButton();
+    // Greys the offer out; a video watched to the end gives the maximum weight and uses the offer up.
     void OnWatchedMaxWeightRV(bool isComplete);
     void SetStartRVButtonState(bool interactable);
 
@@ -59,6 +61,9 @@ private:
     static bool IsRewardedVideoAvailable();
 
     Fields fields_;
+    // The maximum weight is given once per visit: after a watched video the offer stays greyed even
+    // when the next video has loaded.
+    bool _isMaxWeightOfferUsed = false;
 };
 
 }  // namespace game

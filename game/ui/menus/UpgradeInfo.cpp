@@ -14,7 +14,7 @@ UpgradeInfo UpgradeInfo::Read(engine::ContentReader& reader) {
                  [&](engine::ContentReader& cost) {
                      info._upgradeCosts.push_back(cost.As<int32_t>({0, 100'000'000}));
                  },
-                 {0, 99});
+                 {0, std::size_t{MostPrices}});
     return info;
 }
 

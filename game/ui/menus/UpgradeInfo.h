@@ -14,8 +14,11 @@ namespace game {
 
 class UpgradeInfo {
 public:
-    // Fields: "upgradeType" (by name), "iconSprite" (a name) and "upgradeCosts" (up to 99 prices in
-    // coins, each from 0 to 100000000; may be empty).
+    // The longest price list, so no upgrade ever goes past level MostPrices + 1.
+    static constexpr int32_t MostPrices = 99;
+
+    // Fields: "upgradeType" (by name), "iconSprite" (a name) and "upgradeCosts" (up to MostPrices
+    // prices in coins, each from 0 to 100000000; may be empty).
     static UpgradeInfo Read(engine::ContentReader& reader);
 
     game::UpgradeType UpgradeType() const { return _upgradeType; }

@@ -81,6 +81,28 @@ TEST_F(BarbellSkinTest, BarAndPlatesWearTheSavedSkinAndFollowTheChoice) {
     EXPECT_TRUE(Shown(*Side(barbell, false).GetChild(0).Find("Models")).empty());
 }
 
+TEST_F(BarbellSkinTest, ASavedSkinTheModelsLackShowsTheFirstCommonSkinOnBarAndPlates) {
+    using ::testing::ElementsAre;
+    const struct {
+        SkinRarity rarity;
+        int32_t index;
+    } cases[] = {{SkinRarity::Common, 7}, {SkinRarity::Epic, 2}, {SkinRarity::Rare, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        saveData->CurrentBarbellSkinRarity = c.rarity;
+        saveData->CurrentBarbellSkinIndex = c.index;
+        engine::LogCapture warnings;
+        InGameEvents::Trigger(GameEventType::BarbellSkinChanged);
+        EXPECT_THAT(Shown(bar), ElementsAre("Common/BarbellSkin_Common_0"));
+        // The plates on the bar, and one made afresh.
+        barbell.Place(4);
+        for (const engine::Transform* models : PlateModels()) {
+            EXPECT_THAT(Shown(*models), ElementsAre("Common/PlateSkin_Common_0"));
+        }
+        EXPECT_TRUE(warnings.Contains(engine::LogLevel::Warning, "no model for barbell skin"));
+    }
+}
+
 TEST_F(BarbellSkinTest, TheTrailShowsOnlyWhenAsked) {
     ASSERT_NE(barbell.Trail(), nullptr);
     EXPECT_FALSE(barbell.Trail()->Enabled()) << "a carried barbell leaves no trail";

@@ -102,8 +102,31 @@ TEST(SaveDataTest, EachDamagedFieldFallsBackAloneAndTheRestIsKept) {
          "is not a list"},
         {"UnlockedCommonCharSkins", json::object(), [](SaveData& d) { d.UnlockedCommonCharSkins = {0}; },
          "an object is not a list"},
+        {"UnlockedRareCharSkins", json::parse("[2, 2, 1, 2]"),
+         [](SaveData& d) {
+             d.UnlockedRareCharSkins = {2, 1};
+         },
+         "dropped 2 repeated entries"},
+        // Common skin 0 is every player's from the start, so a common list never loses it.
+        {"UnlockedCommonBarbellSkins", json::parse("[4, 2]"),
+         [](SaveData& d) {
+             d.UnlockedCommonBarbellSkins = {0, 4, 2};
+         },
+         "skin 0, which every player owns"},
+        {"UnlockedCommonCharSkins", json::array(), [](SaveData& d) { d.UnlockedCommonCharSkins = {0}; },
+         "skin 0, which every player owns"},
+        {"UnlockedRareBarbellSkins", json::array(), [](SaveData& d) { d.UnlockedRareBarbellSkins = {}; },
+         nullptr},
+        // Between levels the gift bar stands below 100.
+        {"CurrentSkinGiftProgress", 250, [](SaveData& d) { d.CurrentSkinGiftProgress = 99; },
+         "250 is outside 0 to 99; using 99"},
+        {"CurrentSkinGiftProgress", -5, [](SaveData& d) { d.CurrentSkinGiftProgress = 0; },
+         "outside 0 to 99"},
         {"CurrentLevelOfDefaultWeight", 0, [](SaveData& d) { d.CurrentLevelOfDefaultWeight = 1; },
          "0 is outside 1 to"},
+        // No price list is longer than 99 steps.
+        {"CurrentLevelOfHorizontalMoveSpeed", 5000,
+         [](SaveData& d) { d.CurrentLevelOfHorizontalMoveSpeed = 100; }, "5000 is outside 1 to 100"},
         {"HapticEnabled", "yes", [](SaveData& d) { d.HapticEnabled = true; }, "is not true or false"},
         {"StoredCoin", -500, [](SaveData& d) { d.StoredCoin = 0; }, "-500 is outside 0 to"},
         {"PlayerName", std::string(300, 'x'), [](SaveData& d) { d.PlayerName = "Player"; },

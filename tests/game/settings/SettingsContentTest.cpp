@@ -86,6 +86,11 @@ TEST(SettingsContentTest, GameContentCoversEveryCase) {
         EXPECT_EQ(upgrades->GetInfo(type).UpgradeType(), type) << name;
         EXPECT_FALSE(upgrades->GetInfo(type).UpgradeCosts().empty()) << name;
     }
+    // Every speed level bought steers faster.
+    const int32_t topSpeedLevel = upgrades->GetInfo(UpgradeType::HorizontalMoveSpeed).MaxLevel();
+    for (int32_t level = 2; level <= topSpeedLevel; ++level) {
+        EXPECT_GT(upgrades->SteeringSpeedFactor(level), upgrades->SteeringSpeedFactor(level - 1)) << level;
+    }
 
     // The default-weight upgrade adds a plate per level; even the top level must fit on the bar.
     for (const char* name : {"CharacterSetting", "CharacterSettingFB"}) {
@@ -187,6 +192,14 @@ TEST(SettingsContentTest, FaultyFilesNameFileAndPath) {
          "expected 1 to 2 elements, got 0"},
         {"IncrementalsSetting", [](json& d) { d["info"][0]["iconSprite"] = json(); }, AssetStatus::Invalid,
          "$.info[0].iconSprite", "expected a string, got null"},
+        {"IncrementalsSetting", [](json& d) { d.erase("horizontalMoveSpeedGainPerLevel"); },
+         AssetStatus::Invalid, "$.horizontalMoveSpeedGainPerLevel", "missing required field"},
+        {"IncrementalsSetting", [](json& d) { d["horizontalMoveSpeedGainPerLevel"] = -0.1; },
+         AssetStatus::Invalid, "$.horizontalMoveSpeedGainPerLevel", "expected a value from 0 to 1"},
+        // Ten speed steps of 0.2 would steer three times as fast at the top.
+        {"IncrementalsSetting", [](json& d) { d["horizontalMoveSpeedGainPerLevel"] = 0.2; },
+         AssetStatus::Invalid, "$.horizontalMoveSpeedGainPerLevel",
+         "level 11 would steer 3.00 times as fast; at most 2.00"},
         // CountrySetting
         {"CountrySetting", [](json& d) { d["countries"][3]["playerBotInfo"] = json::array(); },
          AssetStatus::Invalid, "$.countries[3].playerBotInfo", "expected 1 to 1000 elements, got 0"},

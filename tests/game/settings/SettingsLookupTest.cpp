@@ -91,7 +91,7 @@ TEST(BiomeSettingTest, OrderStepsEveryIntervalAndStartsOver) {
 TEST(UpgradeInfoTest, PricesPerLevel) {
     const IncrementalsSetting setting = ReadSetting<IncrementalsSetting>(json::parse(R"({"info": [
         {"upgradeType": "HorizontalMoveSpeed", "iconSprite": "Icon", "upgradeCosts": [10, 20, 30]}
-    ]})"));
+    ], "horizontalMoveSpeedGainPerLevel": 0.1})"));
     // The only record stands in for an upgrade that has none.
     const UpgradeInfo& info = setting.GetInfo(UpgradeType::DefaultWeight);
     EXPECT_EQ(info.UpgradeType(), UpgradeType::HorizontalMoveSpeed);
@@ -119,11 +119,36 @@ TEST(UpgradeInfoTest, PricesPerLevel) {
 TEST(UpgradeInfoTest, EmptyPriceListMakesLevelOneTheTop) {
     const IncrementalsSetting setting = ReadSetting<IncrementalsSetting>(json::parse(R"({"info": [
         {"upgradeType": "DefaultWeight", "iconSprite": "Icon", "upgradeCosts": []}
-    ]})"));
+    ], "horizontalMoveSpeedGainPerLevel": 0.1})"));
     const UpgradeInfo& info = setting.GetInfo(UpgradeType::DefaultWeight);
     EXPECT_EQ(info.MaxLevel(), 1);
     EXPECT_TRUE(info.IsMaxLevel(1));
     EXPECT_EQ(info.GetNextCost(1), std::nullopt);
+    // The speed upgrade falls back to this list, so it has no level above 1 either.
+    EXPECT_FLOAT_EQ(setting.SteeringSpeedFactor(5), 1.0f);
+}
+
+TEST(UpgradeInfoTest, EachSpeedLevelAboveTheFirstAddsTheGainUpToTheTopLevel) {
+    const IncrementalsSetting setting = ReadSetting<IncrementalsSetting>(json::parse(R"({"info": [
+        {"upgradeType": "DefaultWeight", "iconSprite": "Icon", "upgradeCosts": [1]},
+        {"upgradeType": "HorizontalMoveSpeed", "iconSprite": "Icon", "upgradeCosts": [10, 20, 30, 40]}
+    ], "horizontalMoveSpeedGainPerLevel": 0.25})"));
+    const struct {
+        int32_t level;
+        float factor;
+    } cases[] = {
+        {1, 1.0f},
+        {2, 1.25f},
+        {5, 2.0f},
+        // A level outside the speed prices counts as the nearest end; the weight list plays no part.
+        {6, 2.0f},
+        {INT32_MAX, 2.0f},
+        {0, 1.0f},
+        {INT32_MIN, 1.0f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(setting.SteeringSpeedFactor(c.level), c.factor) << c.level;
+    }
 }
 
 TEST(SkinSettingTest, LooksUpSkinsByTypeRarityAndIndex) {

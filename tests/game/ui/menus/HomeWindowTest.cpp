@@ -126,7 +126,7 @@ TEST_F(HomeWindowTest, TheFirstLevelHidesTheUpgradesAndTheOffer) {
     }
 }
 
-TEST_F(HomeWindowTest, AWatchedVideoStartsWithMaxWeightAndGreysTheOfferUntilTheNextLoads) {
+TEST_F(HomeWindowTest, AWatchedVideoStartsWithMaxWeightAndUsesTheOfferUpForTheVisit) {
     Start([](SaveData& save) { save.ClearCount = 1; }, engine::AdvertPolicy::Complete);
     // No video has loaded yet.
     EXPECT_FLOAT_EQ(Offer().Alpha(), HomeWindowHandler::GreyedOfferAlpha);
@@ -142,11 +142,22 @@ TEST_F(HomeWindowTest, AWatchedVideoStartsWithMaxWeightAndGreysTheOfferUntilTheN
     EXPECT_FALSE(Offer().Interactable());
     EXPECT_EQ(log.Count(GameEventType::LevelStart), 0);
 
+    // The next video loads, but the reward was given: the offer stays greyed and asks for none.
+    RunFor(VideoLoadSeconds + 0.1);
+    ASSERT_TRUE(services->Adverts().IsRewardedVideoAvailable());
+    EXPECT_FLOAT_EQ(Offer().Alpha(), HomeWindowHandler::GreyedOfferAlpha);
+    EXPECT_FALSE(Offer().Interactable());
+    home->OnClickMaxWeightButton();
+    Step(2);
+    EXPECT_EQ(log.Count(GameEventType::MaxWeightRVCompleted), 1);
+
+    // The next visit to the home screen offers it again.
+    Start([](SaveData& save) { save.ClearCount = 2; }, engine::AdvertPolicy::Complete);
     RunFor(VideoLoadSeconds + 0.1);
     EXPECT_TRUE(Offer().Interactable());
 }
 
-TEST_F(HomeWindowTest, AVideoClosedEarlyGreysTheOfferAndGivesNothing) {
+TEST_F(HomeWindowTest, AVideoClosedEarlyGreysTheOfferAndGivesNothingUntilTheNextLoads) {
     Start([](SaveData& save) { save.ClearCount = 1; }, engine::AdvertPolicy::Abort);
     RunFor(VideoLoadSeconds + 0.1);
     ASSERT_TRUE(Offer().Interactable());
@@ -155,6 +166,9 @@ TEST_F(HomeWindowTest, AVideoClosedEarlyGreysTheOfferAndGivesNothing) {
     EXPECT_EQ(log.Count(GameEventType::MaxWeightRVCompleted), 0);
     EXPECT_FLOAT_EQ(Offer().Alpha(), HomeWindowHandler::GreyedOfferAlpha);
     EXPECT_FALSE(Offer().Interactable());
+    // Nothing was given, so another video may still give it.
+    RunFor(VideoLoadSeconds + 0.1);
+    EXPECT_TRUE(Offer().Interactable());
 }
 
 TEST_F(HomeWindowTest, WithoutAVideoTheOfferStaysGreyAndAsksForNone) {
