@@ -4,7 +4,6 @@
 // shows term keys); whoever runs the game reads the faults to end a headless run as a failure.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
