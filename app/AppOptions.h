@@ -45,6 +45,9 @@ struct AppOptions {
     bool simulateNotch = false;
 
     std::filesystem::path dataFolder;
+    // The content the run reads: the folder given by --content, else the shipped content (see
+    // app/ContentFolder.h).
+    std::filesystem::path contentFolder;
     std::string level;
     uint64_t seed = 1;
     // The autoplay bot plays, through the touch input.

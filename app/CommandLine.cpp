@@ -12,8 +12,10 @@
 #include <system_error>
 #include <vector>
 
+#include "app/ContentFolder.h"
 #include "engine/platform/FileKey.h"
 #include "engine/platform/Localization.h"
+#include "game/frame/LevelFile.h"
 
 namespace app {
 namespace {
@@ -119,10 +121,22 @@ CLI::Validator Check(std::function<bool(const std::string&)> accepts, std::strin
                           "");
 }
 
-// Checks that need the file system or more than one flag.
-std::optional<CLI::ValidationError> CheckTogether(const AppOptions& options) {
+// Checks that need the file system or more than one flag. `contentGiven`: the content folder came
+// from --content, not from the shipped places.
+std::optional<CLI::ValidationError> CheckTogether(const AppOptions& options, bool contentGiven) {
     namespace fs = std::filesystem;
     std::error_code error;
+    if (contentGiven) {
+        if (const std::string problem = ContentFolderProblem(options.contentFolder); !problem.empty()) {
+            return CLI::ValidationError("--content", problem);
+        }
+    }
+    if (!options.level.empty()) {
+        const fs::path file = game::LevelFile::PathOf(options.contentFolder / "levels", options.level);
+        if (!fs::is_regular_file(file, error)) {
+            return CLI::ValidationError("--level", fmt::format("there is no level file {}", file.string()));
+        }
+    }
     if (options.screenshot) {
         const fs::path& path = options.screenshot->path;
         const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
@@ -185,7 +199,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
     std::string frames, framesPerSecond, duration, from;
     std::string levels, choices;
     bool noVsync = false;
-    std::string dataFolder;
+    std::string dataFolder, contentFolder;
 
     cli.add_flag("--headless", options.headless, "run without a window, with a fixed frame step");
     CLI::Option* secondsOption =
@@ -203,7 +217,13 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
     cli.add_option("--data-dir", dataFolder, "the player's data folder (default $XDG_DATA_HOME/ironstack)")
         ->type_name("DIR")
         ->check(NotEmpty("folder"));
-    cli.add_option("--level", options.level, "play this level of content/levels in place of the saved one")
+    cli.add_option("--content", contentFolder,
+                   "read the settings, levels and terms from this folder, laid out as the shipped "
+                   "content/ (default: <exe dir>/../share/ironstack/content, else the source tree's)")
+        ->type_name("DIR")
+        ->check(NotEmpty("folder"));
+    cli.add_option("--level", options.level,
+                   "play this level of the content's levels/ in place of the saved one")
         ->type_name("NAME")
         ->check(Check([](const std::string& name) { return engine::IsValidFileKey(name); },
                       "a level name is 1 to 100 letters, digits, '_' or '-'"));
@@ -330,7 +350,18 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
             frames, framesPerSecond.empty() ? 30 : *ParseFramesPerSecond(framesPerSecond),
             *ParseSeconds(duration, false), from.empty() ? 0.0 : *ParseSeconds(from, true)};
     }
-    if (const std::optional<CLI::ValidationError> refused = CheckTogether(options)) {
+    if (!contentFolder.empty()) {
+        options.contentFolder = contentFolder;
+    } else {
+        std::string problem;
+        const std::optional<std::filesystem::path> shipped = FindShippedContent(problem);
+        if (!shipped) {
+            fmt::print(stderr, "ironstack: {}\n", problem);
+            return {std::nullopt, 1};
+        }
+        options.contentFolder = *shipped;
+    }
+    if (const std::optional<CLI::ValidationError> refused = CheckTogether(options, !contentFolder.empty())) {
         return {std::nullopt, cli.exit(*refused)};
     }
     return {std::move(options), 0};

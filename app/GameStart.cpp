@@ -9,6 +9,7 @@ std::unique_ptr<game::GameHost> StartGame(const AppOptions& options, engine::Adv
     game::AutoQuality::AssessQuality();
 
     game::GameHostOptions host;
+    host.contentFolder = options.contentFolder;
     host.dataFolder = options.dataFolder;
     host.level = options.level;
     host.language = options.language;

@@ -23,19 +23,31 @@
 namespace app {
 namespace {
 
-// The stop came from the system: for the game that is going to the background for good.
-void EndRun(game::GameHost& host) {
+// Content that cannot be used stops a headless run at once: nobody is there to see the game wait
+// on its loading screen. The fault has been logged where it was met.
+bool Halted(const game::GameHost& host) {
+    return host.Faults().Any();
+}
+
+// The run's exit status. A run halted by its content stores nothing, so the player's records stay
+// as they were; otherwise a stop from the system is, for the game, going to the background for good.
+int EndRun(game::GameHost& host) {
+    if (Halted(host)) {
+        return 1;
+    }
     if (StopRequested()) {
         host.Pause(true);
     }
     host.Quit();
     engine::Log::Info("Ran {} frames ({} s of game time) headless", host.Runtime().GetTime().frameCount,
                       host.Runtime().GetTime().time);
+    return 0;
 }
 
 // Steps the bot until it has finished, the stop came or `seconds` of game time are up, with a line
 // of progress every second of game time: rewritten in place on a terminal, one line each otherwise.
-// The lines the bot has to tell (a level loop's plays) and its result line go out whole.
+// The lines the bot has to tell (a level loop's plays) and its result line go out whole; a run
+// halted by its content has no result.
 template <class Bot>
 void RunBot(game::GameHost& host, Bot& bot, std::optional<double> seconds) {
     const bool terminal = isatty(STDOUT_FILENO) != 0;
@@ -52,7 +64,7 @@ void RunBot(game::GameHost& host, Bot& bot, std::optional<double> seconds) {
     };
     const auto now = [&] { return host.Runtime().GetTime().time; };
     double nextProgress = 1.0;
-    while (!bot.Finished() && !StopRequested()) {
+    while (!bot.Finished() && !StopRequested() && !Halted(host)) {
         if (seconds && now() + 1e-9 >= *seconds) {
             bot.TimeOut();
             break;
@@ -70,7 +82,9 @@ void RunBot(game::GameHost& host, Bot& bot, std::optional<double> seconds) {
         }
     }
     printTold();
-    print(bot.ResultLine());
+    if (!Halted(host)) {
+        print(bot.ResultLine());
+    }
 }
 
 LevelLoopOptions LoopOptions(const AppOptions& options) {
@@ -87,10 +101,9 @@ int RunWithoutPictures(const AppOptions& options) {
         AutoplaySession bot(*host, options.seed, options.level);
         RunBot(*host, bot, options.HeadlessSeconds());
     } else {
-        host->RunUntil([] { return StopRequested(); }, options.HeadlessSeconds());
+        host->RunUntil([&] { return StopRequested() || Halted(*host); }, options.HeadlessSeconds());
     }
-    EndRun(*host);
-    return 0;
+    return EndRun(*host);
 }
 
 int RunWithPictures(const AppOptions& options) {
@@ -118,7 +131,7 @@ int RunWithPictures(const AppOptions& options) {
     CapturePlan plan(options);
     const auto picture = [&] { return graphics->painter.Picture(host->Runtime(), options.size); };
     bool written = true;
-    while (!plan.Finished() && !StopRequested()) {
+    while (!plan.Finished() && !StopRequested() && !Halted(*host)) {
         if (loop && !loop->Finished()) {
             loop->Step();
         } else if (bot) {
@@ -132,8 +145,8 @@ int RunWithPictures(const AppOptions& options) {
             break;
         }
     }
-    EndRun(*host);
-    return written ? 0 : 1;
+    const int status = EndRun(*host);
+    return written ? status : 1;
 }
 
 }  // namespace

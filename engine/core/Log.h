@@ -1,5 +1,6 @@
-// The engine log. Lines go to the console through spdlog; tests and the developer overlay can
-// listen to every line that is written.
+// The engine log. Lines go to the console through spdlog, each as "[INFO] message" (or [WARNING],
+// [ERROR]); tests and the developer overlay can listen to every line that is written, as it was
+// written, without the tag.
 #pragma once
 
 #include <fmt/format.h>
@@ -37,6 +38,10 @@ public:
     static void RemoveListener(int id);
     // Console output can be silenced (benchmarks, noisy tests); listeners still hear every line.
     static void SetConsoleEnabled(bool enabled);
+
+    // The line as the console shows it. `colour` paints the tag with ANSI codes, which only a
+    // terminal reads: piped or redirected output stays plain text.
+    static std::string ConsoleLine(LogLevel level, std::string_view message, bool colour);
 };
 
 // Records every log line while it lives; for tests.

@@ -66,7 +66,8 @@ std::string ParseErrorDetail(const json::parse_error& error) {
 ContentReader::ContentReader(const json& node, std::string file, std::string path)
     : node_(&node), file_(std::move(file)), path_(std::move(path)) {}
 
-bool ContentReader::Has(std::string_view key) const {
+bool ContentReader::Has(std::string_view key) {
+    accepted_.emplace(key);
     return node_->is_object() && node_->find(key) != node_->end();
 }
 
@@ -81,6 +82,7 @@ ContentReader ContentReader::RequiredChild(std::string_view key) {
 std::optional<ContentReader> ContentReader::OptionalChild(std::string_view key) {
     ExpectObject();
     asked_.emplace(key);
+    accepted_.emplace(key);
     const auto found = node_->find(key);
     if (found == node_->end()) {
         return std::nullopt;
@@ -123,9 +125,9 @@ void ContentReader::Finish() const {
             continue;
         }
         std::string detail = "unknown field";
-        if (!asked_.empty()) {
+        if (!accepted_.empty()) {
             std::string known;
-            for (const auto& field : asked_) {
+            for (const auto& field : accepted_) {
                 known += (known.empty() ? "" : ", ") + field;
             }
             detail += " (known fields: " + known + ")";

@@ -58,8 +58,9 @@ public:
     const nlohmann::json& Node() const { return *node_; }
     const std::string& File() const { return file_; }
     const std::string& Path() const { return path_; }
-    // Looks without claiming the field: an unread field still counts as unknown.
-    bool Has(std::string_view key) const;
+    // Looks without claiming the field: an unread field still counts as unknown. The key joins the
+    // fields that an unknown field's message lists, since the format accepts it here.
+    bool Has(std::string_view key);
 
     // This node itself as a scalar.
     template <ContentScalar T>
@@ -220,7 +221,10 @@ private:
     const nlohmann::json* node_;
     std::string file_;
     std::string path_;
+    // Fields read (or asked for and absent): they pass Finish.
     std::set<std::string, std::less<>> asked_;
+    // Every field this node was asked about, read or only looked at: what it accepts.
+    std::set<std::string, std::less<>> accepted_;
 };
 
 // Parses content text; a malformed text or a field given twice in one object is a ContentError

@@ -15,16 +15,16 @@ bool infoEnabled = false;
 
 void Logger::Info(std::string_view message) {
     if (infoEnabled) {
-        Log::Info("<color=#0080ff>[INFO]</color> {0}", message);
+        Log::Write(LogLevel::Info, message);
     }
 }
 
 void Logger::Warning(std::string_view message) {
-    Log::Warning("<color=#ffa000>[WARNING]</color> {0}", message);
+    Log::Write(LogLevel::Warning, message);
 }
 
 void Logger::Error(std::string_view message) {
-    Log::Error("<color=#ff2020>[ERROR]</color> {0}", message);
+    Log::Write(LogLevel::Error, message);
 }
 
 bool Logger::InfoEnabled() {

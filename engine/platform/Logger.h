@@ -1,5 +1,6 @@
 // The game's own log. Information lines are for the developers and reach the engine log only in
-// development builds; warnings and errors always do.
+// development builds; warnings and errors always do. The console tags each line ("[INFO] ...",
+// coloured on a terminal; see Log::ConsoleLine).
 #pragma once
 
 #include <string_view>

@@ -73,7 +73,7 @@ void GameManager::Start() {
     // Without every settings asset a level cannot be played; the loading screen stays up.
     if (!settings->Problems().empty()) {
         for (const std::string& problem : settings->Problems()) {
-            engine::Logger::Error(fmt::format(
+            faults_->Report(fmt::format(
                 "GameManager: no level is loaded while a settings asset is unusable: {}", problem));
         }
         return;
@@ -88,13 +88,9 @@ void GameManager::Start() {
         data.PickedLevelIndex = -1;
     }
 
-    if (data.CurrentLevelName.empty()) {
-        if (engine::AnalyticsService* analytics = AllowedAnalytics()) {
-            analytics->GameStarted(LevelText(data));
-        }
-    }
+    const bool newLevel = data.CurrentLevelName.empty();
     data.CurrentLevelName = PickLevel();
-    StartRoutine(LoadLevel(data.CurrentLevelName));
+    StartRoutine(LoadLevel(data.CurrentLevelName, newLevel));
 
     engine::Services* services = engine::Services::Current();
     if (!services) {
@@ -130,14 +126,18 @@ std::string GameManager::PickLevel() {
     return data.CurrentLevelName;
 }
 
-engine::Routine GameManager::LoadLevel(std::string levelName) {
+engine::Routine GameManager::LoadLevel(std::string levelName, bool newLevel) {
     engine::SceneManager& scenes = GetRuntime().Scenes();
-    scenes.LoadScene(levelName, engine::LoadSceneMode::Additive);
-    if (scenes.SceneCount() < 2) {
-        engine::Logger::Error(fmt::format(
-            "GameManager: level \"{}\" could not be loaded; staying on the loading screen", levelName));
+    if (!scenes.CanLoad(levelName)) {
+        faults_->Report(
+            fmt::format("GameManager: level \"{}\" has no level file ({}); staying on the "
+                        "loading screen",
+                        levelName, LevelFile::PathOf("levels", levelName).string()));
         co_return;
     }
+    // A level file that does not check reports its own fault while its scene is built.
+    const size_t faultsBefore = faults_->Messages().size();
+    scenes.LoadScene(levelName, engine::LoadSceneMode::Additive);
     const engine::Ref<engine::Scene> levelScene(&scenes.GetSceneAt(1));
     while (levelScene && !levelScene->IsLoaded()) {
         co_await engine::WaitForNextFrame{};
@@ -149,13 +149,21 @@ engine::Routine GameManager::LoadLevel(std::string levelName) {
     }
     engine::SceneObject* level = levelScene->FindRoot(LevelFile::RootObjectName);
     if (!level) {
-        engine::Logger::Error(fmt::format(
-            "GameManager: level scene \"{}\" has no root object named \"{}\"; the level load stops",
-            levelScene->Name(), LevelFile::RootObjectName));
+        if (faults_->Messages().size() == faultsBefore) {
+            faults_->Report(fmt::format(
+                "GameManager: level scene \"{}\" has no root object named \"{}\"; the level load stops",
+                levelScene->Name(), LevelFile::RootObjectName));
+        }
         co_return;
     }
     scenes.MoveObjectToScene(*level, *scenes.ActiveScene());
     scenes.UnloadSceneAsync(*levelScene);
+    // Only a level that is in place has started: one that cannot be loaded is no game.
+    if (newLevel) {
+        if (engine::AnalyticsService* analytics = AllowedAnalytics()) {
+            analytics->GameStarted(LevelText(SaveDataManager::Instance()->Data()));
+        }
+    }
     InGameEvents::Trigger(GameEventType::StageLoaded);
     if (FadeManager* fade = FadeManager::Instance()) {
         fade->HideLoadingScreen();

@@ -1,11 +1,14 @@
-// The game flow of one run of the main scene: when the scene starts it reports a new game, picks
-// the level from the save data and brings the level scene's root object "Level" into the main
-// scene; when the level ends it reports the result and moves the progress on. It also keeps the
-// publisher services in step with the flow (banner, rewarded-video notices, consent, promotion).
+// The game flow of one run of the main scene: when the scene starts it picks the level from the
+// save data, brings the level scene's root object "Level" into the main scene and reports a new
+// game; when the level ends it reports the result and moves the progress on. Content that stops
+// the flow (a settings asset or a level that cannot be used) is reported to the run's content
+// faults. It also keeps the publisher services in step with the flow (banner, rewarded-video
+// notices, consent, promotion).
 #pragma once
 
 #include <string>
 
+#include "engine/platform/ContentFaults.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/services/AdvertService.h"
@@ -17,6 +20,9 @@ class GameManager : public engine::Behaviour,
                     public IEventSubscribable<GameEventType>,
                     public IEventSubscribable<SystemEventType> {
 public:
+    // The faults must outlive the manager.
+    explicit GameManager(engine::ContentFaults& faults) : faults_(&faults) {}
+
     // Stores the save data and the presets, then loads the main scene behind the loading screen.
     static void ReloadMainScene();
     // True when the next new level's index is past the end of the level list.
@@ -35,11 +41,13 @@ protected:
 private:
     // The name of the level to play, with PickedLevelIndex set.
     std::string PickLevel();
-    engine::Routine LoadLevel(std::string levelName);
+    // `newLevel`: a level not started before, whose start is reported once it is in place.
+    engine::Routine LoadLevel(std::string levelName, bool newLevel);
     void OnLevelClear();
     void OnPlayerDeath();
 
     static inline bool _isRuntimeDebugEnabled = false;
+    engine::ContentFaults* faults_;
     engine::AdvertService::ListenerId rewardedVideoListener_ = 0;
 };
 

@@ -1,8 +1,5 @@
 #include "game/frame/GameSetting.h"
 
-#include <fmt/format.h>
-
-#include "engine/platform/Logger.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/SettingsAssetTypes.h"
 
@@ -34,11 +31,11 @@ void GameSetting::Awake() {
     IncrementalsProd = LoadAsset<IncrementalsSetting>("IncrementalsSetting");
 }
 
+// Not logged here: the game flow reports the problems when it cannot start a level for them.
 template <class T>
 std::shared_ptr<const T> GameSetting::LoadAsset(const char* resourceName) {
     engine::AssetLoad<T> load = resources_->TryLoad<T>(resourceName);
     if (!load) {
-        engine::Logger::Error(fmt::format("GameSetting: {}", load.error));
         problems_.push_back(std::move(load.error));
     }
     return std::move(load.asset);

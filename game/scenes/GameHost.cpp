@@ -29,12 +29,12 @@ engine::RuntimeOptions HeadlessRuntime(uint64_t seed) {
 }
 
 // A broken table leaves the interface showing term keys: the game still plays.
-void LoadTerms(const std::filesystem::path& contentFolder) {
+void LoadTerms(const std::filesystem::path& contentFolder, engine::ContentFaults& faults) {
     try {
         engine::Localization::SetCurrent(
             engine::Localization::Load(contentFolder / "localization" / "terms.csv"));
     } catch (const engine::ContentError& error) {
-        engine::Logger::Error(error.what());
+        faults.Report(error.what());
         engine::Localization::SetCurrent({});
     }
 }
@@ -48,7 +48,7 @@ GameHost::GameHost(GameHostOptions options) {
     resources_ = std::make_unique<engine::ResourceStore>(options.contentFolder / "settings");
     saves_ = std::make_unique<engine::SaveStore>(services_->DataFolder());
 
-    LoadTerms(options.contentFolder);
+    LoadTerms(options.contentFolder, faults_);
     RuntimeInitializer::OnBeforeSplashScreen();
     if (!options.language.empty() && !engine::Localization::UseLanguage(options.language)) {
         engine::Logger::Warning(fmt::format("GameHost: the terms table has no language \"{}\"; showing {}",
@@ -60,10 +60,11 @@ GameHost::GameHost(GameHostOptions options) {
     input_ = std::make_unique<engine::Input>(*runtime_);
     engine::AdvertOverlay::Create(*runtime_, services_->Adverts(), &services_->CrossPromotion());
 
-    RegisterGameScenes(
-        runtime_->Scenes(),
-        {.main = {.resources = resources_.get(), .saves = saves_.get(), .build = options.build},
-         .levelsFolder = options.contentFolder / "levels"});
+    RegisterGameScenes(runtime_->Scenes(), {.main = {.resources = resources_.get(),
+                                                     .saves = saves_.get(),
+                                                     .faults = &faults_,
+                                                     .build = options.build},
+                                            .levelsFolder = options.contentFolder / "levels"});
     runtime_->Scenes().LoadScene(SceneName::LAUNCH);
 
     // "Main" wakes its managers at the end of a frame and starts the game flow in the next, so the

@@ -1,7 +1,8 @@
 // The game without a window: the entry that the app and the end-to-end tests share. It makes the
 // publisher services, the stores, a runtime with a fixed frame step and its input, registers the
 // game's scenes and starts at "Launch", running frames until "Main" holds its managers. The terms
-// table and the advert overlay are set up once per host, before the first scene.
+// table and the advert overlay are set up once per host, before the first scene. Content that
+// cannot be used (the terms table, a settings asset, a level file) is collected in Faults().
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/platform/ContentFaults.h"
 #include "engine/platform/ResourceStore.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/scene/Runtime.h"
@@ -27,7 +29,7 @@ struct GameHostOptions {
         return services;
     }
 
-    // Holds settings/ and levels/.
+    // Holds settings/, levels/ and localization/terms.csv.
     std::filesystem::path contentFolder = IRONSTACK_CONTENT_DIR;
     // The player's data; empty for the usual place (see engine/platform/DataFolder.h). Its
     // dataFolder is ignored in favour of this one.
@@ -55,6 +57,8 @@ public:
     engine::Services& Services() { return *services_; }
     engine::Input& Input() { return *input_; }
     const std::filesystem::path& DataFolder() const { return services_->DataFolder(); }
+    // The content faults met so far; the game goes on without what they name, if it can.
+    const engine::ContentFaults& Faults() const { return faults_; }
 
     void RunFor(double seconds) { runtime_->RunFor(seconds); }
     bool RunUntil(const std::function<bool()>& condition, double limitSeconds) {
@@ -65,8 +69,9 @@ public:
     void Quit() { runtime_->SendApplicationQuit(); }
 
 private:
-    // Destroyed in reverse: the input before the runtime, the runtime before the stores and the
-    // services that its behaviours use.
+    // Destroyed in reverse: the input before the runtime, the runtime before the stores, the
+    // services and the faults that its behaviours use.
+    engine::ContentFaults faults_;
     std::unique_ptr<engine::Services> services_;
     std::unique_ptr<engine::ResourceStore> resources_;
     std::unique_ptr<engine::SaveStore> saves_;

@@ -14,7 +14,7 @@ void RegisterGameScenes(engine::SceneManager& scenes, const GameScenesSetup& set
     scenes.Register(SceneName::MAIN, SceneNo::MAIN,
                     [main = setup.main](engine::Scene& scene) { BuildMainScene(scene, main); });
 
-    const LevelSceneSource levels(setup.levelsFolder, *setup.pieces);
+    const LevelSceneSource levels(setup.levelsFolder, *setup.pieces, *setup.main.faults);
     const std::pair<const char*, int> stages[] = {
         {SceneName::V3_STAGE1, SceneNo::V3_STAGE1},   {SceneName::V3_STAGE2, SceneNo::V3_STAGE2},
         {SceneName::V3_STAGE3, SceneNo::V3_STAGE3},   {SceneName::V3_STAGE4, SceneNo::V3_STAGE4},

@@ -11,6 +11,7 @@
 namespace game {
 
 struct GameScenesSetup {
+    // Its faults also take those of the level files.
     MainSceneSetup main;
     std::filesystem::path levelsFolder;
     // Must outlive the scene manager.

@@ -6,13 +6,13 @@
 
 #include "engine/platform/ContentError.h"
 #include "engine/platform/FileKey.h"
-#include "engine/platform/Logger.h"
 #include "game/frame/LevelFile.h"
 
 namespace game {
 
-LevelSceneSource::LevelSceneSource(std::filesystem::path levelsFolder, const TemplateLibrary& pieces)
-    : levelsFolder_(std::move(levelsFolder)), pieces_(&pieces) {}
+LevelSceneSource::LevelSceneSource(std::filesystem::path levelsFolder, const TemplateLibrary& pieces,
+                                   engine::ContentFaults& faults)
+    : levelsFolder_(std::move(levelsFolder)), pieces_(&pieces), faults_(&faults) {}
 
 std::optional<engine::SceneBuilder> LevelSceneSource::operator()(const std::string& name) const {
     // Only plain names reach the folder, so no name can point outside it.
@@ -27,11 +27,12 @@ std::optional<engine::SceneBuilder> LevelSceneSource::operator()(const std::stri
 }
 
 engine::SceneBuilder LevelSceneSource::BuilderFor(std::string name) const {
-    return [path = LevelFile::PathOf(levelsFolder_, name), pieces = pieces_, name](engine::Scene& scene) {
+    return [path = LevelFile::PathOf(levelsFolder_, name), pieces = pieces_, faults = faults_,
+            name](engine::Scene& scene) {
         try {
             LevelFile::Load(path, *pieces).Build(scene);
         } catch (const engine::ContentError& fault) {
-            engine::Logger::Error(fmt::format("Level \"{}\" cannot be built: {}", name, fault.what()));
+            faults->Report(fmt::format("Level \"{}\" cannot be built: {}", name, fault.what()));
         }
     };
 }

@@ -1,12 +1,13 @@
 // Builds level scenes from their files, content/levels/<name>.json. A file that does not read or
-// check leaves its scene empty, with the file and the JSON path of the fault in the log; the game
-// flow then finds no root object "Level" and stays on its loading screen.
+// check leaves its scene empty and is reported as a content fault naming the file and the JSON
+// path; the game flow then finds no root object "Level" and stays on its loading screen.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "engine/platform/ContentFaults.h"
 #include "engine/scene/SceneManager.h"
 #include "game/templates/TemplateLibrary.h"
 
@@ -14,8 +15,9 @@ namespace game {
 
 class LevelSceneSource {
 public:
-    // The library must outlive the source and every builder it hands out.
-    LevelSceneSource(std::filesystem::path levelsFolder, const TemplateLibrary& pieces);
+    // The library and the faults must outlive the source and every builder it hands out.
+    LevelSceneSource(std::filesystem::path levelsFolder, const TemplateLibrary& pieces,
+                     engine::ContentFaults& faults);
 
     // For the scene manager: a builder when a level file of that name exists, else nothing.
     std::optional<engine::SceneBuilder> operator()(const std::string& name) const;
@@ -25,6 +27,7 @@ public:
 private:
     std::filesystem::path levelsFolder_;
     const TemplateLibrary* pieces_;
+    engine::ContentFaults* faults_;
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ void BuildLighting(engine::Scene& scene) {
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const MainSceneSetup& setup) {
-    assert(setup.resources && setup.saves && "the main scene needs its stores");
+    assert(setup.resources && setup.saves && setup.faults && "the main scene needs its stores");
     // Each manager is a root of its own, so that keeping one alive keeps nothing else. They wake in
     // this order: the build switches before anything reads them, the game flow last.
     scene.CreateObject("BuildSettings").AddComponent<BuildSettings>(setup.build);
@@ -52,7 +52,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneSetup& setup) {
     BiomeGeneratorTemplate().Build(scene.CreateObject(BiomeGeneratorTemplate().Name()));
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     PlayerSpawnPointTemplate().Build(scene.CreateObject(PlayerSpawnPointTemplate().Name()));
-    scene.CreateObject("GameManager").AddComponent<GameManager>();
+    scene.CreateObject("GameManager").AddComponent<GameManager>(*setup.faults);
     BuildInterface(scene, setup);
 }
 

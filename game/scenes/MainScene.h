@@ -2,6 +2,7 @@
 // data, input, scene transition) live on from the first load; the others come anew with each load.
 #pragma once
 
+#include "engine/platform/ContentFaults.h"
 #include "engine/platform/ResourceStore.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/scene/Scene.h"
@@ -10,9 +11,11 @@
 namespace game {
 
 struct MainSceneSetup {
-    // Both must outlive the runtime.
+    // All three must outlive the runtime.
     engine::ResourceStore* resources = nullptr;
     engine::SaveStore* saves = nullptr;
+    // Where the game flow reports the content that stops it.
+    engine::ContentFaults* faults = nullptr;
     BuildSettings::Fields build;
 };
 

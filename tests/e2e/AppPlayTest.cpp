@@ -199,7 +199,7 @@ TEST(AppPlayTest, AWindowedRunPlaysInRealTimeAndStoresTheRecordWhenItQuits) {
     }
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, ::testing::HasSubstr("in a window"));
-    EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("[error]")));
+    EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("[ERROR]")));
     if (engine::Logger::InfoEnabled()) {
         // The rank is fixed before the game first reads the quality, at start-up.
         EXPECT_THAT(run.output, ::testing::HasSubstr("AutoQuality: LOW_END (rank override)"));

@@ -9,8 +9,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +38,13 @@ TEST(AppRunTest, AHeadlessRunPlaysTheNamedLevelAndStoresTheRecordWhenItQuits) {
     EXPECT_EQ(record["CurrentLevelName"], "TestLevel");
     EXPECT_EQ(record["ClearCount"], 0);
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "PresetSaveData.json"));
-    EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("[error]")));
+    EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("[ERROR]")));
+    // Piped output is plain text: no colour codes, no markup.
+    EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("\x1b[")));
+    EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("<color")));
+    if (engine::Logger::InfoEnabled()) {
+        EXPECT_THAT(run.output, ::testing::HasSubstr("\n[INFO] SaveDataManager: Save Data\n"));
+    }
 }
 
 TEST(AppRunTest, ARunStoppedBySigtermStoresTheRecordAndEndsCleanly) {
@@ -85,12 +93,81 @@ TEST(AppRunTest, ARunStoppedBySigtermStoresTheRecordAndEndsCleanly) {
     EXPECT_EQ(record["CurrentLevelName"], "TestLevel");
 }
 
-TEST(AppRunTest, BadCommandLineInputIsRefusedWithTheOptionNamed) {
+TEST(AppRunTest, BadCommandLineInputIsRefusedWithTheOptionNamedAndNothingStored) {
     engine::testing::TempFolder data;
-    const RunResult run = RunApp("--headless --level ../TestLevel --data-dir " + data.Path().string());
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_THAT(run.output, ::testing::HasSubstr("--level"));
-    EXPECT_FALSE(std::filesystem::exists(data.Path() / "SaveData.json"));
+    engine::testing::TempFolder empty;
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"--level ../TestLevel", "--level"},
+        {"--level NoSuchLevel", "--level: there is no level file"},
+        {"--content " + (empty.Path() / "missing").string(), "--content: the folder"},
+        {"--content " + empty.Path().string(), "has no settings folder"},
+        {"--content " + empty.Path().string() + " --level TestLevel", "has no settings folder"},
+    };
+    for (const Case& bad : cases) {
+        const RunResult run = RunApp("--headless " + bad.arguments + " --data-dir " + data.Path().string());
+        EXPECT_NE(run.exitCode, 0) << bad.arguments;
+        EXPECT_THAT(run.output, ::testing::HasSubstr(bad.message)) << bad.arguments;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+}
+
+// A level designer's copy of the content, with its own edits.
+class ContentFolder {
+public:
+    ContentFolder() {
+        std::filesystem::copy(IRONSTACK_CONTENT_DIR, folder_.Path(),
+                              std::filesystem::copy_options::recursive);
+    }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
+    void Write(const std::string& file, const std::string& text) const {
+        engine::testing::WriteText(folder_.Path() / file, text);
+    }
+
+private:
+    engine::testing::TempFolder folder_;
+};
+
+TEST(AppRunTest, TheBotPlaysTheLevelsOfAContentFolderWithItsEdits) {
+    const ContentFolder content;
+    content.Write("levels/DesignerLevel.json",
+                  engine::testing::ReadText(content.Path() / "levels" / "v3-Stage-1.json"));
+    content.Write("settings/LevelDatabase.json",
+                  R"({"assetType": "LevelDatabase", "levelSettings": [{"name": "DesignerLevel"}]})");
+    engine::testing::TempFolder data;
+    const RunResult run = RunApp("--headless --autoplay --levels 1 --content " + content.Path().string() +
+                                 " --data-dir " + data.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("level: n=1 name=DesignerLevel outcome=clear"));
+    EXPECT_THAT(run.output, ::testing::HasSubstr("result: levels=1 cleared=1"));
+}
+
+TEST(AppRunTest, ABrokenLevelEndsTheRunWithOneMessageNamingFileAndPathAndLeavesTheDataAlone) {
+    const ContentFolder content;
+    content.Write("levels/v3-Stage-1.json", R"({"objects": [{"name": "Level", "children": [
+        {"template": "Ground", "fields": {"size": [8, 1, 40], "sped": 3}}]}]})");
+    engine::testing::TempFolder data;
+    const std::string record = R"({"ClearCount": 3, "NextLevelIndex": 0})";
+    engine::testing::WriteText(data.Path() / "SaveData.json", record);
+
+    for (const std::string play : {"--autoplay --levels 1", "--autoplay --level v3-Stage-1", "--seconds 5"}) {
+        SCOPED_TRACE(play);
+        const RunResult run = RunApp("--headless --analytics " + play + " --content " +
+                                     content.Path().string() + " --data-dir " + data.Path().string());
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        const std::string fault = (content.Path() / "levels" / "v3-Stage-1.json").string() +
+                                  ": $.objects[0].children[0].fields.sped: unknown field";
+        EXPECT_THAT(run.output, ::testing::HasSubstr(fault));
+        const size_t first = run.output.find("[ERROR]");
+        EXPECT_NE(first, std::string::npos);
+        EXPECT_EQ(run.output.find("[ERROR]", first + 1), std::string::npos) << run.output;
+        EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("result:")));
+    }
+    EXPECT_EQ(engine::testing::ReadText(data.Path() / "SaveData.json"), record);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "analytics.jsonl"));
 }
 
 }  // namespace

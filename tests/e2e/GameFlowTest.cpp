@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,19 @@ namespace game {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing::TestGame;
+
+std::vector<std::string> ErrorLines(const engine::LogCapture& log) {
+    std::vector<std::string> errors;
+    for (const engine::LogCapture::Line& line : log.Lines()) {
+        if (line.level == engine::LogLevel::Error) {
+            errors.push_back(line.text);
+        }
+    }
+    return errors;
+}
 
 class GameFlowTest : public ::testing::Test {
 protected:
@@ -192,19 +205,38 @@ TEST_F(GameFlowTest, ADevelopmentBuildSendsNoReportsWhileTheAnalyticsSwitchIsOff
     EXPECT_EQ(game.Save().ClearCount, 1);
 }
 
-TEST_F(GameFlowTest, ALevelFileThatDoesNotCheckKeepsTheLoadingScreenUpWithTheFaultInTheLog) {
+TEST_F(GameFlowTest, ALevelFileThatDoesNotCheckKeepsTheLoadingScreenUpWithOneFaultNamingFileAndPath) {
     game.UseLevelCount(3);
     game.WriteLevel("Level0", R"({"objects": [{"name": "Level", "children": [
         {"template": "Ground", "fields": {"size": [6, 1]}}]}]})");
     engine::LogCapture log;
-    engine::Runtime& runtime = game.Start().Runtime();
-    runtime.RunFor(3.0);
+    GameHost& host = game.Start();
+    host.RunFor(3.0);
 
     EXPECT_EQ(game.StagesLoaded(), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level0.json: $.objects[0].children[0].fields.size"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no root object named \"Level\""));
+    ASSERT_EQ(host.Faults().Messages().size(), 1u);
+    EXPECT_THAT(host.Faults().Messages()[0], HasSubstr("Level0.json: $.objects[0].children[0].fields.size"));
+    // The fault is told once; the empty scene it leaves is not a second fault.
+    EXPECT_EQ(ErrorLines(log).size(), 1u);
+    EXPECT_FALSE(log.Contains("has no root object"));
     EXPECT_FLOAT_EQ(FadeManager::Instance()->LoadingBackground()->Alpha(), 1.0f);
     EXPECT_TRUE(FadeManager::Instance()->LoadingBackground()->BlocksRaycasts());
+    // A level that never came is no game started.
+    EXPECT_THAT(game.Reports(), IsEmpty());
+}
+
+TEST_F(GameFlowTest, ALevelListNamingALevelWithoutAFileIsOneFault) {
+    game.UseLevels({"Level0"});
+    std::filesystem::remove(game.Content() / "levels" / "Level0.json");
+    engine::LogCapture log;
+    GameHost& host = game.Start();
+    host.RunFor(1.0);
+
+    EXPECT_EQ(game.StagesLoaded(), 0);
+    ASSERT_EQ(host.Faults().Messages().size(), 1u);
+    EXPECT_THAT(host.Faults().Messages()[0],
+                HasSubstr("level \"Level0\" has no level file (levels/Level0.json)"));
+    EXPECT_EQ(ErrorLines(log).size(), 1u);
 }
 
 TEST_F(GameFlowTest, ASettingsAssetThatDoesNotCheckKeepsTheLoadingScreenUp) {
@@ -215,8 +247,11 @@ TEST_F(GameFlowTest, ASettingsAssetThatDoesNotCheckKeepsTheLoadingScreenUp) {
     game.Start().RunFor(3.0);
 
     EXPECT_EQ(game.StagesLoaded(), 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LevelDatabaseFB.json: $.levelSettings[0].name"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameManager: no level is loaded"));
+    const std::vector<std::string> errors = ErrorLines(log);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("GameManager: no level is loaded"));
+    EXPECT_THAT(errors[0], HasSubstr("LevelDatabaseFB.json: $.levelSettings[0].name"));
+    EXPECT_EQ(game.Host().Faults().Messages().size(), 1u);
     EXPECT_FLOAT_EQ(FadeManager::Instance()->LoadingBackground()->Alpha(), 1.0f);
     EXPECT_THAT(game.Reports(), IsEmpty());
 }

@@ -24,7 +24,7 @@ TEST_F(LoggerTest, InfoFollowsTheBuildKind) {
 #endif
 }
 
-TEST_F(LoggerTest, InfoIsTaggedAndWrittenOnlyInDevelopment) {
+TEST_F(LoggerTest, InfoIsWrittenOnlyInDevelopment) {
     Logger::SetInfoEnabled(true);
     Logger::Info("SaveDataManager: Save Data");
     Logger::SetInfoEnabled(false);
@@ -32,7 +32,7 @@ TEST_F(LoggerTest, InfoIsTaggedAndWrittenOnlyInDevelopment) {
 
     ASSERT_EQ(capture_.Lines().size(), 1u);
     EXPECT_EQ(capture_.Lines()[0].level, LogLevel::Info);
-    EXPECT_EQ(capture_.Lines()[0].text, "<color=#0080ff>[INFO]</color> SaveDataManager: Save Data");
+    EXPECT_EQ(capture_.Lines()[0].text, "SaveDataManager: Save Data");
 }
 
 TEST_F(LoggerTest, WarningsAndErrorsAlwaysLog) {
@@ -42,10 +42,28 @@ TEST_F(LoggerTest, WarningsAndErrorsAlwaysLog) {
 
     ASSERT_EQ(capture_.Lines().size(), 2u);
     EXPECT_EQ(capture_.Lines()[0].level, LogLevel::Warning);
-    EXPECT_TRUE(capture_.Lines()[0].text.ends_with("[WARNING]</color> low disk"));
+    EXPECT_EQ(capture_.Lines()[0].text, "low disk");
     EXPECT_EQ(capture_.Lines()[1].level, LogLevel::Error);
     // The message is data, never a format string.
-    EXPECT_TRUE(capture_.Lines()[1].text.ends_with("[ERROR]</color> broken {0} braces"));
+    EXPECT_EQ(capture_.Lines()[1].text, "broken {0} braces");
+}
+
+// The console tags each line; colour codes only where a terminal reads them, never markup.
+TEST(ConsoleLineTest, TagsEachLevelInPlainTextOrColouredForATerminal) {
+    struct Case {
+        LogLevel level;
+        const char* plain;
+        const char* coloured;
+    };
+    const Case cases[] = {
+        {LogLevel::Info, "[INFO] a {0} b", "\x1b[1;34m[INFO]\x1b[0m a {0} b"},
+        {LogLevel::Warning, "[WARNING] a {0} b", "\x1b[1;33m[WARNING]\x1b[0m a {0} b"},
+        {LogLevel::Error, "[ERROR] a {0} b", "\x1b[1;31m[ERROR]\x1b[0m a {0} b"},
+    };
+    for (const Case& line : cases) {
+        EXPECT_EQ(Log::ConsoleLine(line.level, "a {0} b", false), line.plain);
+        EXPECT_EQ(Log::ConsoleLine(line.level, "a {0} b", true), line.coloured);
+    }
 }
 
 }  // namespace

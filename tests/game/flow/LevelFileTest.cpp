@@ -130,9 +130,16 @@ TEST(LevelFileTest, FaultsAreReportedWithTheFileAndTheJsonPath) {
          "$.objects[0].children[0].template", "unknown template \"Gear\" (known: Marker, Probe)"},
         {R"({"objects": [{"name": "Level", "children": [
             {"template": "Probe", "fields": {"count": 1, "offset": [0, 0, 0], "sped": 3}}]}]})",
-         "$.objects[0].children[0].fields.sped", "unknown field"},
+         "$.objects[0].children[0].fields.sped",
+         // Every field the piece takes, not only the ones this file gave.
+         "unknown field (known fields: count, label, offset, on, speed, tint)"},
         {R"({"objects": [{"name": "Level", "positon": [0, 0, 0]}]})", "$.objects[0].positon",
-         "unknown field"},
+         "unknown field (known fields: active, children, fields, name, position, rotation, scale, "
+         "template)"},
+        {R"({"objects": [{"name": "Level", "children": [{"template": "Marker", "colour": 1}]}]})",
+         "$.objects[0].children[0].colour",
+         "unknown field (known fields: active, children, fields, name, position, rotation, scale, "
+         "template)"},
         {R"({"objects": [{"name": "Level", "children": [
             {"template": "Probe", "fields": {"count": "four", "offset": [0, 0, 0]}}]}]})",
          "$.objects[0].children[0].fields.count", "expected an integer"},
@@ -173,12 +180,13 @@ TEST(LevelFileTest, FaultsAreReportedWithTheFileAndTheJsonPath) {
     }
 }
 
-TEST(LevelSceneSourceTest, AnswersOnlyForLevelFilesAndABrokenFileLeavesItsSceneEmpty) {
+TEST(LevelSceneSourceTest, AnswersOnlyForLevelFilesAndABrokenFileLeavesItsSceneEmptyAndIsReported) {
     engine::testing::TempFolder levels;
     engine::testing::WriteText(levels.Path() / "Broken.json",
                                R"({"objects": [{"name": "Level", "children": 3}]})");
     const TemplateLibrary library = ProbeLibrary();
-    const LevelSceneSource source(levels.Path(), library);
+    engine::ContentFaults faults;
+    const LevelSceneSource source(levels.Path(), library, faults);
     EXPECT_FALSE(source("Missing").has_value());
     EXPECT_FALSE(source("../Broken").has_value());
     EXPECT_FALSE(source("").has_value());
@@ -190,8 +198,11 @@ TEST(LevelSceneSourceTest, AnswersOnlyForLevelFilesAndABrokenFileLeavesItsSceneE
     engine::Scene& scene = runtime.Scenes().CreateScene("Broken");
     (*builder)(scene);
     EXPECT_TRUE(scene.RootObjects().empty());
-    EXPECT_TRUE(
-        log.Contains(engine::LogLevel::Error, "Broken.json: $.objects[0].children: expected an array"));
+    ASSERT_EQ(faults.Messages().size(), 1u);
+    EXPECT_THAT(faults.Messages()[0],
+                ::testing::HasSubstr("Broken.json: $.objects[0].children: expected an array"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
 }
 
 TEST(LevelDatabaseTest, LooksUpTheFirstLevelOfANameAndFallsBackToTheFirstLevel) {

@@ -1,6 +1,6 @@
-// A game in temporary folders for the flow tests: the real settings assets with a level list of
-// the test's choosing, level files made from the test level, and an empty data folder. It starts
-// the real headless game on demand and reads back what the game wrote.
+// A game in temporary folders for the flow tests: the real settings assets and terms table with a
+// level list of the test's choosing, level files made from the test level, and an empty data folder. It
+// starts the real headless game on demand and reads back what the game wrote.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -52,6 +52,7 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(RealContent / "settings")) {
             std::filesystem::copy_file(entry.path(), Content() / "settings" / entry.path().filename());
         }
+        std::filesystem::copy(RealContent / "localization", Content() / "localization");
         previousSendGAEvent_ = AnalyticsRule::SendGAEvent;
         AnalyticsRule::SendGAEvent = true;
     }
