@@ -9,6 +9,7 @@
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
+#include "game/character/SteeringDrag.h"
 #include "game/course/Barbell.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/LevelManager.h"
@@ -296,7 +297,9 @@ void AutoplayTouchSource::SteerTowards(const game::CharacterCore& character, flo
     const float step = std::clamp((target - x) * SteeringGain, -AutoplayPilot::SteeringSpeed * FrameSeconds,
                                   AutoplayPilot::SteeringSpeed * FrameSeconds);
     const float width = ScreenSize().x;
-    const float pixels = metresPerWidth > 0.0f ? step / metresPerWidth * width : 0.0f;
+    // A bought speed upgrade carries the body farther per pixel, so the same step needs less drag.
+    const float upgraded = game::UpgradedSteeringSpeed(metresPerWidth);
+    const float pixels = upgraded > 0.0f ? step / upgraded * width : 0.0f;
     if (std::abs(pixels) < 0.5f) {
         return;
     }
