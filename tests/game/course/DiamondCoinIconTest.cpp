@@ -22,7 +22,8 @@ TEST_P(DiamondCoinIconTest, ACollectedDiamondFliesACoinToTheCounterOutsideTheAdC
     StartWindows(4, {.facebookAdMode = adCreative});
     const nlohmann::json level = {
         {"objects",
-         {{{"name", "Level"}, {"children", {{{"template", "Diamond"}, {"position", {0.0f, 0.0f, 10.0f}}}}}}}}};
+         {{{"name", "Level"},
+           {"children", {{{"template", "Diamond"}, {"position", {0.0f, 0.0f, 10.0f}}}}}}}}};
     {
         engine::Runtime::BuildScope scope(*runtime);
         LevelFile::Read(level, "Diamonds.json", TemplateLibrary::Game()).Build(*main);
