@@ -616,6 +616,7 @@ void CharacterCore::DropFarthestPlate() {
 void CharacterCore::Death(const engine::Vec3& force) {
     _allowUserInput = false;
     _isDead = true;
+    _deathPosition = GetTransform().Position();
     SetSpeedyWindlines(false);
     StopMagneticFieldCheck();
     SetInPlay(false);
@@ -715,7 +716,7 @@ void CharacterCore::ReturnBarbellOnMaxReward() {
 }
 
 void CharacterCore::Revive() {
-    const float z = GetTransform().Position().z;
+    const float z = _deathPosition.z;
     engine::Vec3 chosen{0.0f};
     for (const engine::Ref<engine::SceneObject>& point : _revivePoints) {
         if (!point) {

@@ -82,7 +82,7 @@ public:
     // collapses where it stands). The body itself stops where it died and is out of play until the
     // revive.
     void Death(const engine::Vec3& force);
-    // Brings the character back at the last revive point it passed.
+    // Brings the character back at the last revive point at or before the place of its death.
     void Revive();
     // The character ran into the wall: it breaks through by spending the wall's plates, or dies
     // against it when it carries fewer; the wall breaks either way.
@@ -165,6 +165,8 @@ private:
     bool _isDead = false;
     bool _isRailJumping = false;
     bool _isBonusRewarded = false;
+    // Where the character died: the revive point is chosen from here, wherever the ragdoll has gone.
+    engine::Vec3 _deathPosition{0.0f};
     engine::Vec3 _defaultBarbellLocalPos{0.0f};
     engine::Vec3 _defaultBarbellLocalRot{0.0f};
     engine::RoutineHandle _magneticFieldCheckRoutine;
