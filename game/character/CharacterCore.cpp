@@ -88,6 +88,7 @@ void CharacterCore::Awake() {
     _groundDetection = GetSceneObject().GetComponentInChildren<GroundDetection>();
     _railDetection = GetSceneObject().GetComponentInChildren<RailDetection>();
     _effectRenderer = GetComponent<CharacterEffectRenderer>();
+    _rb = GetComponent<engine::RigidBody>();
     _fightEnemiesEndMovement = GetComponent<CharacterMoveFightEnemiesEnd>();
     _fightEnemiesMovement = GetComponent<CharacterMoveFightEnemies>();
     if (engine::SceneObject* window = GetRuntime().FindWithTag(TagName::RESULT_WINDOW)) {
@@ -375,6 +376,7 @@ void CharacterCore::SetMovement() {
 }
 
 void CharacterCore::OnTriggerEnter(engine::Collider& other) {
+    // Nothing arrives here while the character is dead: its contact volumes are off (SetInPlay).
     engine::SceneObject& object = other.GetSceneObject();
     switch (object.Layer()) {
         case LayerNo::GOAL_LINE:
@@ -399,9 +401,7 @@ void CharacterCore::OnTriggerEnter(engine::Collider& other) {
             break;
         case LayerNo::DEAD_ZONE:
         case LayerNo::OBSTACLE:
-            if (!_isDead) {
-                Death(engine::Vec3{0.0f});
-            }
+            Death(engine::Vec3{0.0f});
             break;
         default:
             break;
@@ -430,8 +430,7 @@ void CharacterCore::OnTriggerEnter(engine::Collider& other) {
 }
 
 bool CharacterCore::IsFirstTouchOfFightGate(engine::Collider& trigger) {
-    // A dead body sliding on through a gate neither throws, fights nor gets its barbell back.
-    if (_isDead || &trigger == _lastFightGateTrigger.Get()) {
+    if (&trigger == _lastFightGateTrigger.Get()) {
         return false;
     }
     _lastFightGateTrigger = &trigger;
@@ -496,15 +495,21 @@ void CharacterCore::Magnetize() {
     if (_effectRenderer) {
         _effectRenderer->SetAttractEnabled(true);
     }
-    BehaviourExtensions::ExecWithDelay(*this, setting->AttractDuration(),
-                                       [collider = _magneticCollider, effects = _effectRenderer] {
-                                           if (collider) {
-                                               collider->SetEnabled(false);
-                                           }
-                                           if (effects) {
-                                               effects->SetAttractEnabled(false);
-                                           }
-                                       });
+    // A second magnet draws for its own whole time, not for what was left of the first one's.
+    StopRoutine(_magnetRoutine);
+    _magnetRoutine =
+        BehaviourExtensions::ExecWithDelay(*this, setting->AttractDuration(), [this] { EndMagnet(); });
+}
+
+void CharacterCore::EndMagnet() {
+    StopRoutine(_magnetRoutine);
+    _magnetRoutine = {};
+    if (_magneticCollider) {
+        _magneticCollider->SetEnabled(false);
+    }
+    if (_effectRenderer) {
+        _effectRenderer->SetAttractEnabled(false);
+    }
 }
 
 void CharacterCore::CatchBarbell(engine::SceneObject& placedBarbell) {
@@ -549,10 +554,6 @@ void CharacterCore::OnEnterBinaryChoiceDoor(bool isGoodDoor, engine::Collider& t
 }
 
 void CharacterCore::OnCollidedDestructibleWall(DestructibleWall& wall) {
-    // A body that is already dead (sliding on, or thrown) neither breaks the wall nor dies twice.
-    if (_isDead) {
-        return;
-    }
     wall.OnCollided();
     InGameEvents::Trigger(GameEventType::CollidedDestructibleWall);
     const int32_t required = wall.RequiredPlateCount();
@@ -622,21 +623,16 @@ void CharacterCore::DropFarthestPlate() {
 void CharacterCore::Death(const engine::Vec3& force) {
     _allowUserInput = false;
     _isDead = true;
+    _deathPosition = GetTransform().Position();
     SetSpeedyWindlines(false);
     StopMagneticFieldCheck();
-    const bool pushed = glm::dot(force, force) >= DeathPushEpsilon;
+    SetInPlay(false);
+    // The push flings the ragdoll, and the barbell in its hand, not the body held where it died.
     if (_ragdollActivator) {
-        if (pushed) {
+        if (glm::dot(force, force) >= DeathPushEpsilon) {
             _ragdollActivator->Activate(force);
         } else {
             _ragdollActivator->Activate();
-        }
-    }
-    // The body the bones leave behind flies along with them, so that the character's volumes stay
-    // where the ragdoll is.
-    if (pushed) {
-        if (engine::RigidBody* body = GetComponent<engine::RigidBody>()) {
-            body->SetVelocity(force);
         }
     }
     // The fight phase ends with the character: the enemies it blew away give up their diamonds.
@@ -648,7 +644,9 @@ void CharacterCore::Death(const engine::Vec3& force) {
 }
 
 void CharacterCore::OnLandedBonusPanel(BonusPanel* panel) {
-    if (!panel || _isBonusRewarded) {
+    // The probe under a dead character's feet still reads what is there: a panel it died over pays
+    // nothing.
+    if (!panel || _isBonusRewarded || _isDead) {
         return;
     }
     // The ad-creative windows pay nothing.
@@ -660,8 +658,8 @@ void CharacterCore::OnLandedBonusPanel(BonusPanel* panel) {
     if (_effectRenderer) {
         _effectRenderer->PlayBonusPanelLandEffect();
     }
-    if (engine::RigidBody* body = GetComponent<engine::RigidBody>()) {
-        body->SetVelocity(engine::Vec3{0.0f});
+    if (_rb) {
+        _rb->SetVelocity(engine::Vec3{0.0f});
     }
     panel->Blink();
     if (_charModels) {
@@ -725,7 +723,7 @@ void CharacterCore::ReturnBarbellOnMaxReward() {
 }
 
 void CharacterCore::Revive() {
-    const float z = GetTransform().Position().z;
+    const float z = _deathPosition.z;
     engine::Vec3 chosen{0.0f};
     for (const engine::Ref<engine::SceneObject>& point : _revivePoints) {
         if (!point) {
@@ -743,11 +741,33 @@ void CharacterCore::Revive() {
     }
     _allowUserInput = true;
     _isDead = false;
+    SetInPlay(true);
     StartMagneticFieldCheck();
     if (_ragdollActivator) {
         _ragdollActivator->Inactivate();
     }
     InGameEvents::Trigger(GameEventType::PlayerRevived);
+}
+
+void CharacterCore::SetInPlay(bool inPlay) {
+    if (_rb) {
+        // Held, not left to slide: the body's capsule has no friction, and nothing else would stop it.
+        if (!inPlay) {
+            _rb->SetVelocity(engine::Vec3{0.0f});
+        }
+        _rb->SetKinematic(!inPlay);
+    }
+    // The body's own volumes. The rail volume comes back with the rail mode, but goes at once, so that
+    // no contact of the step that killed is still delivered; the magnet's pull ends with the death.
+    for (engine::Collider* collider : GetSceneObject().GetComponents<engine::Collider>()) {
+        collider->SetEnabled(inPlay);
+    }
+    if (!inPlay) {
+        if (_railCollider) {
+            _railCollider->SetEnabled(false);
+        }
+        EndMagnet();
+    }
 }
 
 }  // namespace game

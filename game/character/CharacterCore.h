@@ -2,7 +2,8 @@
 // movement mode runs and switches the modes through their flags; it reacts to what the character
 // runs into (plate pickups, deadly zones and obstacles, the magnet, the barbell flying back); and it
 // owns the character's life: the skin, the start of the run, death and revive. The movement modes
-// move the rigid body; this behaviour only places it when reviving.
+// move the rigid body; this behaviour only holds it still while the character is dead and places it
+// when reviving.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -77,9 +79,10 @@ public:
     // The character came down on ground or rails after leaving a rail.
     void OnLandedFromRailJump();
     // Ends the run. force: the push that the ragdoll is to take as the character dies (zero: it
-    // collapses where it stands).
+    // collapses where it stands). The body itself stops where it died and is out of play until the
+    // revive.
     void Death(const engine::Vec3& force);
-    // Brings the character back at the last revive point it passed.
+    // Brings the character back at the last revive point at or before the place of its death.
     void Revive();
     // The character ran into the wall: it breaks through by spending the wall's plates, or dies
     // against it when it carries fewer; the wall breaks either way.
@@ -109,6 +112,13 @@ private:
     // The character ran through a choice door: the door closes, the bar gains or loses plates.
     void OnEnterBinaryChoiceDoor(bool isGoodDoor, engine::Collider& trigger);
     void Magnetize();
+    // The magnet's pull ends: its volume and its effect go off.
+    void EndMagnet();
+    // A dead character is out of play: its body is held where it died and its contact volumes are
+    // off, so that no pickup, door, goal line, coin or diamond hears of it, and it hears of none of
+    // them, until the revive puts it back in play. This is the one guard against a dead character's
+    // contacts: course objects need no test of their own.
+    void SetInPlay(bool inPlay);
     // (Re)starts the magnetic-field check, so that never two run at once.
     void StartMagneticFieldCheck();
     void StopMagneticFieldCheck();
@@ -146,6 +156,7 @@ private:
     engine::Ref<GroundDetection> _groundDetection;
     engine::Ref<RailDetection> _railDetection;
     engine::Ref<game::Barbell> _barbell;
+    engine::Ref<engine::RigidBody> _rb;
     engine::Ref<CharacterMuscleModifier> _muscleModifier;
     engine::Ref<CharacterEffectRenderer> _effectRenderer;
     engine::Ref<game::RagdollActivator> _ragdollActivator;
@@ -156,9 +167,13 @@ private:
     bool _isBonusRewarded = false;
     // A watched video gave the maximum weight on this visit to the home screen.
     bool _hasMaxWeightReward = false;
+    // Where the character died: the revive point is chosen from here, wherever the ragdoll has gone.
+    engine::Vec3 _deathPosition{0.0f};
     engine::Vec3 _defaultBarbellLocalPos{0.0f};
     engine::Vec3 _defaultBarbellLocalRot{0.0f};
     engine::RoutineHandle _magneticFieldCheckRoutine;
+    // The end of the magnet's pull, pending while it draws pickups in.
+    engine::RoutineHandle _magnetRoutine;
     std::vector<engine::Ref<engine::SceneObject>> _revivePoints;
     engine::Ref<CharacterMoveFightEnemiesEnd> _fightEnemiesEndMovement;
     engine::Ref<CharacterMoveFightEnemies> _fightEnemiesMovement;

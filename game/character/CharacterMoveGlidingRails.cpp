@@ -34,10 +34,8 @@ void CharacterMoveGlidingRails::OnTriggerEvent(GameEventType eventType) {
             JumpOffRail();
             break;
         case GameEventType::PlayerDeath:
+            // The body is the core's to hold while the character is dead.
             _isDead = true;
-            if (_rb) {
-                _rb->SetKinematic(false);
-            }
             StopGlidingVibration();
             break;
         case GameEventType::PlayerRevived:

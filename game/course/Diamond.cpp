@@ -9,6 +9,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/device/IosVibrationManager.h"
+#include "game/frame/BuildSettings.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
@@ -89,10 +90,13 @@ void Diamond::Collect() {
         StopRoutine(_attractRoutine);
         _attractRoutine = {};
     }
-    // The HUD flies a coin from where the diamond was to the counter.
-    if (engine::SceneObject* window = GetRuntime().FindWithTag(TagName::PLAYING_WINDOW)) {
-        if (auto* hud = window->GetComponent<PlayingWindowHandler>()) {
-            hud->ShowCoinCorrectUI(GetTransform().Position());
+    // The HUD flies a coin from where the diamond was to the counter; the ad-creative recordings go
+    // without it.
+    if (!BuildSettings::IsFacebookAdMode()) {
+        if (engine::SceneObject* window = GetRuntime().FindWithTag(TagName::PLAYING_WINDOW)) {
+            if (auto* hud = window->GetComponent<PlayingWindowHandler>()) {
+                hud->ShowCoinCorrectUI(GetTransform().Position());
+            }
         }
     }
     InGameEvents::Trigger(GameEventType::CoinPicked);

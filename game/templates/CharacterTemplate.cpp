@@ -74,8 +74,7 @@ void BuildCharacter(engine::SceneObject& root) {
 
     auto& body = root.AddComponent<engine::RigidBody>();
     body.SetFreezeRotation(glm::bvec3{true});
-    // A revive after a long fall keeps the fall's speed; a swept body lands instead of passing
-    // through the ground.
+    // Swept, so that a fast fall lands on the ground instead of passing through it.
     body.SetDetection(engine::CollisionDetection::Continuous);
     auto& solid = root.AddComponent<engine::CapsuleCollider>(BodyRadius, BodyHeight);
     solid.SetCenter({0.0f, BodyHeight * 0.5f, 0.0f});

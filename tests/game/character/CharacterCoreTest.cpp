@@ -1,5 +1,5 @@
 // The character core through a real runtime: the skin it shows and the plates it starts with, what
-// it does with the plate pickups, the magnet and the barbell flying back that it runs into, plates
+// it does with the plate pickups, the magnets and the barbell flying back that it runs into, plates
 // knocked off the bar, death by blows, and where a revive brings it back.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -144,6 +144,26 @@ TEST_F(CharacterCoreTest, TheMagnetDrawsPickupsInForItsTimeWithoutTakingThemFrom
     EXPECT_NEAR(runtime->GetTime().time - magnetizedAt, AttractSeconds, 0.05);
 }
 
+TEST_F(CharacterCoreTest, ASecondMagnetDrawsForItsWholeTimeAndADeathEndsThePull) {
+    StartOnLongTrack();
+    for (const float z : {3.0f, 30.0f}) {
+        AddBox("Magnet", LayerNo::DEFAULT, {0.0f, 0.5f, z}, Vec3{1.0f}, true).SetTag(TagName::PLACED_MAGNET);
+    }
+    Spawn();
+    const engine::SphereCollider* area =
+        core->GetTransform().Find("MagneticArea")->GetSceneObject().GetComponent<engine::SphereCollider>();
+    BeginRun();
+    ASSERT_TRUE(RunUntil([&] { return Position().z > 31.0f; }));
+    RunFor(AttractSeconds - 0.5);
+    EXPECT_TRUE(area->Enabled()) << "past the first magnet's time, within the second one's";
+
+    core->Death(Vec3{0.0f});
+    EXPECT_FALSE(area->Enabled());
+    InGameEvents::Trigger(GameEventType::NeedsRevive);
+    RunFor(0.2);
+    EXPECT_FALSE(area->Enabled()) << "the revive does not bring the pull back";
+}
+
 TEST_F(CharacterCoreTest, ABarbellFlyingBackIsCaughtIntoTheHandAtItsOwnPlace) {
     StartOnLongTrack();
     Spawn();
@@ -249,23 +269,6 @@ INSTANTIATE_TEST_SUITE_P(Points, ReviveTest,
                                            ReviveCase{70.0f, {1.0f, 1.5f, 50.0f}},
                                            // before the first point: the world origin
                                            ReviveCase{5.0f, {0.0f, 1.5f, 0.0f}}));
-
-TEST_F(CharacterCoreTest, ARevivalAfterALongFallLandsOnTheGroundInsteadOfFallingThrough) {
-    Start(nlohmann::json::array({Ground(-5.0f, 10.0f)}));
-    AddBox("DeadZone", LayerNo::DEAD_ZONE, {0.0f, -9.0f, 20.0f}, {60.0f, 2.0f, 100.0f}, true);
-    Spawn();
-    BeginRun();
-    ASSERT_TRUE(RunUntil([&] { return log.Count(GameEventType::PlayerDeath) > 0; }, 3.0));
-    // The body keeps falling while the failed window waits for the player, until a step carries it
-    // further than the body and the ground are thick together.
-    RunFor(15.0);
-    ASSERT_LT(body->Velocity().y, -140.0f);
-
-    InGameEvents::Trigger(GameEventType::NeedsRevive);
-    RunFor(0.4);
-    EXPECT_NEAR(Position().y, 0.0f, 0.05f);
-    EXPECT_EQ(log.Count(GameEventType::PlayerDeath), 1);
-}
 
 }  // namespace
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "game/character/GroundDetection.h"
+#include "game/character/RagdollActivator.h"
 #include "game/character/RailDetection.h"
 #include "game/course/Barbell.h"
 #include "game/device/AutoQuality.h"
@@ -84,6 +85,17 @@ protected:
         return *core->GetSceneObject().GetComponentInChildren<GroundDetection>();
     }
     float BarY() const { return core->Barbell()->GetTransform().Position().y; }
+    // The ragdoll's trunk, of the skin that shows.
+    const engine::Transform& Torso() const {
+        for (const engine::Ref<engine::RigidBody>& bone : core->RagdollActivator()->RagdollRigidbodies()) {
+            if (bone && bone->GetSceneObject().Name() == "Torso" &&
+                bone->GetSceneObject().ActiveInHierarchy()) {
+                return bone->GetTransform();
+            }
+        }
+        ADD_FAILURE() << "no torso";
+        return core->GetTransform();
+    }
     int LightPulses() { return PulsesOf(HapticKind::Impact, LightImpact); }
 
 private:
@@ -223,16 +235,16 @@ TEST_P(RailSlideTest, ABarEndOffItsRailKillsWithAPushAlongTheRails) {
         EXPECT_EQ(Probe().RidingRailCount(), 2);
         return;
     }
-    // Half the rail speed along the rails' surface.
+    // Half the rail speed along the rails' surface, for the ragdoll; the body stops where it died.
     const float slope = -slide.pitch * Degrees;
     const Vec3 push = Vec3{0.0f, std::sin(slope), std::cos(slope)} * (RailSpeed * 0.5f * std::cos(slope));
-    EXPECT_NEAR(body->Velocity().y, push.y, 1e-3f);
-    EXPECT_NEAR(body->Velocity().z, push.z, 1e-3f);
-    EXPECT_FALSE(body->IsKinematic());
-    const float z = Position().z;
+    EXPECT_EQ(body->Velocity(), Vec3{0.0f});
+    const Vec3 diedAt = Position();
+    const float torsoZ = Torso().Position().z;
     const int pulses = LightPulses();
     RunFor(0.3);
-    EXPECT_NEAR(Position().z - z, push.z * 0.3f, 0.1f) << "the body flies on with the push";
+    EXPECT_NEAR(Torso().Position().z - torsoZ, push.z * 0.3f, 0.35f) << "the ragdoll flies on with the push";
+    EXPECT_LT(glm::distance(Position(), diedAt), 1e-6f);
     EXPECT_EQ(LightPulses(), pulses) << "the buzz stops at once";
     EXPECT_EQ(log.Count(GameEventType::PlayerDeath), 1);
 }

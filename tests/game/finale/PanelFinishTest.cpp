@@ -1,7 +1,7 @@
 // A level that ends on bonus panels after its goal line: the end run carries the character onto
 // the panels, laid over the ground a hair proud of it (the feet probe takes the nearest surface),
 // and stops it on the first one it lands on, which pays the level; the character stays there,
-// alive, and nothing else pays or clears the level again.
+// alive, and nothing else pays or clears the level again. A dead character lands on no panel.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -45,6 +45,19 @@ TEST_F(PanelFinishTest, TheEndRunStopsOnTheFirstPanelItLandsOnAndThatPanelPays) 
     EXPECT_EQ(log.Count(E::LevelClear), 1);
     EXPECT_EQ(log.Count(E::FightEnemiesGameNormalEnded) + log.Count(E::FightEnemiesGamePassedFinishLine), 0);
     EXPECT_EQ(resultWindow->CoinMultiplierInEndGame(), 3);
+}
+
+TEST_F(PanelFinishTest, ADeadCharacterOverAPanelNeitherLandsOnItNorClearsTheLevel) {
+    StartFinale(nlohmann::json::array({Panel(0.0f, PanelZ, 3, 7.0f)}), 20);
+    BeginRun();
+    RunFor(0.2);
+    core->Death(engine::Vec3{0.0f});
+    // Its feet probe still reads what lies under it.
+    PlaceCharacter({0.0f, PanelProud, PanelZ});
+    RunFor(1.0);
+    EXPECT_EQ(log.Count(E::PlayerLandedBonusPanel), 0);
+    EXPECT_EQ(log.Count(E::LevelClear), 0);
+    EXPECT_FALSE(resultWindow->IsEndGameFinished());
 }
 
 }  // namespace
