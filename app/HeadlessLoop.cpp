@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "game/device/DeviceScreen.h"
+#include "game/frame/SaveDataManager.h"
 #include "game/scenes/GameHost.h"
 
 namespace app {
@@ -29,8 +30,10 @@ bool Halted(const game::GameHost& host) {
     return host.Faults().Any();
 }
 
-// The run's exit status. A run halted by its content stores nothing, so the player's records stay
-// as they were; otherwise a stop from the system is, for the game, going to the background for good.
+// Stores what the run played and gives the process's exit status: 1 when content halted the run
+// (it stores nothing, so the player's records stay as they were) or when the records could not be
+// stored (the disk holds older progress than the run). A stop from the system is, for the game,
+// going to the background for good.
 int EndRun(game::GameHost& host) {
     if (Halted(host)) {
         return 1;
@@ -41,15 +44,21 @@ int EndRun(game::GameHost& host) {
     host.Quit();
     engine::Log::Info("Ran {} frames ({} s of game time) headless", host.Runtime().GetTime().frameCount,
                       host.Runtime().GetTime().time);
+    const game::SaveDataManager* saves = game::SaveDataManager::Instance();
+    if (saves && !saves->SaveFailure().empty()) {
+        engine::Log::Error("ironstack: the progress could not be saved: {}", saves->SaveFailure());
+        return 1;
+    }
     return 0;
 }
 
 // Steps the bot until it has finished, the stop came or `seconds` of game time are up, with a line
 // of progress every second of game time: rewritten in place on a terminal, one line each otherwise.
-// The lines the bot has to tell (a level loop's plays) and its result line go out whole; a run
-// halted by its content has no result.
+// The lines the bot has to tell (a level loop's plays) and its result line go out whole; the result
+// comes after the run's last save, which it reports, and a run halted by its content has none.
+// Returns the exit status (EndRun).
 template <class Bot>
-void RunBot(game::GameHost& host, Bot& bot, std::optional<double> seconds) {
+int RunBot(game::GameHost& host, Bot& bot, std::optional<double> seconds) {
     const bool terminal = isatty(STDOUT_FILENO) != 0;
     const auto print = [&](const std::string& line) {
         fmt::print("{}{}\n", terminal ? "\r\x1b[K" : "", line);
@@ -82,9 +91,11 @@ void RunBot(game::GameHost& host, Bot& bot, std::optional<double> seconds) {
         }
     }
     printTold();
+    const int status = EndRun(host);
     if (!Halted(host)) {
         print(bot.ResultLine());
     }
+    return status;
 }
 
 LevelLoopOptions LoopOptions(const AppOptions& options) {
@@ -96,13 +107,13 @@ int RunWithoutPictures(const AppOptions& options) {
     if (options.levels) {
         // Each play has its own time limit; --seconds, if given, bounds the whole run.
         LevelLoop bot(*host, options.seed, LoopOptions(options));
-        RunBot(*host, bot, options.seconds);
-    } else if (options.autoplay) {
-        AutoplaySession bot(*host, options.seed, options.level);
-        RunBot(*host, bot, options.HeadlessSeconds());
-    } else {
-        host->RunUntil([&] { return StopRequested() || Halted(*host); }, options.HeadlessSeconds());
+        return RunBot(*host, bot, options.seconds);
     }
+    if (options.autoplay) {
+        AutoplaySession bot(*host, options.seed, options.level);
+        return RunBot(*host, bot, options.HeadlessSeconds());
+    }
+    host->RunUntil([&] { return StopRequested() || Halted(*host); }, options.HeadlessSeconds());
     return EndRun(*host);
 }
 

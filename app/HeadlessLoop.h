@@ -8,7 +8,8 @@
 
 namespace app {
 
-// The process's exit code: 1 for content faults or pictures that could not be written.
+// The process's exit code: 1 for content faults, pictures that could not be written or progress
+// that could not be saved.
 int RunHeadless(const AppOptions& options);
 
 }  // namespace app

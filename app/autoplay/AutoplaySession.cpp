@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/autoplay/SaveOutcome.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
@@ -121,10 +122,10 @@ std::string AutoplaySession::ResultLine() {
     const BeamBalancer& balance = finger_->Balancer();
     return fmt::format(
         "result: level={} outcome={} plates={} coins={} frames={} sim_us_per_frame={:.1f} beams={} "
-        "max_lean={:.1f} multiplier={} path_multiplier={} blows={} finish={}",
+        "max_lean={:.1f} multiplier={} path_multiplier={} blows={} finish={} saved={}",
         level, OutcomeName(outcome_), finger_->View().PlateCount(), coins_, frames_, MicrosecondsPerFrame(),
         balance.Beams(), balance.LargestLean(), multiplier_ ? std::to_string(*multiplier_) : "none",
-        finger_->Finale().PathMultiplier(), finger_->Finale().Blows(), finish_);
+        finger_->Finale().PathMultiplier(), finger_->Finale().Blows(), finish_, SaveOutcome());
 }
 
 }  // namespace app

@@ -37,7 +37,7 @@ public:
     // sim_us_per_frame=<x> beams=<balance beams walked> max_lean=<largest lean on them, degrees>
     // multiplier=<what the result window was handed, or none> path_multiplier=<what the bot saw the
     // run earn> blows=<fight enemies seen blown away> finish=<panel|roof|stand|none: where the
-    // level's end paid out>".
+    // level's end paid out> saved=<ok|failed: whether the last saves reached the disk>".
     std::string ResultLine();
 
     int64_t Frames() const { return frames_; }

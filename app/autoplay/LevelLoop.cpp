@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/autoplay/SaveOutcome.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelManager.h"
@@ -142,8 +143,8 @@ std::vector<std::string> LevelLoop::TakeLines() {
 std::string LevelLoop::ResultLine() const {
     const game::SaveDataManager* saves = game::SaveDataManager::Instance();
     const game::SaveData data = saves ? saves->Data() : game::SaveData{};
-    return fmt::format("result: levels={} cleared={} died={} coins={} clear_count={}", playsBegun_, cleared_,
-                       died_, data.StoredCoin, data.ClearCount);
+    return fmt::format("result: levels={} cleared={} died={} coins={} clear_count={} saved={}", playsBegun_,
+                       cleared_, died_, data.StoredCoin, data.ClearCount, SaveOutcome());
 }
 
 std::string LevelLoop::ProgressLine() {

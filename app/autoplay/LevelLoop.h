@@ -43,7 +43,8 @@ public:
     // picked=<coins collected> stored_coin=<n> clear_count=<n> gift=<gift progress>", each after
     // the window's payout has settled; and "note: n=<i> ..." where the bot could not do as told.
     std::vector<std::string> TakeLines();
-    // "result: levels=<plays> cleared=<n> died=<n> coins=<StoredCoin> clear_count=<ClearCount>".
+    // "result: levels=<plays> cleared=<n> died=<n> coins=<StoredCoin> clear_count=<ClearCount>
+    // saved=<ok|failed: whether the last saves reached the disk>".
     std::string ResultLine() const;
     // "progress: play=<i> distance=<metres to the finish> plates=<n>".
     std::string ProgressLine();

@@ -33,6 +33,8 @@ engine::AnalyticsService* AllowedAnalytics() {
 
 void GameManager::ReloadMainScene() {
     if (SaveDataManager* saves = SaveDataManager::Instance()) {
+        // A level paid and left without its clear is played again, and pays again.
+        saves->WithdrawLevelPay();
         saves->Save();
         saves->SavePresetData();
     }
@@ -207,6 +209,7 @@ void GameManager::OnLevelClear() {
         analytics->GameFinished(true, 0, LevelText(data));
     }
     data.IncrementClearCount();
+    saves->CommitLevelPay();
     data.CurrentLevelName.clear();
     data.IncrementNextLevelIndex();
     if (IsReachedMaxLevel()) {

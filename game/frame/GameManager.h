@@ -23,7 +23,8 @@ public:
     // The faults must outlive the manager.
     explicit GameManager(engine::ContentFaults& faults) : faults_(&faults) {}
 
-    // Stores the save data and the presets, then loads the main scene behind the loading screen.
+    // Stores the save data and the presets, then loads the main scene behind the loading screen. A
+    // level's pay still held without its clear is taken back first: that level is played again.
     static void ReloadMainScene();
     // True when the next new level's index is past the end of the level list.
     static bool IsReachedMaxLevel();

@@ -1,11 +1,24 @@
 #include "game/frame/SaveDataManager.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
 #include "engine/platform/Logger.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/SaveDataRepair.h"
 #include "game/frame/SaveRecordReader.h"
 
 namespace game {
+namespace {
+
+// Coins are counted in int32 like the rest of the record; no sum wraps the purse round.
+int32_t AddCoins(int32_t purse, int64_t coins) {
+    return static_cast<int32_t>(std::clamp<int64_t>(
+        int64_t{purse} + coins, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
 
 void SaveDataManager::Awake() {
     SingletonBehaviour::Awake();
@@ -54,11 +67,44 @@ void SaveDataManager::Load() {
     } else {
         _saveData = SaveData{};
     }
+    heldLevelPay_ = 0;
 }
 
 engine::StoreResult SaveDataManager::Save() {
     engine::Logger::Info("SaveDataManager: Save Data");
-    return store_->Save(SaveDataKey, _saveData.ToJson());
+    SaveData stored = _saveData;
+    stored.StoredCoin = AddCoins(stored.StoredCoin, -int64_t{heldLevelPay_});
+    return Remember(store_->Save(SaveDataKey, stored.ToJson()), saveDataFailure_, SaveDataKey);
+}
+
+engine::StoreResult SaveDataManager::Remember(engine::StoreResult result, std::string& failure,
+                                              const char* key) {
+    if (!result) {
+        failure = result.error;
+    } else if (!failure.empty()) {
+        engine::Log::Info("SaveDataManager: \"{}\" is saved again", key);
+        failure.clear();
+    }
+    return result;
+}
+
+const std::string& SaveDataManager::SaveFailure() const {
+    return saveDataFailure_.empty() ? presetSaveDataFailure_ : saveDataFailure_;
+}
+
+void SaveDataManager::AddLevelPay(int32_t coins) {
+    const int32_t before = _saveData.StoredCoin;
+    _saveData.StoredCoin = AddCoins(before, coins);
+    heldLevelPay_ = AddCoins(heldLevelPay_, int64_t{_saveData.StoredCoin} - before);
+}
+
+void SaveDataManager::CommitLevelPay() {
+    heldLevelPay_ = 0;
+}
+
+void SaveDataManager::WithdrawLevelPay() {
+    _saveData.StoredCoin = AddCoins(_saveData.StoredCoin, -int64_t{heldLevelPay_});
+    heldLevelPay_ = 0;
 }
 
 engine::StoreResult SaveDataManager::DeleteAll() {
@@ -78,7 +124,8 @@ void SaveDataManager::LoadPresetData() {
 
 engine::StoreResult SaveDataManager::SavePresetData() {
     engine::Logger::Info("SaveDataManager: Save Preset Data");
-    return store_->Save(PresetSaveDataKey, _presetSaveData.ToJson());
+    return Remember(store_->Save(PresetSaveDataKey, _presetSaveData.ToJson()), presetSaveDataFailure_,
+                    PresetSaveDataKey);
 }
 
 engine::StoreResult SaveDataManager::DeleteAllPresetData() {

@@ -1,7 +1,14 @@
 // Owns the player's records, SaveData and PresetSaveData, for the whole process: loads them from
 // the save store when it is created and writes them back when the main scene is reloaded, when the
 // application is paused and when it quits. Nothing else touches the save store.
+//
+// A level's pay and its clear reach the store together: the coins a level's end pays show in Data
+// at once, but until the clear they are held back from every save, so that a stop in the
+// celebration cannot keep the pay of a level the next start plays (and pays) again.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "engine/platform/SaveStore.h"
 #include "engine/platform/StoreResult.h"
@@ -36,6 +43,19 @@ public:
     engine::StoreResult SavePresetData();
     engine::StoreResult DeleteAllPresetData();
 
+    // Why the latest save of a record failed, while that record's last save failed: the disk then
+    // holds older progress than the game shows. Empty once every record's last save went through.
+    const std::string& SaveFailure() const;
+
+    // Adds a level's pay to StoredCoin (without wrapping round), held back from the stored record
+    // until CommitLevelPay.
+    void AddLevelPay(int32_t coins);
+    // The level is cleared: its held pay is stored with the clear from now on.
+    void CommitLevelPay();
+    // The level ends without its clear (it will be played again): its held pay is taken back.
+    void WithdrawLevelPay();
+    int32_t HeldLevelPay() const { return heldLevelPay_; }
+
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
@@ -45,10 +65,15 @@ private:
     // The stored document under the key when it is an object; nothing otherwise.
     std::optional<nlohmann::json> LoadObject(const char* key);
     void SaveBoth();
+    // Keeps the outcome of a save of `failure`'s record, with a line in the log when it changes.
+    engine::StoreResult Remember(engine::StoreResult result, std::string& failure, const char* key);
 
     engine::SaveStore* store_;
     SaveData _saveData;
     PresetSaveData _presetSaveData;
+    int32_t heldLevelPay_ = 0;
+    std::string saveDataFailure_;
+    std::string presetSaveDataFailure_;
 };
 
 }  // namespace game

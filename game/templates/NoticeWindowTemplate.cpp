@@ -5,6 +5,7 @@
 #include "game/templates/EnterDoorTextTemplate.h"
 #include "game/templates/InterfaceKit.h"
 #include "game/templates/PraiseTextTemplate.h"
+#include "game/templates/SaveFailureBannerTemplate.h"
 #include "game/ui/play/NoticeWindowHandler.h"
 
 namespace game {
@@ -23,6 +24,7 @@ const engine::ObjectTemplate& NoticeWindowTemplate() {
         }
         engine::RectTransform& safeArea = kit::AddFill(root, "SafeArea");
         safeArea.SetOffsets({0.0f, SafeBottom}, {0.0f, -SafeTop});
+        AddSaveFailureBanner(safeArea.GetSceneObject());
         root.AddComponent<NoticeWindowHandler>(PraiseTextTemplate(), EnterDoorTextTemplate());
     });
     return window;

@@ -1,6 +1,6 @@
 // The notice window's tree: a safe area stretched over the screen inside the notch and banner
-// margins, and the NoticeWindowHandler with the praise and door-banner templates. Nothing in it is
-// a raycast target, so it never stops the steering finger.
+// margins, holding the banner of a failed save, and the NoticeWindowHandler with the praise and
+// door-banner templates. Nothing in it is a raycast target, so it never stops the steering finger.
 #pragma once
 
 #include "engine/scene/ObjectTemplate.h"

@@ -142,6 +142,8 @@ void ResultWindowHandler::OnDestroy() { InGameEvents::Dispose(this); }
 void ResultWindowHandler::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::CoinPicked) {
         ++_pickedCoinCount;
+    } else if (eventType == GameEventType::LevelClear) {
+        _isLevelCleared = true;
     }
 }
 
@@ -161,7 +163,13 @@ void ResultWindowHandler::OnFinishedEndGame(int32_t coinMultiplier) {
     _coinMultiplierInEndGame = coinMultiplier;
     _isEndGameFinished = true;
     const int32_t reward = ClampCoins(int64_t{coinMultiplier} * _pickedCoinCount);
-    AddStoredCoins(reward);
+    // The coins show at once; the record takes them with the clear (see SaveDataManager).
+    if (SaveDataManager* saves = SaveDataManager::Instance()) {
+        saves->AddLevelPay(reward);
+        if (_isLevelCleared) {
+            saves->CommitLevelPay();
+        }
+    }
     if (_storedCoinArea) {
         _storedCoinArea->Refresh();
     }
@@ -234,8 +242,8 @@ void ResultWindowHandler::WindowDidAppear() {
         RunDelayed(ProgressDelay, [this, from, to] {
             GetRuntime()
                 .Tweens()
-                .To<int>([from] { return from; }, [this](const int& percent) { SetGiftProgress(percent); }, to,
-                         ProgressSeconds)
+                .To<int>([from] { return from; }, [this](const int& percent) { SetGiftProgress(percent); },
+                         to, ProgressSeconds)
                 .SetEase(engine::Ease::OutCubic)
                 .SetTarget(*this)
                 .OnComplete([this, to] {

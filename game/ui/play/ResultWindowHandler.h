@@ -55,7 +55,8 @@ public:
     ResultWindowHandler() = default;
     explicit ResultWindowHandler(Parts parts);
 
-    // The end run is over: pays the level's coins times `coinMultiplier` into the save data.
+    // The end run is over: pays the level's coins times `coinMultiplier` into the save data, where
+    // they are stored with the level's clear.
     void OnFinishedEndGame(int32_t coinMultiplier);
 
     void WindowWillAppear() override;
@@ -115,6 +116,7 @@ private:
     int32_t _toSkinProgressValue = 0;
     bool _existsUnlockableSkin = false;
     bool _isEndGameFinished = false;
+    bool _isLevelCleared = false;
     // Either button, once pressed, is the player's answer: a second press or a video coming
     // available again must not pay or reload twice.
     bool isRewardChosen_ = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,74 @@ TEST_F(SaveDataManagerTest, DeleteAllThenLoadStartsANewRecordAndThePresetsStay) 
     ASSERT_TRUE(manager.DeleteAllPresetData());
     manager.LoadPresetData();
     EXPECT_EQ(manager.PresetData(), PresetSaveData{});
+}
+
+// A directory where the store writes a record's temporary file fails every save of that record, even
+// for a user whom no permission stops (tests may run as root).
+void BlockSaves(const std::filesystem::path& folder, const char* key, bool blocked) {
+    const std::filesystem::path temporary = folder / (std::string(key) + ".json.tmp");
+    if (blocked) {
+        std::filesystem::create_directories(temporary);
+    } else {
+        std::filesystem::remove(temporary);
+    }
+}
+
+TEST_F(SaveDataManagerTest, AFailedSaveOfEitherRecordIsKeptUntilThatRecordIsSavedAgain) {
+    SaveDataManager& manager = AddManager();
+    runtime_.Step();
+    manager.Data().StoredCoin = 40;
+    runtime_.SendApplicationPause(true);
+    EXPECT_THAT(manager.SaveFailure(), ::testing::IsEmpty());
+
+    for (const char* key : {SaveDataManager::SaveDataKey, SaveDataManager::PresetSaveDataKey}) {
+        SCOPED_TRACE(key);
+        const int32_t stored = manager.Data().StoredCoin;
+        BlockSaves(folder_.Path(), key, true);
+        manager.Data().StoredCoin += 50;
+        runtime_.SendApplicationPause(true);
+        EXPECT_THAT(manager.SaveFailure(), ::testing::HasSubstr(std::string(key) + ".json"));
+        const bool progressBlocked = std::string(key) == SaveDataManager::SaveDataKey;
+        EXPECT_EQ(Stored("SaveData")["StoredCoin"], progressBlocked ? stored : stored + 50)
+            << "a record that cannot be saved stays whole";
+        runtime_.SendApplicationPause(false);
+        EXPECT_THAT(manager.SaveFailure(), ::testing::Not(::testing::IsEmpty())) << "resuming stores nothing";
+
+        BlockSaves(folder_.Path(), key, false);
+        runtime_.SendApplicationPause(true);
+        EXPECT_THAT(manager.SaveFailure(), ::testing::IsEmpty());
+        EXPECT_EQ(Stored("SaveData")["StoredCoin"], stored + 50);
+    }
+}
+
+TEST_F(SaveDataManagerTest, ALevelsPayIsHeldFromTheRecordUntilItsClearAndTakenBackWithoutOne) {
+    struct PayCase {
+        const char* name;
+        int32_t purse;
+        int32_t pay;
+        int32_t shown;
+    };
+    constexpr int32_t Most = std::numeric_limits<int32_t>::max();
+    SaveDataManager& manager = AddManager();
+    runtime_.Step();
+    for (const PayCase& pay :
+         {PayCase{"a plain pay", 100, 36, 136}, PayCase{"a pay past the most", Most - 5, 36, Most}}) {
+        SCOPED_TRACE(pay.name);
+        manager.Data().StoredCoin = pay.purse;
+        manager.AddLevelPay(pay.pay);
+        EXPECT_EQ(manager.Data().StoredCoin, pay.shown) << "the coins show at once";
+        ASSERT_TRUE(manager.Save());
+        EXPECT_EQ(Stored("SaveData")["StoredCoin"], pay.purse) << "a save before the clear stores no pay";
+
+        manager.CommitLevelPay();
+        ASSERT_TRUE(manager.Save());
+        EXPECT_EQ(Stored("SaveData")["StoredCoin"], pay.shown);
+
+        manager.AddLevelPay(pay.pay);
+        manager.WithdrawLevelPay();
+        EXPECT_EQ(manager.Data().StoredCoin, pay.shown) << "a level left without its clear keeps no pay";
+        EXPECT_EQ(manager.HeldLevelPay(), 0);
+    }
 }
 
 }  // namespace

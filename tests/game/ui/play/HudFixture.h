@@ -41,7 +41,8 @@ public:
                                    "InGame/Praise/Stronger,Stronger!\n"
                                    "InGame/Praise/SuperPower,Super Power!\n"
                                    "InGame/Praise/NiceHit,Nice Hit!\n"
-                                   "InGame/Praise/SuperHero,Super Hero!\n");
+                                   "InGame/Praise/SuperHero,Super Hero!\n"
+                                   "InGame/Notice/SaveFailed,Not saved\n");
         engine::Localization::SetCurrent(engine::Localization::Load(file));
     }
     ~TermsGuard() { engine::Localization::SetCurrent(before_); }

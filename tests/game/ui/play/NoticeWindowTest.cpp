@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/course/EnterDoorText.h"
 #include "game/frame/InGameEvents.h"
 #include "game/ui/play/PraiseText.h"
+#include "game/ui/play/SaveFailureBanner.h"
 #include "tests/game/ui/play/HudFixture.h"
 
 namespace game::testing {
@@ -29,6 +31,25 @@ protected:
     }
     static std::string TextOf(engine::SceneObject& notice) {
         return notice.GetComponentInChildren<engine::TextLabel>(true)->Text();
+    }
+    static SaveFailureBanner& BannerOf(engine::SceneObject& window) {
+        return *Find(window, "SaveFailureBanner")->GetComponent<SaveFailureBanner>();
+    }
+    // A directory where the store writes its temporary file fails every save of the record, even
+    // for a user whom no permission stops; removing it lets saves through again.
+    void BlockSaves(bool blocked) {
+        const std::filesystem::path temporary = data.Path() / "SaveData.json.tmp";
+        if (blocked) {
+            std::filesystem::create_directories(temporary);
+        } else {
+            std::filesystem::remove(temporary);
+        }
+    }
+    // The application goes to the background, which saves, and comes back.
+    void PauseAndResume() {
+        runtime->SendApplicationPause(true);
+        runtime->SendApplicationPause(false);
+        Step();
     }
 };
 
@@ -99,6 +120,32 @@ TEST_F(NoticeWindowTest, NoticesNeverStopAFinger) {
     for (engine::SceneObject* notice : {Notices("PraiseText").front(), Notices("EnterDoorText").front()}) {
         EXPECT_FALSE(events.IsPointerOverInterface(ScreenCenter(*notice))) << notice->Name();
     }
+}
+
+TEST_F(NoticeWindowTest, AFailedSaveShowsItsBannerUntilASaveGoesThrough) {
+    StartWindows(4);
+    SaveFailureBanner& banner = BannerOf(*noticeWindow);
+    EXPECT_FALSE(banner.IsShown());
+
+    BlockSaves(true);
+    PauseAndResume();
+    EXPECT_TRUE(banner.IsShown()) << "the player comes back to a game whose progress is not on the disk";
+    EXPECT_EQ(Part<engine::TextLabel>(*noticeWindow, "SaveFailureText").Text(), "Not saved");
+    EXPECT_FALSE(engine::EventSystem::Current()->IsPointerOverInterface(
+        ScreenCenter(*Find(*noticeWindow, "SaveFailureStrip"))))
+        << "the banner never stops the steering finger";
+
+    // The main scene's next build (a reload saves first) shows it from its first frame.
+    {
+        engine::Runtime::BuildScope scope(*runtime);
+        NoticeWindowTemplate().Build(AddWindowRoot(Ui(), "NextNoticeWindow", false));
+    }
+    Step();
+    EXPECT_TRUE(BannerOf(*Find(Ui(), "NextNoticeWindow")).IsShown());
+
+    BlockSaves(false);
+    PauseAndResume();
+    EXPECT_FALSE(banner.IsShown());
 }
 
 }  // namespace

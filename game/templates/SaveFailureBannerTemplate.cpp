@@ -1,0 +1,31 @@
+#include "game/templates/SaveFailureBannerTemplate.h"
+
+#include "engine/platform/Localization.h"
+#include "game/templates/InterfaceKit.h"
+#include "game/templates/InterfaceStyle.h"
+#include "game/ui/play/SaveFailureBanner.h"
+
+namespace game {
+namespace {
+
+// Below the HUD's level bar and coin counter, above the praise words.
+constexpr engine::Vec2 StripPosition{0.0f, -230.0f};
+constexpr engine::Vec2 StripSize{920.0f, 110.0f};
+
+}  // namespace
+
+void AddSaveFailureBanner(engine::SceneObject& parent) {
+    engine::SceneObject& root = kit::AddFill(parent, "SaveFailureBanner").GetSceneObject();
+    engine::Image& strip = kit::AddPanel(
+        root, "SaveFailureStrip", {.anchor = {0.5f, 1.0f}, .position = StripPosition, .size = StripSize},
+        style::Red, style::CornerRadius);
+    kit::AddLabel(strip.GetSceneObject(), "SaveFailureText",
+                  {.size = {StripSize.x - 60.0f, StripSize.y - 20.0f}},
+                  engine::Localization::Current().GetTranslation("InGame/Notice/SaveFailed"),
+                  {.fontSize = style::BodyFontSize, .shrinksToFit = true});
+    engine::SceneObject& panel = strip.GetSceneObject();
+    panel.SetActive(false);
+    root.AddComponent<SaveFailureBanner>(panel);
+}
+
+}  // namespace game
