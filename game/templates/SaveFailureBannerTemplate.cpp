@@ -8,9 +8,10 @@
 namespace game {
 namespace {
 
-// Below the HUD's level bar and coin counter, above the praise words.
-constexpr engine::Vec2 StripPosition{0.0f, -230.0f};
-constexpr engine::Vec2 StripSize{920.0f, 110.0f};
+// The strip's top edge: just below the HUD's level bar, and short enough to end above the praise
+// words.
+constexpr engine::Vec2 StripPosition{0.0f, -175.0f};
+constexpr engine::Vec2 StripSize{900.0f, 90.0f};
 
 }  // namespace
 
