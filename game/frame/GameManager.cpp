@@ -209,7 +209,6 @@ void GameManager::OnLevelClear() {
         analytics->GameFinished(true, 0, LevelText(data));
     }
     data.IncrementClearCount();
-    saves->CommitLevelPay();
     data.CurrentLevelName.clear();
     data.IncrementNextLevelIndex();
     if (IsReachedMaxLevel()) {

@@ -143,7 +143,11 @@ void ResultWindowHandler::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::CoinPicked) {
         ++_pickedCoinCount;
     } else if (eventType == GameEventType::LevelClear) {
+        // The game flow stores the clear in this same dispatch: the pay goes with it.
         _isLevelCleared = true;
+        if (SaveDataManager* saves = SaveDataManager::Instance()) {
+            saves->CommitLevelPay();
+        }
     }
 }
 
