@@ -19,16 +19,34 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
+// A read-only lock file still takes a lock.
+int OpenLockFile(const std::filesystem::path& file) {
+    // Not blocking and not followed: whatever sits in the lock file's place must not hold the
+    // start up or lead the game to open something else.
+    constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) {
+        return fd;
+    }
+    return ::open(file.c_str(), O_RDONLY | kFlags);
+}
+
 }  // namespace
 
 DataFolderLock::DataFolderLock(std::filesystem::path folder) : folder_(std::move(folder)) {
     const std::filesystem::path file = folder_ / FileName;
-    // Not blocking and not followed: whatever sits in the lock file's place must not hold the
-    // start up or lead the game to open something else.
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
+    fd_ = OpenLockFile(file);
     if (fd_ < 0) {
-        throw std::runtime_error(
-            fmt::format("lock file {} cannot be opened: {}", file.string(), Reason(errno)));
+        const int error = errno;
+        if (error != ENOENT && error != EACCES && error != EROFS) {
+            throw std::runtime_error(
+                fmt::format("lock file {} cannot be opened: {}", file.string(), Reason(error)));
+        }
+        // A folder the game cannot write to: nothing can be saved there, so it plays on (its saves
+        // report their failure) without the lock.
+        Log::Warning("data folder {} cannot be locked: {} cannot be made ({})", folder_.string(),
+                     file.string(), Reason(error));
+        return;
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {

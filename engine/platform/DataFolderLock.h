@@ -20,8 +20,9 @@ public:
     static constexpr const char* FileName = "ironstack.lock";
 
     // Throws DataFolderInUse when another process holds the folder, std::runtime_error (naming the
-    // lock file) when the lock file cannot be made. On a file system without locks it warns and
-    // goes on unlocked.
+    // lock file) when what is in the lock file's place cannot be used (a FIFO, a folder, a link).
+    // In a folder the game cannot write to, or on a file system without locks, it warns and goes on
+    // unlocked.
     explicit DataFolderLock(std::filesystem::path folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

@@ -47,5 +47,18 @@ TEST(DataFolderLockTest, ALockFileThatIsNotARegularFileStopsTheStartWithoutWaiti
     }
 }
 
+// The game still plays from a folder it cannot write to (its saves report that they failed); the
+// lock must not be what stops it.
+TEST(DataFolderLockTest, AFolderTheGameCannotWriteToIsNotRefused) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    }
+    testing::TempFolder folder;
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_NO_THROW(DataFolderLock lock(folder.Path()));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+}
+
 }  // namespace
 }  // namespace engine
