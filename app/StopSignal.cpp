@@ -1,5 +1,7 @@
 #include "app/StopSignal.h"
 
+#include <signal.h>
+
 #include <csignal>
 
 namespace app {
@@ -11,11 +13,20 @@ extern "C" void RequestStop(int) {
     stopRequested = 1;
 }
 
+void Listen(int signalNumber) {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a call blocked when the stop comes returns (EINTR) instead of waiting on.
+    action.sa_flags = 0;
+    sigaction(signalNumber, &action, nullptr);
+}
+
 }  // namespace
 
 void ListenForStopSignals() {
-    std::signal(SIGTERM, RequestStop);
-    std::signal(SIGINT, RequestStop);
+    Listen(SIGTERM);
+    Listen(SIGINT);
 }
 
 bool StopRequested() {

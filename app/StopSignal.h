@@ -1,5 +1,6 @@
 // The system asking the game to stop (SIGTERM, SIGINT): noted by a signal handler, read by the loops
-// between frames, so that a stop ends the run in order and the player's records are stored.
+// between frames, so that a stop ends the run in order and the player's records are stored. A call
+// blocked when the stop comes is not restarted, so that no wait outlasts the stop.
 #pragma once
 
 namespace app {

@@ -18,6 +18,7 @@
 #include "app/autoplay/AutoplaySession.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Window.h"
+#include "engine/platform/DataFolderLock.h"
 #include "game/frame/Application.h"
 #include "game/scenes/GameHost.h"
 
@@ -72,7 +73,15 @@ int RunWindowed(const AppOptions& options) {
     ApplyWindowScreen(window);
 
     SdlRumble rumble;
-    const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Interactive);
+    std::unique_ptr<game::GameHost> host;
+    try {
+        host = StartGame(options, engine::AdvertPolicy::Interactive);
+    } catch (const engine::DataFolderInUse& inUse) {
+        // A player who opened the game twice looks at the window, not at a terminal.
+        engine::Log::Error("ironstack: {}", inUse.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Iron Stack", inUse.what(), window.Handle());
+        return 1;
+    }
     host->Services().Haptics().SetDevice(&rumble);
     SdlEventTranslator events(host->Input(), window, &rumble);
     // Made after the translator, the bot's finger is the input's source and the mouse stays out.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -28,7 +29,9 @@ struct FileRead {
 };
 
 FileRead ReadWholeFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a FIFO put in the record's place would wait for a writer that never
+    // comes. A symbolic link is followed; what it leads to must be a regular file all the same.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             return {FileRead::Outcome::Absent, {}, {}};
@@ -86,13 +89,45 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// Each process writes a temporary of its own, so that two copies of the game on one folder can
+// never write into each other's.
+std::filesystem::path TemporaryOf(const std::filesystem::path& target) {
+    std::filesystem::path temporary = target;
+    temporary += fmt::format(".{}{}", ::getpid(), kTemporaryEnd);
+    return temporary;
+}
+
+// "<key>.json.<process>.tmp", or "<key>.json.tmp" as earlier versions named it.
+bool IsTemporaryName(std::string_view name) {
+    constexpr std::string_view kRecordEnd = ".json";
+    if (!name.ends_with(kTemporaryEnd)) {
+        return false;
+    }
+    name.remove_suffix(kTemporaryEnd.size());
+    const std::size_t recordEnd = name.rfind(kRecordEnd);
+    if (recordEnd == std::string_view::npos || !IsValidFileKey(name.substr(0, recordEnd))) {
+        return false;
+    }
+    std::string_view process = name.substr(recordEnd + kRecordEnd.size());
+    if (process.empty()) {
+        return true;
+    }
+    if (process.front() != '.' || process.size() == 1) {
+        return false;
+    }
+    process.remove_prefix(1);
+    return std::all_of(process.begin(), process.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Empty on success, else the reason. The target is untouched unless the whole text reached the disk.
 std::string WriteAtomically(const std::filesystem::path& target, std::string_view text) {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    // A temporary left by a crash is stale; remove it rather than trust its permissions.
+    const std::filesystem::path temporary = TemporaryOf(target);
+    // A temporary of this name is left by a crashed process that had the same number: stale.
+    // Remove it rather than trust its permissions.
     ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         return "cannot create " + temporary.string() + ": " + Reason(errno);
     }
@@ -194,6 +229,19 @@ std::optional<nlohmann::json> SaveStore::Load(std::string_view key) {
     } catch (const ContentError& fault) {
         SetAside(key, fault.PathAndDetail());
         return std::nullopt;
+    }
+}
+
+void SaveStore::RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        std::error_code kind;
+        if (IsTemporaryName(path.filename().string()) && entry->is_regular_file(kind) &&
+            ::unlink(path.c_str()) != 0) {
+            Log::Warning("SaveStore: leftover {} cannot be removed: {}", path.string(), Reason(errno));
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 // Records of the player's data, one JSON document per key, stored as <key>.json in the data
-// folder. A save writes <key>.json.tmp, flushes it to disk and renames it over the record, so a
-// crash at any moment leaves the old record or the new one, never half of one. A record that
-// cannot be read is kept aside under a new name (never over an earlier one) with a warning, and
-// the caller starts a new record.
+// folder. A save writes <key>.json.<process>.tmp, flushes it to disk and renames it over the
+// record, so a crash at any moment leaves the old record or the new one, never half of one. A
+// record that cannot be read, or that is not a regular file (a FIFO, a folder, a device), is kept
+// aside under a new name (never over an earlier one) with a warning, and the caller starts a new
+// record. Reading never waits on what sits in a record's place.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,10 @@ public:
     // For a caller whose own checks reject a loaded record: keeps it aside as an unreadable one is,
     // so that the next save does not overwrite what the player had.
     StoreResult SetAside(std::string_view key, std::string_view reason);
+
+    // Removes the temporaries that crashed saves left in the folder. Only for the one process that
+    // holds the folder (see DataFolderLock): another one's save in progress would fail.
+    static void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 private:
     StoreResult CheckKey(std::string_view key) const;

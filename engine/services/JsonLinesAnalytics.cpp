@@ -1,9 +1,12 @@
 #include "engine/services/JsonLinesAnalytics.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -21,15 +24,41 @@ std::string UtcNow() {
 
 // A run killed in the middle of a report can leave a line without its end; the next report must
 // not be glued onto it, or both lines are lost to a reader.
-bool EndsWithNewline(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream || stream.tellg() <= 0) {
-        return true;
-    }
-    stream.seekg(-1, std::ios::end);
+bool EndsWithNewline(int fd, off_t size) {
     char last = '\n';
-    stream.get(last);
-    return last == '\n';
+    return size <= 0 || ::pread(fd, &last, 1, size - 1) != 1 || last == '\n';
+}
+
+// Empty on success, else the reason.
+std::string AppendLine(const std::filesystem::path& file, std::string line) {
+    // Not blocking: a FIFO in the file's place would hold the game until a reader came.
+    const int fd =
+        ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return std::generic_category().message(errno);
+    }
+    std::string failure;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        failure = std::generic_category().message(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        failure = "it is not a regular file";
+    } else {
+        if (!EndsWithNewline(fd, info.st_size)) {
+            line.insert(line.begin(), '\n');
+        }
+        // One write of the whole line in append mode, so that the line lands in one piece.
+        const ssize_t written = ::write(fd, line.data(), line.size());
+        if (written < 0) {
+            failure = std::generic_category().message(errno);
+        } else if (static_cast<std::size_t>(written) != line.size()) {
+            failure = "the disk took only part of it";
+        }
+    }
+    if (::close(fd) != 0 && failure.empty()) {
+        failure = std::generic_category().message(errno);
+    }
+    return failure;
 }
 
 }  // namespace
@@ -57,15 +86,8 @@ void JsonLinesAnalytics::Append(nlohmann::json report) {
                      error.message());
         return;
     }
-    if (!EndsWithNewline(file_)) {
-        line.insert(line.begin(), '\n');
-    }
-    // One write of the whole line in append mode, so that the line lands in one piece.
-    std::ofstream stream(file_, std::ios::binary | std::ios::app);
-    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-    stream.close();
-    if (!stream) {
-        Log::Warning("{}: analytics report dropped, the file cannot be written", file_.string());
+    if (const std::string failure = AppendLine(file_, std::move(line)); !failure.empty()) {
+        Log::Warning("{}: analytics report dropped: {}", file_.string(), failure);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/ContentError.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/Logger.h"
 #include "engine/services/AdvertOverlay.h"
@@ -39,11 +40,22 @@ void LoadTerms(const std::filesystem::path& contentFolder, engine::ContentFaults
     }
 }
 
+// Locked before anything reads the records, so that a second copy leaves them untouched.
+engine::DataFolderLock LockDataFolder(const std::filesystem::path& given) {
+    const engine::DataFolderLocation location =
+        engine::LocateDataFolder(given.empty() ? std::nullopt : std::optional(given));
+    if (!location) {
+        throw std::runtime_error(location.error);
+    }
+    return engine::DataFolderLock(location.folder);
+}
+
 }  // namespace
 
-GameHost::GameHost(GameHostOptions options) {
+GameHost::GameHost(GameHostOptions options) : dataFolderLock_(LockDataFolder(options.dataFolder)) {
+    engine::SaveStore::RemoveLeftoverTemporaries(dataFolderLock_.Folder());
     engine::ServicesOptions services = options.services;
-    services.dataFolder = options.dataFolder;
+    services.dataFolder = dataFolderLock_.Folder();
     services_ = std::make_unique<engine::Services>(services);
     resources_ = std::make_unique<engine::ResourceStore>(options.contentFolder / "settings");
     saves_ = std::make_unique<engine::SaveStore>(services_->DataFolder());

@@ -1,8 +1,9 @@
 // The game without a window: the entry that the app and the end-to-end tests share. It makes the
 // publisher services, the stores, a runtime with a fixed frame step and its input, registers the
-// game's scenes and starts at "Launch", running frames until "Main" holds its managers. The terms
-// table and the advert overlay are set up once per host, before the first scene. Content that
-// cannot be used (the terms table, a settings asset, a level file) is collected in Faults().
+// game's scenes and starts at "Launch", running frames until "Main" holds its managers. It holds
+// the data folder's lock for its whole life (one game per data folder). The terms table and the
+// advert overlay are set up once per host, before the first scene. Content that cannot be used
+// (the terms table, a settings asset, a level file) is collected in Faults().
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/ContentFaults.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/ResourceStore.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/scene/Runtime.h"
@@ -47,7 +49,8 @@ struct GameHostOptions {
 
 class GameHost {
 public:
-    // Throws std::runtime_error, with the reason, when the data folder cannot be found or made.
+    // Throws std::runtime_error, with the reason, when the data folder cannot be found or made,
+    // and engine::DataFolderInUse when another copy of the game holds it.
     explicit GameHost(GameHostOptions options = {});
     ~GameHost();
     GameHost(const GameHost&) = delete;
@@ -70,7 +73,8 @@ public:
 
 private:
     // Destroyed in reverse: the input before the runtime, the runtime before the stores, the
-    // services and the faults that its behaviours use.
+    // services and the faults that its behaviours use, the folder's lock after every store.
+    engine::DataFolderLock dataFolderLock_;
     engine::ContentFaults faults_;
     std::unique_ptr<engine::Services> services_;
     std::unique_ptr<engine::ResourceStore> resources_;

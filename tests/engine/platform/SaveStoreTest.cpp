@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -25,6 +31,10 @@ protected:
         return names;
     }
     std::filesystem::path File(const std::string& name) const { return folder_.Path() / name; }
+    // Where this process writes a record before renaming it into place.
+    std::filesystem::path OwnTemporary(const std::string& key) const {
+        return File(key + ".json." + std::to_string(getpid()) + ".tmp");
+    }
 
     testing::TempFolder folder_;
     SaveStore store_{folder_.Path()};
@@ -58,15 +68,97 @@ TEST_F(SaveStoreTest, CreatesAMissingFolderOnSave) {
 
 TEST_F(SaveStoreTest, WriteInterruptedBeforeTheRenameKeepsThePreviousRecord) {
     ASSERT_TRUE(store_.Save("SaveData", record_));
-    // What a crash halfway through the next save leaves behind.
-    WriteText(File("SaveData.json.tmp"), R"({"ClearCount": 4, "Pla)");
+    // What a crash halfway through the next save leaves behind, in this process's name or another's.
+    WriteText(OwnTemporary("SaveData"), R"({"ClearCount": 4, "Pla)");
+    WriteText(File("SaveData.json.1.tmp"), R"({"ClearCount": 5, "Pla)");
 
     EXPECT_EQ(store_.Load("SaveData"), record_);
     const json next = {{"ClearCount", 4}};
     ASSERT_TRUE(store_.Save("SaveData", next));
     EXPECT_EQ(store_.Load("SaveData"), next);
-    EXPECT_THAT(FileNames(), ::testing::ElementsAre("SaveData.json"));
+    EXPECT_THAT(FileNames(), ::testing::ElementsAre("SaveData.json", "SaveData.json.1.tmp"));
     EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(SaveStoreTest, LeftoverTemporariesAreRemovedAndNothingElse) {
+    const std::vector<std::string> leftovers = {"SaveData.json.tmp", "SaveData.json.4242.tmp",
+                                                "Preferences.json.7.tmp"};
+    const std::vector<std::string> others = {"SaveData.json", "notes.tmp", "SaveData.json.x.tmp",
+                                             "Save.Data.json.1.tmp", "SaveData.json..tmp"};
+    for (const std::string& name : leftovers) {
+        WriteText(File(name), "{");
+    }
+    for (const std::string& name : others) {
+        WriteText(File(name), "{}");
+    }
+    // A folder is nobody's temporary, whatever its name.
+    std::filesystem::create_directory(File("PresetSaveData.json.9.tmp"));
+
+    SaveStore::RemoveLeftoverTemporaries(folder_.Path());
+    EXPECT_THAT(FileNames(), ::testing::UnorderedElementsAre(
+                                 "SaveData.json", "notes.tmp", "SaveData.json.x.tmp", "Save.Data.json.1.tmp",
+                                 "SaveData.json..tmp", "PresetSaveData.json.9.tmp"));
+    EXPECT_TRUE(log_.Lines().empty());
+}
+
+// Two processes saving the same record at once (two copies of the game on one folder) each write
+// a temporary of their own: neither removes or renames the other's, so every save lands whole.
+TEST_F(SaveStoreTest, TwoProcessesSavingAtOnceNeverSpoilEachOthersSaves) {
+    constexpr int kSaves = 300;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Log::SetConsoleEnabled(false);
+        SaveStore store(folder_.Path());
+        for (int save = 0; save < kSaves; ++save) {
+            if (!store.Save("SaveData", json{{"Writer", "child"}, {"Save", save}})) {
+                _exit(1);
+            }
+        }
+        _exit(0);
+    }
+    int failed = 0;
+    for (int save = 0; save < kSaves; ++save) {
+        failed += store_.Save("SaveData", json{{"Writer", "parent"}, {"Save", save}}) ? 0 : 1;
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save of the other process failed";
+    EXPECT_EQ(failed, 0);
+    const std::optional<json> record = store_.Load("SaveData");
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["Save"], kSaves - 1);
+    EXPECT_THAT(FileNames(), ::testing::ElementsAre("SaveData.json"));
+}
+
+// What sits in a record's place may be no file at all. Reading it must not wait (a FIFO has no
+// writer) and it is kept aside like any record that cannot be read.
+TEST_F(SaveStoreTest, ARecordThatIsNotARegularFileIsKeptAsideWithoutWaiting) {
+    struct Case {
+        std::string what;
+        void (*make)(const std::filesystem::path&);
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a folder",
+         [](const std::filesystem::path& path) { std::filesystem::create_directories(path / "inside"); }},
+        {"a link to a device",
+         [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const Case& spoilt : cases) {
+        SCOPED_TRACE(spoilt.what);
+        testing::TempFolder folder;
+        SaveStore store(folder.Path());
+        const std::filesystem::path record = folder.Path() / "SaveData.json";
+        spoilt.make(record);
+
+        EXPECT_EQ(store.Load("SaveData"), std::nullopt);
+        EXPECT_TRUE(log_.Contains(LogLevel::Warning, record.string() + " cannot be used"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(record)));
+        ASSERT_TRUE(store.Save("SaveData", record_));
+        EXPECT_EQ(store.Load("SaveData"), record_);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+    }
 }
 
 TEST_F(SaveStoreTest, UnreadableRecordIsKeptAsideAndANewOneStarts) {
@@ -131,9 +223,9 @@ TEST_F(SaveStoreTest, FailedSaveKeepsThePreviousRecord) {
     ASSERT_TRUE(store_.Save("SaveData", record_));
     {
         // The temporary file cannot be made.
-        std::filesystem::create_directories(File("SaveData.json.tmp") / "in-the-way");
+        std::filesystem::create_directories(OwnTemporary("SaveData") / "in-the-way");
         EXPECT_FALSE(store_.Save("SaveData", json{{"ClearCount", 4}}));
-        std::filesystem::remove_all(File("SaveData.json.tmp"));
+        std::filesystem::remove_all(OwnTemporary("SaveData"));
     }
     {
         // The document cannot be written as JSON.

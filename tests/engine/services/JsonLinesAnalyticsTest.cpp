@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,6 +90,16 @@ TEST(JsonLinesAnalyticsFailureTest, AReportThatCannotBeWrittenIsDroppedWithAWarn
     analytics.GameStarted("1");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, (folder.Path() / "blocker" / "analytics.jsonl").string()));
     EXPECT_EQ(testing::ReadText(folder.Path() / "blocker"), "a file where the folder should be");
+}
+
+TEST(JsonLinesAnalyticsFailureTest, AFifoInPlaceOfTheFileDropsTheReportWithoutWaiting) {
+    testing::TempFolder folder;
+    JsonLinesAnalytics analytics(folder.Path());
+    ASSERT_EQ(mkfifo(analytics.FilePath().c_str(), 0644), 0);
+    LogCapture log;
+    analytics.GameStarted("1");
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, analytics.FilePath().string() + ": analytics report dropped"));
 }
 
 }  // namespace
