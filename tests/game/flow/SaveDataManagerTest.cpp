@@ -126,7 +126,7 @@ TEST_F(SaveDataManagerTest, DeleteAllThenLoadStartsANewRecordAndThePresetsStay) 
     SaveDataManager& manager = AddManager();
     runtime_.Step();
     manager.Data().StoredCoin = 999999;
-    manager.PresetData().AddDebugPreset("Dusk", DebugSettingsRecord(json{{"EnableFog", true}}));
+    manager.PresetData().AddDebugPreset("Dusk", DebugSettings{.EnableFog = true});
     ASSERT_TRUE(manager.Save());
     ASSERT_TRUE(manager.SavePresetData());
 
