@@ -373,19 +373,21 @@ void Runtime::ThrowBuildFault() {
 void Runtime::EndBuild() {
     auto pending = std::move(pendingLifecycle_);
     pendingLifecycle_.clear();
-    for (std::size_t next = 0; next < pending.size(); ++next) {
-        SceneObject* object = pending[next].Get();
-        if (!object) {
-            continue;
+    // One object's failing hook does not keep the others asleep; the first fault goes on.
+    std::exception_ptr fault;
+    for (const Ref<SceneObject>& ref : pending) {
+        if (SceneObject* object = ref.Get()) {
+            try {
+                object->RefreshLifecycle();
+            } catch (...) {
+                if (!fault) {
+                    fault = std::current_exception();
+                }
+            }
         }
-        try {
-            object->RefreshLifecycle();
-        } catch (...) {
-            // The objects after the one that threw still wait for their turn.
-            pendingLifecycle_.insert(pendingLifecycle_.begin(),
-                                     pending.begin() + static_cast<std::ptrdiff_t>(next) + 1, pending.end());
-            throw;
-        }
+    }
+    if (fault) {
+        std::rethrow_exception(fault);
     }
 }
 
