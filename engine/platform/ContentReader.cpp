@@ -1,9 +1,9 @@
 #include "engine/platform/ContentReader.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -60,6 +60,119 @@ std::string ParseErrorDetail(const json::parse_error& error) {
     }
     return std::string(text);
 }
+
+// Builds the document from the parser's events. nlohmann's own callback parser rescans the
+// parent container after every object it closes, which makes wide documents quadratic; this
+// builder does constant work per event apart from the insertion into the object's own map,
+// which is also where a repeated field shows.
+class DocumentBuilder {
+public:
+    DocumentBuilder(const std::string& file, std::size_t maxDepth) : file_(file), maxDepth_(maxDepth) {}
+
+    json Take() { return std::move(root_); }
+
+    bool null() { return Place(nullptr); }
+    bool boolean(bool value) { return Place(value); }
+    bool number_integer(json::number_integer_t value) { return Place(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return Place(value); }
+    bool number_float(json::number_float_t value, const std::string&) { return Place(value); }
+    bool string(std::string& value) { return Place(std::move(value)); }
+    bool binary(json::binary_t&) { return Fail("binary values are not JSON"); }
+
+    bool start_object(std::size_t) { return Open(json::object()); }
+    bool start_array(std::size_t) { return Open(json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name) {
+        Level& level = open_.back();
+        const auto [slot, added] = level.container->get_ref<json::object_t&>().try_emplace(std::move(name));
+        level.key = &slot->first;
+        level.slot = &slot->second;
+        if (!added) {
+            return Fail("field given more than once");
+        }
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string& token, const nlohmann::detail::exception& fault) {
+        if (const auto* syntax = dynamic_cast<const json::parse_error*>(&fault)) {
+            throw ContentError(file_, "", ParseErrorDetail(*syntax));
+        }
+        // The lexer reads numbers past the range of a double (1e999, a 400-digit integer) as
+        // infinity and stops there; the value is as unusable as any other bad one.
+        constexpr std::size_t kShown = 40;
+        const std::string shown = token.size() > kShown ? token.substr(0, kShown - 3) + "..." : token;
+        return Fail(fmt::format("the number {} is beyond the range of a double", shown));
+    }
+
+private:
+    struct Level {
+        json* container;
+        // The field being read when the container is an object.
+        const std::string* key = nullptr;
+        json* slot = nullptr;
+    };
+
+    // Containers below the innermost hold the element being read as their last one; the
+    // innermost array is about to receive its next.
+    std::string CurrentPath() const {
+        std::string path = "$";
+        for (std::size_t depth = 0; depth < open_.size(); ++depth) {
+            const Level& level = open_[depth];
+            if (level.container->is_object()) {
+                path += level.key ? MemberSegment(*level.key) : "";
+            } else {
+                const std::size_t size = level.container->size();
+                path += "[" + std::to_string(depth + 1 == open_.size() ? size : size - 1) + "]";
+            }
+        }
+        return path;
+    }
+
+    [[noreturn]] bool Fail(std::string detail) const {
+        throw ContentError(file_, CurrentPath(), std::move(detail));
+    }
+
+    json* Store(json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Level& level = open_.back();
+        if (level.container->is_array()) {
+            level.container->get_ref<json::array_t&>().push_back(std::move(value));
+            return &level.container->back();
+        }
+        *level.slot = std::move(value);
+        return level.slot;
+    }
+
+    bool Place(json value) {
+        Store(std::move(value));
+        return true;
+    }
+
+    bool Open(json container) {
+        if (open_.size() >= maxDepth_) {
+            Fail(fmt::format("nested more than {} deep", maxDepth_));
+        }
+        // Elements of a container never move while a child of it is open: only the innermost
+        // container grows.
+        open_.push_back({Store(std::move(container))});
+        return true;
+    }
+
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    const std::string& file_;
+    std::size_t maxDepth_;
+    json root_;
+    std::vector<Level> open_;
+};
 
 }  // namespace
 
@@ -212,76 +325,40 @@ void ContentReader::ReadScalar(std::string& value) const {
     value = node_->get<std::string>();
 }
 
-json ParseContent(std::string_view text, const std::string& file) {
-    // nlohmann keeps the last of repeated keys without a word; a repeated field in hand-edited
-    // content is almost always a mistake, so the parse tracks the path and refuses it.
-    struct Level {
-        bool object = false;
-        std::set<std::string> keys;
-        std::string segment;
-        std::size_t nextIndex = 0;
-    };
-    std::vector<Level> levels;
-    const auto path = [&levels] {
-        std::string result = "$";
-        for (const Level& level : levels) {
-            result += level.segment;
-        }
-        return result;
-    };
-    const auto startElement = [&levels] {
-        if (!levels.empty() && !levels.back().object) {
-            levels.back().segment = "[" + std::to_string(levels.back().nextIndex++) + "]";
-        }
-    };
-    const json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-            case json::parse_event_t::array_start:
-                startElement();
-                levels.push_back({event == json::parse_event_t::object_start, {}, {}, 0});
-                break;
-            case json::parse_event_t::key: {
-                Level& level = levels.back();
-                const auto& key = parsed.get_ref<const std::string&>();
-                level.segment = MemberSegment(key);
-                if (!level.keys.insert(key).second) {
-                    throw ContentError(file, path(), "field given more than once");
-                }
-                break;
-            }
-            case json::parse_event_t::value:
-                startElement();
-                break;
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                levels.pop_back();
-                break;
-        }
-        return true;
-    };
-    try {
-        return json::parse(text, watch);
-    } catch (const json::parse_error& error) {
-        throw ContentError(file, "", ParseErrorDetail(error));
+json ParseContent(std::string_view text, const std::string& file, ContentLimits limits) {
+    if (text.size() > limits.maxBytes) {
+        throw ContentError(
+            file, "",
+            fmt::format("{} bytes are more than the {} a file may hold", text.size(), limits.maxBytes));
     }
+    DocumentBuilder builder(file, limits.maxDepth);
+    json::sax_parse(text, &builder);
+    return builder.Take();
 }
 
-json ReadContentFile(const std::filesystem::path& path) {
+json ReadContentFile(const std::filesystem::path& path, ContentLimits limits) {
     const std::string file = path.string();
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
         throw ContentError(file, "", "is a folder, not a file");
     }
     std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    if (stream) {
-        text << stream.rdbuf();
+    // Read in chunks up to one byte past the limit: a huge file is refused without being read whole.
+    std::string text;
+    std::array<char, 64 * 1024> chunk{};
+    while (stream && text.size() <= limits.maxBytes) {
+        stream.read(chunk.data(), chunk.size());
+        text.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
     }
-    if (!stream || stream.bad()) {
+    if (!stream.is_open() || stream.bad()) {
         throw ContentError(file, "", "the file cannot be read");
     }
-    return ParseContent(text.str(), file);
+    if (text.size() > limits.maxBytes) {
+        throw ContentError(
+            file, "",
+            fmt::format("the file is larger than the {} bytes a content file may hold", limits.maxBytes));
+    }
+    return ParseContent(text, file, limits);
 }
 
 }  // namespace engine

@@ -227,10 +227,24 @@ private:
     std::set<std::string, std::less<>> accepted_;
 };
 
-// Parses content text; a malformed text or a field given twice in one object is a ContentError
-// naming `file` (and the line and column, or the path of the repeated field).
-nlohmann::json ParseContent(std::string_view text, const std::string& file);
+// What one parse accepts at most. Outside text past these is refused before it can cost memory,
+// time or stack in whoever walks the document later.
+struct ContentLimits {
+    std::size_t maxBytes;
+    std::size_t maxDepth;
+};
+// Save records are small and flat: a player's record is a few kilobytes, three levels deep.
+inline constexpr ContentLimits RecordLimits{4u << 20, 32};
+// Content files hold a level's object tree: LevelFile's 64 levels of children take about 135
+// levels of JSON.
+inline constexpr ContentLimits ContentFileLimits{16u << 20, 160};
+
+// Parses content text. A malformed text, a number no double can hold, a field given twice in one
+// object or a text past the limits is a ContentError naming `file` (and the line and column, or
+// the JSON path of the offending value).
+nlohmann::json ParseContent(std::string_view text, const std::string& file,
+                            ContentLimits limits = RecordLimits);
 // Reads and parses a content file; an unreadable file is a ContentError too.
-nlohmann::json ReadContentFile(const std::filesystem::path& path);
+nlohmann::json ReadContentFile(const std::filesystem::path& path, ContentLimits limits = ContentFileLimits);
 
 }  // namespace engine

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
-#include "engine/scene/CloneContext.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/CloneContext.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/tween/TweenManager.h"
 
@@ -48,14 +50,18 @@ Runtime::~Runtime() {
     currentRuntime = nullptr;
 }
 
-Runtime* Runtime::Current() { return currentRuntime; }
+Runtime* Runtime::Current() {
+    return currentRuntime;
+}
 
 void Runtime::Step() {
     assert(options_.fixedFrameStep && "Step needs a fixed frame step; use Frame for real time");
     RunFrame(*options_.fixedFrameStep);
 }
 
-void Runtime::Frame(double realSeconds) { RunFrame(std::clamp(realSeconds, 0.0, MaxFrameStep)); }
+void Runtime::Frame(double realSeconds) {
+    RunFrame(std::clamp(realSeconds, 0.0, MaxFrameStep));
+}
 
 void Runtime::RunFor(double seconds) {
     const double end = time_.time + seconds;
@@ -76,6 +82,8 @@ bool Runtime::RunUntil(const std::function<bool()>& condition, double limitSecon
 }
 
 void Runtime::RunFrame(double frameSeconds) {
+    // A fault from a build outside any frame (a test's set-up, the app's start) ends the next one.
+    ThrowBuildFault();
     // 1. time
     time_.unscaledDeltaTime = static_cast<float>(frameSeconds);
     time_.deltaTime = static_cast<float>(frameSeconds * time_.timeScale);
@@ -107,6 +115,7 @@ void Runtime::RunFrame(double frameSeconds) {
     DestroyMarked();
     scenes_->CompletePendingOperations();
     DestroyMarked();
+    ThrowBuildFault();
 }
 
 void Runtime::RunFixedSteps() {
@@ -124,9 +133,13 @@ void Runtime::RunFixedSteps() {
     }
 }
 
-void Runtime::AddSystem(FrameSystem& system) { systems_.push_back(&system); }
+void Runtime::AddSystem(FrameSystem& system) {
+    systems_.push_back(&system);
+}
 
-void Runtime::RemoveSystem(FrameSystem& system) { std::erase(systems_, &system); }
+void Runtime::RemoveSystem(FrameSystem& system) {
+    std::erase(systems_, &system);
+}
 
 SceneObject& Runtime::Instantiate(const ObjectTemplate& objectTemplate, Transform* parent) {
     Scene* scene = parent ? &parent->GetSceneObject().GetScene() : scenes_->ActiveScene();
@@ -140,8 +153,8 @@ SceneObject& Runtime::Instantiate(const ObjectTemplate& objectTemplate, Transfor
     return root;
 }
 
-SceneObject& Runtime::Instantiate(const ObjectTemplate& objectTemplate, const Vec3& position, const Quat& rotation,
-                                  Transform* parent) {
+SceneObject& Runtime::Instantiate(const ObjectTemplate& objectTemplate, const Vec3& position,
+                                  const Quat& rotation, Transform* parent) {
     BuildScope scope(*this);
     SceneObject& root = Instantiate(objectTemplate, parent);
     root.GetTransform().SetPositionAndRotation(position, rotation);
@@ -179,7 +192,8 @@ SceneObject& Runtime::CopyTree(const SceneObject& source, Scene& scene, CloneCon
         }
         std::unique_ptr<Component> clone = component->CloneComponent();
         if (!clone) {
-            Log::Warning("{}: a component of this object cannot be cloned; the copy goes without it", source.Name());
+            Log::Warning("{}: a component of this object cannot be cloned; the copy goes without it",
+                         source.Name());
             continue;
         }
         context.Add(*component, *clone);
@@ -222,7 +236,8 @@ void Runtime::DestroyMarked() {
             if (Component* component = ref.Get()) {
                 SceneObject& object = component->GetSceneObject();
                 object.DestroyComponent(*component);
-                std::erase_if(object.components_, [&](const auto& owned) { return owned.get() == component; });
+                std::erase_if(object.components_,
+                              [&](const auto& owned) { return owned.get() == component; });
             }
         }
         auto objects = std::move(destroyQueue_);
@@ -287,7 +302,8 @@ void Runtime::FreeTree(SceneObject& object) {
         }
         FreeTree(childObject);
     }
-    std::erase_if(pendingLifecycle_, [&](const Ref<SceneObject>& pending) { return pending.Get() == &object; });
+    std::erase_if(pendingLifecycle_,
+                  [&](const Ref<SceneObject>& pending) { return pending.Get() == &object; });
     scenes_->FreeObject(object);
 }
 
@@ -330,21 +346,48 @@ void Runtime::RequestLifecycle(SceneObject& object) {
     object.RefreshLifecycle();
 }
 
-Runtime::BuildScope::BuildScope(Runtime& runtime) : runtime_(runtime) { ++runtime_.buildDepth_; }
+Runtime::BuildScope::BuildScope(Runtime& runtime)
+    : runtime_(runtime), exceptionsAtOpen_(std::uncaught_exceptions()) {
+    ++runtime_.buildDepth_;
+}
 
 Runtime::BuildScope::~BuildScope() {
-    if (--runtime_.buildDepth_ == 0) {
+    if (--runtime_.buildDepth_ > 0 || std::uncaught_exceptions() > exceptionsAtOpen_) {
+        return;
+    }
+    try {
         runtime_.EndBuild();
+    } catch (...) {
+        if (!runtime_.buildFault_) {
+            runtime_.buildFault_ = std::current_exception();
+        }
+    }
+}
+
+void Runtime::ThrowBuildFault() {
+    if (buildFault_) {
+        std::rethrow_exception(std::exchange(buildFault_, nullptr));
     }
 }
 
 void Runtime::EndBuild() {
     auto pending = std::move(pendingLifecycle_);
     pendingLifecycle_.clear();
+    // One object's failing hook does not keep the others asleep; the first fault goes on.
+    std::exception_ptr fault;
     for (const Ref<SceneObject>& ref : pending) {
         if (SceneObject* object = ref.Get()) {
-            object->RefreshLifecycle();
+            try {
+                object->RefreshLifecycle();
+            } catch (...) {
+                if (!fault) {
+                    fault = std::current_exception();
+                }
+            }
         }
+    }
+    if (fault) {
+        std::rethrow_exception(fault);
     }
 }
 

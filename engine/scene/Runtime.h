@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,6 +116,9 @@ public:
 
     // While a build scope is open, new and changed objects do not wake; when the outermost scope
     // closes, every object touched meanwhile runs its lifecycle, in creation order.
+    // A scope left by an exception wakes nothing: the objects of a build that failed half-way stay
+    // asleep until a later scope closes. An exception from a lifecycle hook cannot leave the
+    // destructor; it is held and thrown from the next frame instead (see RunFrame).
     class BuildScope {
     public:
         explicit BuildScope(Runtime& runtime);
@@ -124,6 +128,7 @@ public:
 
     private:
         Runtime& runtime_;
+        int exceptionsAtOpen_;
     };
 
 private:
@@ -137,6 +142,7 @@ private:
     // Called by scene objects whose lifecycle must be brought up to date.
     void RequestLifecycle(SceneObject& object);
     void EndBuild();
+    void ThrowBuildFault();
     void DestroyTree(SceneObject& root);
     void FreeTree(SceneObject& object);
     SceneObject& CopyTree(const SceneObject& source, Scene& scene, CloneContext& context,
@@ -156,6 +162,8 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Ref<SceneObject>> pendingLifecycle_;
     int buildDepth_ = 0;
+    // What a lifecycle hook threw while a build scope closed, for the frame to throw.
+    std::exception_ptr buildFault_;
 };
 
 }  // namespace engine

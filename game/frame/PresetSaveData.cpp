@@ -7,12 +7,12 @@
 
 namespace game {
 
-void PresetSaveData::AddDebugPreset(const std::string& presetName, const DebugSettingsRecord& settings) {
+void PresetSaveData::AddDebugPreset(const std::string& presetName, const DebugSettings& settings) {
     DebugSettingPresets.insert_or_assign(presetName, settings);
     engine::Logger::Info(fmt::format("Preset Added. Count->{}", DebugSettingPresets.size()));
 }
 
-std::optional<DebugSettingsRecord> PresetSaveData::GetDebugPreset(const std::string& presetName) const {
+std::optional<DebugSettings> PresetSaveData::GetDebugPreset(const std::string& presetName) const {
     const auto found = DebugSettingPresets.find(presetName);
     if (found == DebugSettingPresets.end()) {
         return std::nullopt;
@@ -27,7 +27,7 @@ void PresetSaveData::DeleteDebugPreset(const std::string& presetName) {
 nlohmann::json PresetSaveData::ToJson() const {
     nlohmann::json presets = nlohmann::json::object();
     for (const auto& [name, settings] : DebugSettingPresets) {
-        presets[name] = settings.Fields();
+        presets[name] = settings.ToJson();
     }
     return {{"DebugSettingPresets", std::move(presets)}, {"CurrentPresetName", CurrentPresetName}};
 }
@@ -35,11 +35,13 @@ nlohmann::json PresetSaveData::ToJson() const {
 PresetSaveData PresetSaveData::FromJson(SaveRecordReader& reader) {
     PresetSaveData data;
     if (const nlohmann::json* presets = reader.Object("DebugSettingPresets")) {
+        const SaveRecordReader presetsReader = reader.Nested(*presets, "DebugSettingPresets");
         std::size_t dropped = 0;
         for (const auto& [name, fields] : presets->items()) {
             if (fields.is_object() && name.size() <= MaxPresetNameLength &&
                 data.DebugSettingPresets.size() < MaxPresets) {
-                data.DebugSettingPresets.emplace(name, DebugSettingsRecord(fields));
+                SaveRecordReader presetReader = presetsReader.Nested(fields, name);
+                data.DebugSettingPresets.emplace(name, DebugSettings::FromJson(presetReader));
             } else {
                 ++dropped;
             }

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "game/frame/DebugSettingsRecord.h"
+#include "game/frame/DebugSettings.h"
 
 namespace game {
 
@@ -20,19 +20,20 @@ struct PresetSaveData {
     static constexpr std::size_t MaxPresets = 1000;
     static constexpr std::size_t MaxPresetNameLength = 256;
 
-    std::map<std::string, DebugSettingsRecord> DebugSettingPresets;
+    std::map<std::string, DebugSettings> DebugSettingPresets;
     std::string CurrentPresetName = "Default";
 
     // Stores a copy under the name, replacing a preset of that name, and logs the preset count.
-    void AddDebugPreset(const std::string& presetName, const DebugSettingsRecord& settings);
+    void AddDebugPreset(const std::string& presetName, const DebugSettings& settings);
     // A copy of the preset; nothing when no preset has that name.
-    std::optional<DebugSettingsRecord> GetDebugPreset(const std::string& presetName) const;
+    std::optional<DebugSettings> GetDebugPreset(const std::string& presetName) const;
     void DeleteDebugPreset(const std::string& presetName);
 
     bool operator==(const PresetSaveData&) const = default;
 
     nlohmann::json ToJson() const;
-    // Never fails: a preset that is not an object, or beyond the bounds, is dropped with a warning.
+    // Never fails: a preset that is not an object, or beyond the bounds, is dropped with a warning;
+    // within a preset each damaged field keeps its new-record value (DebugSettings::FromJson).
     static PresetSaveData FromJson(SaveRecordReader& reader);
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/Logger.h"
 
@@ -132,6 +133,40 @@ bool SaveRecordReader::Bool(std::string_view key, bool fallback) {
     return value->get<bool>();
 }
 
+float SaveRecordReader::Float(std::string_view key, float fallback, float min, float max) {
+    const nlohmann::json* value = Find(key);
+    if (!value) {
+        missing_.emplace_back(key);
+        return fallback;
+    }
+    if (!value->is_number() || !(value->get<double>() >= min && value->get<double>() <= max)) {
+        Warn(key,
+             fmt::format("{} is not a number from {} to {}; using {}", Describe(*value), min, max, fallback));
+        return fallback;
+    }
+    return value->get<float>();
+}
+
+engine::Color SaveRecordReader::Color(std::string_view key, engine::Color fallback) {
+    const nlohmann::json* value = Find(key);
+    if (!value) {
+        missing_.emplace_back(key);
+        return fallback;
+    }
+    constexpr double kMost = std::numeric_limits<float>::max();
+    const bool channels = value->is_array() && value->size() == 4 &&
+                          std::ranges::all_of(*value, [](const nlohmann::json& channel) {
+                              return channel.is_number() && std::fabs(channel.get<double>()) <= kMost;
+                          });
+    if (!channels) {
+        Warn(key, fmt::format("{} is not four numbers [r, g, b, a]; using [{}, {}, {}, {}]", Describe(*value),
+                              fallback.r, fallback.g, fallback.b, fallback.a));
+        return fallback;
+    }
+    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
+            (*value)[3].get<float>()};
+}
+
 std::string SaveRecordReader::String(std::string_view key, std::string fallback, std::size_t maxLength,
                                      bool (*accept)(std::string_view)) {
     const nlohmann::json* value = Find(key);
@@ -215,6 +250,10 @@ const nlohmann::json* SaveRecordReader::Object(std::string_view key) {
         return nullptr;
     }
     return value;
+}
+
+SaveRecordReader SaveRecordReader::Nested(const nlohmann::json& node, std::string_view key) const {
+    return SaveRecordReader(node, file_, FieldPath(key));
 }
 
 void SaveRecordReader::Finish() const {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace game {
 
 class SaveRecordReader {
@@ -23,6 +25,10 @@ public:
     // A number beyond the range is clamped to it.
     int32_t Int(std::string_view key, int32_t fallback, int32_t min = INT32_MIN, int32_t max = INT32_MAX);
     bool Bool(std::string_view key, bool fallback);
+    // A number outside [min, max] takes the fallback.
+    float Float(std::string_view key, float fallback, float min, float max);
+    // Four numbers [r, g, b, a]; anything else takes the fallback.
+    engine::Color Color(std::string_view key, engine::Color fallback);
     // A text longer than maxLength bytes takes the fallback; `accept` may refuse others.
     std::string String(std::string_view key, std::string fallback, std::size_t maxLength,
                        bool (*accept)(std::string_view) = nullptr);
@@ -36,6 +42,9 @@ public:
                                  int32_t max, std::size_t maxCount);
     // The object under the key, or null (with a warning unless it is absent) when it is not one.
     const nlohmann::json* Object(std::string_view key);
+
+    // A reader of `node`, a value found under `key` of this record, with the path to match.
+    SaveRecordReader Nested(const nlohmann::json& node, std::string_view key) const;
 
     // Warns about the fields that were missing and those that were not read.
     void Finish() const;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "tests/engine/platform/SampleSetting.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -169,6 +170,110 @@ TEST(ContentParseTest, RepeatedFieldIsRefusedWithItsPath) {
     }
     // The same name in different objects is fine.
     EXPECT_NO_THROW(ParseContent(R"({"a": {"a": 1}, "b": [{"a": 1}, {"a": 2}]})", kFile));
+}
+
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+std::string FirstElements(std::size_t depth) {
+    std::string path;
+    for (std::size_t level = 0; level < depth; ++level) {
+        path += "[0]";
+    }
+    return path;
+}
+
+TEST(ContentParseTest, TextThatCannotBeHeldIsRefusedWithItsPlace) {
+    const std::string hugeInteger = "1" + std::string(400, '0');
+    const struct {
+        std::string text;
+        ContentLimits limits;
+        std::string path;
+        std::string detail;
+    } cases[] = {
+        {R"({"ClearCount": 1e999})", RecordLimits, "$.ClearCount",
+         "the number 1e999 is beyond the range of a double"},
+        {R"({"a": [1, {"b": -1e999}]})", RecordLimits, "$.a[1].b",
+         "the number -1e999 is beyond the range of a double"},
+        {R"({"a": [0, 0, )" + hugeInteger + "]}", RecordLimits, "$.a[2]",
+         "the number 1" + std::string(36, '0') + "... is beyond the range of a double"},
+        {Nested(33), RecordLimits, "$" + FirstElements(32), "nested more than 32 deep"},
+        {R"({"a": )" + Nested(160) + "}", ContentFileLimits, "$.a" + FirstElements(159),
+         "nested more than 160 deep"},
+        {"[" + std::string(RecordLimits.maxBytes, ' ') + "]", RecordLimits, "",
+         fmt::format("{} bytes are more than the {} a file may hold", RecordLimits.maxBytes + 2,
+                     RecordLimits.maxBytes)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        try {
+            ParseContent(c.text, kFile, c.limits);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.File(), kFile);
+            EXPECT_EQ(error.Path(), c.path);
+            EXPECT_EQ(error.Detail(), c.detail);
+        }
+    }
+    // Right at the limits a text is still read.
+    EXPECT_NO_THROW(ParseContent(Nested(32), kFile));
+    EXPECT_NO_THROW(ParseContent(R"({"a": [1.7976931348623157e308, -1e-999, 18446744073709551615]})", kFile));
+}
+
+TEST(ContentParseTest, ARepeatedFieldIsFoundWhereverItStandsAmongManySiblings) {
+    constexpr int kSiblings = 100'000;
+    const auto wide = [](int repeatAt) {
+        std::string text = "{\"list\": [";
+        for (int i = 0; i < kSiblings; ++i) {
+            text += (i ? ", " : "") + std::string(i == repeatAt ? R"({"a": 1, "a": 2})" : R"({"a": 1})");
+        }
+        text += "], \"fields\": {";
+        for (int i = 0; i < kSiblings; ++i) {
+            text += fmt::format("{}\"f{}\": {}", i ? ", " : "", i == repeatAt + 1 ? 0 : i, i);
+        }
+        return text + "}}";
+    };
+    EXPECT_EQ(ParseContent(wide(-5), kFile, ContentFileLimits)["fields"].size(), std::size_t{kSiblings});
+    for (const int at : {0, kSiblings / 2, kSiblings - 1}) {
+        SCOPED_TRACE(at);
+        try {
+            ParseContent(wide(at), kFile, ContentFileLimits);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.Path(), fmt::format("$.list[{}].a", at));
+            EXPECT_EQ(error.Detail(), "field given more than once");
+        }
+    }
+    // Among the fields of one wide object: the second "f0" stands at position repeatAt + 1.
+    std::string text = wide(-5);
+    text.replace(text.find("\"f99999\""), 8, "\"f0\"");
+    try {
+        ParseContent(text, kFile, ContentFileLimits);
+        ADD_FAILURE() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.Path(), "$.fields.f0");
+    }
+}
+
+TEST(ContentParseTest, AContentFilePastItsLimitIsRefusedUnread) {
+    testing::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "Level.json";
+    testing::WriteText(file, "[" + std::string(ContentFileLimits.maxBytes, ' ') + "]");
+    try {
+        ReadContentFile(file);
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.File(), file.string());
+        EXPECT_THAT(error.Detail(), ::testing::HasSubstr("larger than the 16777216 bytes"));
+    }
+    testing::WriteText(file, R"({"speed": 1e999})");
+    try {
+        ReadContentFile(file);
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.Path(), "$.speed");
+    }
 }
 
 TEST(ContentParseTest, UnreadableFileIsNamed) {

@@ -58,7 +58,8 @@ TEST_F(StoredPreferencesTest, NonFiniteFloatIsRefused) {
 }
 
 TEST_F(StoredPreferencesTest, UnusableFileIsKeptAsideAndPreferencesStartEmpty) {
-    for (const char* text : {R"({"Quality": 2, "Volume": [1]})", R"({"Quality": 2)", R"([1])"}) {
+    for (const char* text :
+         {R"({"Quality": 2, "Volume": [1]})", R"({"Quality": 2)", R"([1])", R"({"Quality": 1e999})"}) {
         SCOPED_TRACE(text);
         testing::WriteText(File(), text);
         StoredPreferences preferences(folder_.Path());
@@ -71,7 +72,9 @@ TEST_F(StoredPreferencesTest, UnusableFileIsKeptAsideAndPreferencesStartEmpty) {
     for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
         kept += entry.path().filename().string().starts_with("Preferences.corrupt-");
     }
-    EXPECT_EQ(kept, 3u);
+    EXPECT_TRUE(
+        log_.Contains(LogLevel::Warning, "$.Quality: the number 1e999 is beyond the range of a double"));
+    EXPECT_EQ(kept, 4u);
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/scene/Runtime.h"
 #include "tests/engine/support/Recorder.h"
 
 namespace engine {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::Journal;
 using testing::Recorder;
-using ::testing::ElementsAre;
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -67,6 +69,34 @@ TEST_F(LifecycleTest, DisabledBehaviourAwakesButNeitherEnablesNorStarts) {
     EXPECT_THAT(journal, ElementsAre("a.Awake"));
 }
 
+TEST_F(LifecycleTest, NoExceptionLeavesABuildScopeThroughItsDestructor) {
+    struct ThrowingAwake : Behaviour {
+        void Awake() override { throw std::runtime_error("awake failed"); }
+    };
+    // A build that fails half-way wakes nothing while its exception passes.
+    SceneObject& half = scene.CreateObject("half");
+    EXPECT_THROW(
+        {
+            Runtime::BuildScope build(runtime);
+            half.AddComponent<Recorder>(journal, "half");
+            half.AddComponent<ThrowingAwake>();
+            throw std::invalid_argument("bad content");
+        },
+        std::invalid_argument);
+    EXPECT_TRUE(journal.empty());
+
+    // It wakes with the next build; its throwing hook is held and ends the next frame, and the
+    // objects after it still wake.
+    SceneObject& later = scene.CreateObject("later");
+    {
+        Runtime::BuildScope build(runtime);
+        later.AddComponent<Recorder>(journal, "later");
+    }
+    EXPECT_THAT(journal, ::testing::IsSupersetOf({"half.Awake", "later.Awake", "later.OnEnable"}));
+    EXPECT_THROW(runtime.Step(), std::runtime_error);
+    EXPECT_NO_THROW(runtime.Step());
+}
+
 TEST_F(LifecycleTest, ParentDeactivationReachesDescendants) {
     SceneObject& parent = scene.CreateObject("parent");
     SceneObject& child = parent.CreateChild("child");
@@ -94,8 +124,8 @@ TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameAndEmptiesRefs) {
     journal.clear();
 
     runtime.Step();
-    EXPECT_THAT(journal,
-                ElementsAre("child.Start", "doomed still here after Destroy", "child.OnDisable", "child.OnDestroy"));
+    EXPECT_THAT(journal, ElementsAre("child.Start", "doomed still here after Destroy", "child.OnDisable",
+                                     "child.OnDestroy"));
     EXPECT_FALSE(ref);
     EXPECT_FALSE(childRecorder);
     EXPECT_TRUE(scene.RootObjects().empty());
@@ -113,7 +143,8 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
 
 TEST_F(LifecycleTest, ExecutionOrderRunsFirstThenCreationOrder) {
     struct Ordered : Behaviour {
-        Ordered(Journal& journal, std::string label, int order) : journal(journal), label(std::move(label)), order(order) {}
+        Ordered(Journal& journal, std::string label, int order)
+            : journal(journal), label(std::move(label)), order(order) {}
         int ExecutionOrder() const override { return order; }
         void Update() override { journal.push_back(label); }
         Journal& journal;

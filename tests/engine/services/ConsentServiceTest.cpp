@@ -69,7 +69,12 @@ TEST_F(ConsentServiceTest, AnUnusableRecordIsKeptAsideAndThePlayerIsAskedAgain) 
     const struct {
         const char* record;
         const char* detail;
-    } cases[] = {{R"({"accepted": "yes"})", "$.accepted"}, {"[true]", "$.accepted"}, {"{not json", "line 1"}};
+    } cases[] = {
+        {R"({"accepted": "yes"})", "$.accepted"},
+        {"[true]", "$.accepted"},
+        {"{not json", "line 1"},
+        {R"({"accepted": 1e999})", "$.accepted: the number 1e999 is beyond the range of a double"},
+        {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]", "nested more than 32 deep"}};
     for (const auto& [record, detail] : cases) {
         SCOPED_TRACE(record);
         testing::TempFolder fresh;

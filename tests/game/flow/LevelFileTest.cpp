@@ -56,7 +56,8 @@ TemplateLibrary ProbeLibrary() {
 }
 
 LevelFile Read(const std::string& text, const TemplateLibrary& library) {
-    return LevelFile::Read(engine::ParseContent(text, "Probe.json"), "Probe.json", library);
+    return LevelFile::Read(engine::ParseContent(text, "Probe.json", engine::ContentFileLimits), "Probe.json",
+                           library);
 }
 
 TEST(LevelFileTest, BuildsTheTreeItDescribesWithTransformsAndFieldValues) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ContentReader.h"
 #include "engine/platform/Logger.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/scene/Runtime.h"
@@ -123,11 +124,47 @@ TEST_F(SaveDataManagerTest, ARecordThatIsNotAnObjectIsKeptAsideAndANewOneStarts)
     EXPECT_THAT(aside, ::testing::UnorderedElementsAre("[3, 4]", "\"Default\""));
 }
 
+TEST_F(SaveDataManagerTest, RecordsPastWhatTheGameCanHoldAreKeptAsideAndNewOnesStart) {
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    const struct {
+        std::string record;
+        const char* detail;
+    } cases[] = {
+        {R"({"ClearCount": 1e999})", "$.ClearCount: the number 1e999 is beyond the range of a double"},
+        {R"({"ClearCount": 3, "UnlockedRareCharSkins": [)" + std::string(401, '9') + "]}",
+         "$.UnlockedRareCharSkins[0]: the number 9999"},
+        {R"({"DebugSettingPresets": {"Dusk": {"FogColor": )" + deep + "}}}", "nested more than 32 deep"},
+        {"[" + std::string(engine::RecordLimits.maxBytes, ' ') + "]", "a file may hold"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record.substr(0, 60));
+        for (const char* key : {SaveDataManager::SaveDataKey, SaveDataManager::PresetSaveDataKey}) {
+            engine::testing::TempFolder folder;
+            engine::SaveStore store(folder.Path());
+            WriteText(folder.Path() / (std::string(key) + ".json"), c.record);
+            engine::LogCapture log;
+            // Every copy loads both records when it wakes, the first one and its duplicates alike.
+            const SaveDataManager& manager = runtime_.Scenes()
+                                                 .CreateScene(std::string("Main-") + key)
+                                                 .CreateObject("SaveDataManager")
+                                                 .AddComponent<SaveDataManager>(store);
+            EXPECT_EQ(manager.Data(), SaveData{});
+            EXPECT_EQ(manager.PresetData(), PresetSaveData{});
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.detail)) << key;
+            std::size_t aside = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+                aside += ReadText(entry.path()) == c.record;
+            }
+            EXPECT_EQ(aside, 1u) << key;
+        }
+    }
+}
+
 TEST_F(SaveDataManagerTest, DeleteAllThenLoadStartsANewRecordAndThePresetsStay) {
     SaveDataManager& manager = AddManager();
     runtime_.Step();
     manager.Data().StoredCoin = 999999;
-    manager.PresetData().AddDebugPreset("Dusk", DebugSettingsRecord(json{{"EnableFog", true}}));
+    manager.PresetData().AddDebugPreset("Dusk", DebugSettings{.EnableFog = true});
     ASSERT_TRUE(manager.Save());
     ASSERT_TRUE(manager.SavePresetData());
 

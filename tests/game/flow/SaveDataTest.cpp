@@ -200,11 +200,11 @@ TEST(SaveDataTest, CountersStopAtTheLargestValue) {
     EXPECT_EQ(data.NextLevelIndex, 4);
 }
 
-TEST(PresetSaveDataTest, PresetsKeepEveryStoredFieldAndDamagedOnesAreDropped) {
+TEST(PresetSaveDataTest, PresetsAreReadFieldByFieldAndDamagedOnesAreDropped) {
     const json document = json::parse(R"({
         "DebugSettingPresets": {
-            "Default": {"ShowAllUI": true, "PlayingCamFOV": 55.0, "SkyBoxTopColor": [0.2, 0.4, 0.9, 1.0]},
-            "Dusk": {"EnableFog": false, "FutureField": {"nested": [1, 2]}},
+            "Default": {"ShowAllUI": true, "PlayingCamFOV": 55.0, "SkyBoxTopColor": [0.25, 0.5, 1.0, 1.0]},
+            "Dusk": {"EnableFog": "yes", "PlayingCamFOV": 1e30, "FogColor": [1, 2], "FutureField": {"nested": [1, 2]}},
             "Broken": 42
         },
         "CurrentPresetName": "Dusk"
@@ -215,13 +215,40 @@ TEST(PresetSaveDataTest, PresetsKeepEveryStoredFieldAndDamagedOnesAreDropped) {
 
     EXPECT_EQ(presets.CurrentPresetName, "Dusk");
     ASSERT_EQ(presets.DebugSettingPresets.size(), 2u);
-    EXPECT_EQ(presets.GetDebugPreset("Dusk")->Fields(), document["DebugSettingPresets"]["Dusk"]);
+    const DebugSettings& chosen = presets.DebugSettingPresets.at("Default");
+    EXPECT_TRUE(chosen.ShowAllUI);
+    EXPECT_FLOAT_EQ(chosen.PlayingCamFOV, 55.0f);
+    EXPECT_EQ(chosen.SkyBoxTopColor, (engine::Color{0.25f, 0.5f, 1.0f, 1.0f}));
+    // Each damaged field of a preset keeps the cleared value; the preset itself stays.
+    EXPECT_EQ(presets.DebugSettingPresets.at("Dusk"), DebugSettings{});
+    for (const char* field :
+         {"Dusk.EnableFog", "Dusk.PlayingCamFOV", "Dusk.FogColor", "Dusk.FutureField: unknown"}) {
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                 std::string("PresetSaveData.json: $.DebugSettingPresets.") + field))
+            << field;
+    }
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Warning, "PresetSaveData.json: $.DebugSettingPresets: dropped 1"));
-    // What was kept goes back to the store exactly as it came.
-    json kept = document;
-    kept["DebugSettingPresets"].erase("Broken");
-    EXPECT_EQ(presets.ToJson(), kept);
+}
+
+TEST(PresetSaveDataTest, TheStoredRecordIsEveryFieldOfEachPresetAndReadsBackTheSame) {
+    PresetSaveData presets;
+    presets.AddDebugPreset("Dusk", DebugSettings{.ShowPraise = true,
+                                                 .FogColor = {0.5f, 0.25f, 0.125f, 1.0f},
+                                                 .EnableCamShake = true,
+                                                 .PlayingCamRotX = -12.5f,
+                                                 .PlayingCamFOV = 60.0f});
+    presets.AddDebugPreset("Default", DebugSettings{});
+    presets.CurrentPresetName = "Dusk";
+    const json stored = presets.ToJson();
+    // Every field of the debug record, flat: flags, colours as four numbers, the camera numbers.
+    EXPECT_EQ(stored["DebugSettingPresets"]["Dusk"].size(), 34u);
+    EXPECT_EQ(stored["DebugSettingPresets"]["Dusk"]["FogColor"], json::parse("[0.5, 0.25, 0.125, 1.0]"));
+
+    engine::LogCapture log;
+    SaveRecordReader reader(stored, "PresetSaveData.json");
+    EXPECT_EQ(PresetSaveData::FromJson(reader), presets);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "PresetSaveData.json"));
 }
 
 TEST(PresetSaveDataTest, AddingUnderAnExistingNameReplacesItAndLogsTheUnchangedCount) {
@@ -230,10 +257,10 @@ TEST(PresetSaveDataTest, AddingUnderAnExistingNameReplacesItAndLogsTheUnchangedC
     engine::LogCapture log;
     PresetSaveData presets;
     EXPECT_EQ(presets.CurrentPresetName, "Default");
-    presets.AddDebugPreset("Bright", DebugSettingsRecord(json{{"EnableFog", true}}));
-    presets.AddDebugPreset("Bright", DebugSettingsRecord(json{{"EnableFog", false}}));
+    presets.AddDebugPreset("Bright", DebugSettings{.EnableFog = true});
+    presets.AddDebugPreset("Bright", DebugSettings{.EnableFog = false});
 
-    EXPECT_EQ(presets.GetDebugPreset("Bright")->Fields(), (json{{"EnableFog", false}}));
+    EXPECT_EQ(presets.GetDebugPreset("Bright"), DebugSettings{.EnableFog = false});
     EXPECT_EQ(presets.GetDebugPreset("Other"), std::nullopt);
     const auto added = std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& line) {
         return line.text.ends_with("Preset Added. Count->1");
