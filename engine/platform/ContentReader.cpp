@@ -3,7 +3,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <fstream>
+
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -338,26 +339,19 @@ json ParseContent(std::string_view text, const std::string& file, ContentLimits 
 
 json ReadContentFile(const std::filesystem::path& path, ContentLimits limits) {
     const std::string file = path.string();
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        throw ContentError(file, "", "is a folder, not a file");
+    RegularFileRead read = ReadRegularFile(path, limits.maxBytes);
+    switch (read.outcome) {
+        case RegularFileRead::Outcome::Read:
+            break;
+        case RegularFileRead::Outcome::TooLarge:
+            throw ContentError(
+                file, "",
+                fmt::format("the file is larger than the {} bytes a content file may hold", limits.maxBytes));
+        case RegularFileRead::Outcome::Unreadable:
+        case RegularFileRead::Outcome::Absent:
+            throw ContentError(file, "", "the file cannot be read: " + read.reason);
     }
-    std::ifstream stream(path, std::ios::binary);
-    // Read in chunks up to one byte past the limit: a huge file is refused without being read whole.
-    std::string text;
-    std::array<char, 64 * 1024> chunk{};
-    while (stream && text.size() <= limits.maxBytes) {
-        stream.read(chunk.data(), chunk.size());
-        text.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
-    }
-    if (!stream.is_open() || stream.bad()) {
-        throw ContentError(file, "", "the file cannot be read");
-    }
-    if (text.size() > limits.maxBytes) {
-        throw ContentError(
-            file, "",
-            fmt::format("the file is larger than the {} bytes a content file may hold", limits.maxBytes));
-    }
+    const std::string& text = read.text;
     return ParseContent(text, file, limits);
 }
 

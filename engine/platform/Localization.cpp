@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/platform/ContentError.h"
+#include "engine/platform/ContentReader.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -244,14 +244,11 @@ Localization& Installed() {
 
 Localization Localization::Load(const std::filesystem::path& file) {
     const std::string fileName = file.string();
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw ContentError(fileName, "", "the terms table cannot be read");
+    const RegularFileRead read = ReadRegularFile(file, ContentFileLimits.maxBytes);
+    if (read.outcome != RegularFileRead::Outcome::Read) {
+        throw ContentError(fileName, "", "the terms table cannot be read: " + read.reason);
     }
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad()) {
-        throw ContentError(fileName, "", "the terms table cannot be read");
-    }
+    const std::string& text = read.text;
 
     CsvReader reader(fileName, text);
     Record header;

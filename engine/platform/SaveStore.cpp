@@ -13,53 +13,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ContentReader.h"
 #include "engine/platform/FileKey.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 namespace {
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
-}
-
-struct FileRead {
-    enum class Outcome { Absent, Read, Unreadable };
-    Outcome outcome = Outcome::Absent;
-    std::string text;
-    std::string reason;
-};
-
-FileRead ReadWholeFile(const std::filesystem::path& path) {
-    // Not blocking: opening a FIFO put in the record's place would wait for a writer that never
-    // comes. A symbolic link is followed; what it leads to must be a regular file all the same.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            return {FileRead::Outcome::Absent, {}, {}};
-        }
-        return {FileRead::Outcome::Unreadable, {}, Reason(errno)};
-    }
-    FileRead result{FileRead::Outcome::Read, {}, {}};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        result = {FileRead::Outcome::Unreadable, {}, Reason(errno)};
-    } else if (!S_ISREG(info.st_mode)) {
-        result = {FileRead::Outcome::Unreadable, {}, "not a regular file"};
-    } else {
-        char buffer[16384];
-        for (;;) {
-            const ssize_t count = ::read(fd, buffer, sizeof buffer);
-            if (count > 0) {
-                result.text.append(buffer, static_cast<std::size_t>(count));
-            } else if (count == 0) {
-                break;
-            } else if (errno != EINTR) {
-                result = {FileRead::Outcome::Unreadable, {}, Reason(errno)};
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    return result;
 }
 
 // Empty on success, else the reason.
@@ -212,14 +172,15 @@ std::optional<nlohmann::json> SaveStore::Load(std::string_view key) {
         return std::nullopt;
     }
     const std::filesystem::path path = PathOf(key);
-    FileRead read = ReadWholeFile(path);
+    RegularFileRead read = ReadRegularFile(path, RecordLimits.maxBytes);
     switch (read.outcome) {
-        case FileRead::Outcome::Absent:
+        case RegularFileRead::Outcome::Absent:
             return std::nullopt;
-        case FileRead::Outcome::Unreadable:
+        case RegularFileRead::Outcome::Unreadable:
+        case RegularFileRead::Outcome::TooLarge:
             SetAside(key, "it cannot be read: " + read.reason);
             return std::nullopt;
-        case FileRead::Outcome::Read:
+        case RegularFileRead::Outcome::Read:
             break;
     }
     try {

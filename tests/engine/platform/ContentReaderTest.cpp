@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <sys/stat.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/Localization.h"
 #include "tests/engine/platform/SampleSetting.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -273,6 +278,32 @@ TEST(ContentParseTest, AContentFilePastItsLimitIsRefusedUnread) {
         FAIL() << "accepted";
     } catch (const ContentError& error) {
         EXPECT_EQ(error.Path(), "$.speed");
+    }
+}
+
+// A level designer's folder may hold anything: what is not a plain file is refused at once.
+TEST(ContentParseTest, ContentThatIsNoPlainFileIsRefusedWithoutWaitingOnIt) {
+    testing::TempFolder folder;
+    const std::filesystem::path fifo = folder.Path() / "Level.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path terms = folder.Path() / "terms.csv";
+    ASSERT_EQ(::mkfifo(terms.c_str(), 0600), 0);
+    const std::filesystem::path nested = folder.Path() / "Folder.json";
+    std::filesystem::create_directory(nested);
+    const std::vector<std::pair<std::filesystem::path, std::function<void()>>> reads = {
+        {fifo, [&] { ReadContentFile(fifo); }},
+        {nested, [&] { ReadContentFile(nested); }},
+        {terms, [&] { Localization::Load(terms); }},
+    };
+    for (const auto& [file, read] : reads) {
+        try {
+            read();
+            ADD_FAILURE() << file << " accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.File(), file.string());
+            EXPECT_THAT(error.Detail(), ::testing::AnyOf(::testing::HasSubstr("not a regular file"),
+                                                         ::testing::HasSubstr("is a folder")));
+        }
     }
 }
 
