@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@
 #include "fuzz/FuzzTarget.h"
 
 namespace fuzz {
+
+// Test names and failures show the target's name, not its bytes.
+void PrintTo(const FuzzTarget& target, std::ostream* out) {
+    *out << target.name;
+}
+
 namespace {
 
 const std::filesystem::path kFuzzFolder = IRONSTACK_FUZZ_DIR;
