@@ -28,6 +28,8 @@ constexpr int MinSide = 64;
 // More level plays than anyone would sit through in one run.
 constexpr int MaxLevels = 10000;
 constexpr int MaxSide = 8192;
+// A day of game time: longer is a typing slip, and a headless run would play on for hours.
+constexpr double MaxSeconds = 86400.0;
 
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
@@ -53,7 +55,7 @@ std::optional<double> ParseFinite(const std::string& text) {
 
 std::optional<double> ParseSeconds(const std::string& text, bool zeroAllowed) {
     const std::optional<double> value = ParseFinite(text);
-    if (!value || *value < 0.0 || (!zeroAllowed && *value == 0.0)) {
+    if (!value || *value < 0.0 || (!zeroAllowed && *value == 0.0) || *value > MaxSeconds) {
         return std::nullopt;
     }
     return value;
@@ -132,9 +134,12 @@ std::optional<CLI::ValidationError> CheckTogether(const AppOptions& options, boo
         }
     }
     if (!options.level.empty()) {
-        const fs::path file = game::LevelFile::PathOf(options.contentFolder / "levels", options.level);
+        const fs::path folder = options.contentFolder / "levels";
+        const fs::path file = game::LevelFile::PathOf(folder, options.level);
         if (!fs::is_regular_file(file, error)) {
-            return CLI::ValidationError("--level", fmt::format("there is no level file {}", file.string()));
+            return CLI::ValidationError(
+                "--level", fmt::format("there is no level file {} (levels are looked for in {})",
+                                       file.filename().string(), folder.string()));
         }
     }
     if (options.screenshot) {
@@ -191,8 +196,8 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
     const auto seconds = [](bool zeroAllowed) {
         return Check(
             [zeroAllowed](const std::string& text) { return ParseSeconds(text, zeroAllowed).has_value(); },
-            zeroAllowed ? "seconds of game time are a number from 0 on"
-                        : "seconds of game time are a number above 0");
+            fmt::format("seconds of game time are a number {} to {:g} (a day)",
+                        zeroAllowed ? "from 0" : "above 0 up", MaxSeconds));
     };
 
     std::string runSeconds, size, seed, rank, adverts, screenshot, at;

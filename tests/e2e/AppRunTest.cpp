@@ -102,7 +102,15 @@ TEST(AppRunTest, BadCommandLineInputIsRefusedWithTheOptionNamedAndNothingStored)
     };
     const std::vector<Case> cases = {
         {"--level ../TestLevel", "--level"},
-        {"--level NoSuchLevel", "--level: there is no level file"},
+        {"--level NoSuchLevel", "--level: there is no level file NoSuchLevel.json"},
+        {"--level v3-Stage-99",
+         "(levels are looked for in " + (std::filesystem::path(IRONSTACK_CONTENT_DIR) / "levels").string() + ")"},
+        // A day of game time at most, for every duration the command line takes.
+        {"--seconds 86401", "--seconds: seconds of game time are a number above 0 up to 86400"},
+        {"--seconds 1e300", "--seconds"},
+        {"--screenshot shot.png --at 1e12", "--at: seconds of game time are a number from 0 to 86400"},
+        {"--frames pictures --duration 1 --from 90000", "--from"},
+        {"--frames pictures --duration 86401", "--duration"},
         {"--content " + (empty.Path() / "missing").string(), "--content: the folder"},
         {"--content " + empty.Path().string(), "has no settings folder"},
         {"--content " + empty.Path().string() + " --level TestLevel", "has no settings folder"},

@@ -186,7 +186,8 @@ void PlayingWindowHandler::OnTriggerEvent(GameEventType eventType) {
 }
 
 void PlayingWindowHandler::OnStageLoaded() {
-    const int32_t level = ClearCount() + 1;
+    // In 64 bits, as the home window counts: a record may hold any clear count up to the largest int32.
+    const int64_t level = int64_t{ClearCount()} + 1;
     if (_nowLevelText) {
         _nowLevelText->SetText(
             fmt::format("{} {}", engine::Localization::Current().GetTranslation("Generic/Level"), level));

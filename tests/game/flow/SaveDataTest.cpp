@@ -124,6 +124,12 @@ TEST(SaveDataTest, EachDamagedFieldFallsBackAloneAndTheRestIsKept) {
          "outside 0 to 99"},
         {"CurrentLevelOfDefaultWeight", 0, [](SaveData& d) { d.CurrentLevelOfDefaultWeight = 1; },
          "0 is outside 1 to"},
+        // Read without the settings assets, an upgrade level still stays within the longest price
+        // list: one plate per level is placed at every start.
+        {"CurrentLevelOfDefaultWeight", 100000, [](SaveData& d) { d.CurrentLevelOfDefaultWeight = 100; },
+         "100000 is outside 1 to 100; using 100"},
+        {"CurrentLevelOfDefaultWeight", INT32_MAX, [](SaveData& d) { d.CurrentLevelOfDefaultWeight = 100; },
+         "outside 1 to 100"},
         // No price list is longer than 99 steps.
         {"CurrentLevelOfHorizontalMoveSpeed", 5000,
          [](SaveData& d) { d.CurrentLevelOfHorizontalMoveSpeed = 100; }, "5000 is outside 1 to 100"},

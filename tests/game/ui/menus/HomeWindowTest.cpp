@@ -112,6 +112,12 @@ TEST_F(HomeWindowTest, NoNextStepShowsMaxAndCannotBeBought) {
     }
 }
 
+// The playing HUD shows the same number for the same record (PlayingHudTest).
+TEST_F(HomeWindowTest, TheLargestClearCountNamesTheLevelAfterIt) {
+    Start([](SaveData& save) { save.ClearCount = INT32_MAX; });
+    EXPECT_TRUE(PartOf<engine::TextLabel>("LevelText").Text().ends_with(" 2147483648"));
+}
+
 TEST_F(HomeWindowTest, TheFirstLevelHidesTheUpgradesAndTheOffer) {
     for (int32_t clearCount : {0, 1}) {
         SCOPED_TRACE(clearCount);

@@ -56,6 +56,15 @@ TEST_F(PlayingHudTest, LevelTextsNameTheLevelBeingPlayedAndTheNext) {
     EXPECT_TRUE(Find(*playingWindow, "ReloadButton")->ActiveSelf());
 }
 
+// The home window shows the same number for the same record (HomeWindowTest).
+TEST_F(PlayingHudTest, TheLargestClearCountStillNamesTheNextLevelsUp) {
+    StartWindows(INT32_MAX);
+    InGameEvents::Trigger(E::StageLoaded);
+    EXPECT_EQ(HudText("LevelText").Text(), "Stage 2147483648");
+    EXPECT_EQ(Part<engine::TextLabel>(*Find(*playingWindow, "NowLevel"), "Number").Text(), "2147483648");
+    EXPECT_EQ(Part<engine::TextLabel>(*Find(*playingWindow, "NextLevel"), "Number").Text(), "2147483649");
+}
+
 TEST_F(PlayingHudTest, AFirstTimePlayerSeesNoReloadButton) {
     StartWindows(0);
     EXPECT_FALSE(Find(*playingWindow, "ReloadButton")->ActiveSelf());
