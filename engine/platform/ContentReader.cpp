@@ -344,9 +344,7 @@ json ReadContentFile(const std::filesystem::path& path, ContentLimits limits) {
         case RegularFileRead::Outcome::Read:
             break;
         case RegularFileRead::Outcome::TooLarge:
-            throw ContentError(
-                file, "",
-                fmt::format("the file is larger than the {} bytes a content file may hold", limits.maxBytes));
+            throw ContentError(file, "", read.reason);
         case RegularFileRead::Outcome::Unreadable:
         case RegularFileRead::Outcome::Absent:
             throw ContentError(file, "", "the file cannot be read: " + read.reason);

@@ -52,7 +52,7 @@ RegularFileRead ReadRegularFile(const std::filesystem::path& path, std::size_t m
         if (result.outcome == RegularFileRead::Outcome::Read && result.text.size() > maxBytes) {
             result = {RegularFileRead::Outcome::TooLarge,
                       {},
-                      fmt::format("the file is larger than the {} bytes it may hold", maxBytes)};
+                      fmt::format("the file is larger than the {} bytes a file may hold", maxBytes)};
         }
     }
     ::close(fd);

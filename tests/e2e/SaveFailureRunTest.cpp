@@ -3,39 +3,51 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
+#include <fmt/format.h>
 
-#include "tests/e2e/support/RunApp.h"
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/support/RunningApp.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game {
 namespace {
 
 using ::testing::HasSubstr;
-using testing::RunApp;
 
 TEST(SaveFailureRunTest, ABotRunThatCannotSaveNamesTheFailureAndExitsNonZeroLeavingTheRecordWhole) {
     const std::string record = R"({"ClearCount": 3, "StoredCoin": 70})";
-    for (const std::string bot :
-         {"--autoplay --level v3-Stage-1 --seconds 3", "--autoplay --levels 1 --seconds 3"}) {
-        SCOPED_TRACE(bot);
+    for (const std::vector<std::string>& bot :
+         std::vector<std::vector<std::string>>{{"--autoplay", "--level", "v3-Stage-1", "--seconds", "3"},
+                                               {"--autoplay", "--levels", "1", "--seconds", "3"}}) {
+        SCOPED_TRACE(bot[1]);
         engine::testing::TempFolder data;
         engine::testing::WriteText(data.Path() / "SaveData.json", record);
-        // The store's temporary file cannot be made where a directory stands, whoever runs the test.
-        std::filesystem::create_directories(data.Path() / "SaveData.json.tmp");
+        std::vector<std::string> arguments{"--headless", "--data-dir", data.Path().string()};
+        arguments.insert(arguments.end(), bot.begin(), bot.end());
 
-        const testing::RunResult run = RunApp("--headless " + bot + " --data-dir " + data.Path().string());
-        EXPECT_EQ(run.exitCode, 1) << run.output;
-        EXPECT_THAT(run.output, HasSubstr("saved=failed"));
-        EXPECT_THAT(run.output, HasSubstr("the progress could not be saved"));
+        testing::RunningApp blocked(arguments);
+        ASSERT_TRUE(blocked.Started());
+        // The store's temporary file cannot be made where a directory stands, whoever runs the test;
+        // the run saves only when it ends, seconds after this.
+        std::filesystem::create_directories(data.Path() / fmt::format("SaveData.json.{}.tmp", blocked.Pid()));
+        const std::optional<int> exit = blocked.WaitForExit(60.0);
+        ASSERT_TRUE(exit) << blocked.Output();
+        EXPECT_EQ(*exit, 1) << blocked.Output();
+        EXPECT_THAT(blocked.Output(), HasSubstr("saved=failed"));
+        EXPECT_THAT(blocked.Output(), HasSubstr("the progress could not be saved"));
         EXPECT_EQ(engine::testing::ReadText(data.Path() / "SaveData.json"), record);
 
         // Once the disk takes the record again, the next run is a normal one.
-        std::filesystem::remove(data.Path() / "SaveData.json.tmp");
-        const testing::RunResult next = RunApp("--headless " + bot + " --data-dir " + data.Path().string());
-        EXPECT_EQ(next.exitCode, 0) << next.output;
-        EXPECT_THAT(next.output, HasSubstr("saved=ok"));
+        testing::RunningApp next(arguments);
+        ASSERT_TRUE(next.Started());
+        const std::optional<int> nextExit = next.WaitForExit(60.0);
+        ASSERT_TRUE(nextExit) << next.Output();
+        EXPECT_EQ(*nextExit, 0) << next.Output();
+        EXPECT_THAT(next.Output(), HasSubstr("saved=ok"));
     }
 }
 

@@ -48,6 +48,7 @@ public:
     RunningApp& operator=(const RunningApp&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     void Signal(int number) const { kill(pid_, number); }
 
     // The exit code once the run has ended within `seconds` (-1 when a signal ended it); nothing

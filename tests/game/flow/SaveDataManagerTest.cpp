@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -185,7 +188,7 @@ TEST_F(SaveDataManagerTest, DeleteAllThenLoadStartsANewRecordAndThePresetsStay) 
 // A directory where the store writes a record's temporary file fails every save of that record, even
 // for a user whom no permission stops (tests may run as root).
 void BlockSaves(const std::filesystem::path& folder, const char* key, bool blocked) {
-    const std::filesystem::path temporary = folder / (std::string(key) + ".json.tmp");
+    const std::filesystem::path temporary = folder / fmt::format("{}.json.{}.tmp", key, ::getpid());
     if (blocked) {
         std::filesystem::create_directories(temporary);
     } else {

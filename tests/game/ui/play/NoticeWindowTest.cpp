@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -38,7 +41,7 @@ protected:
     // A directory where the store writes its temporary file fails every save of the record, even
     // for a user whom no permission stops; removing it lets saves through again.
     void BlockSaves(bool blocked) {
-        const std::filesystem::path temporary = data.Path() / "SaveData.json.tmp";
+        const std::filesystem::path temporary = data.Path() / fmt::format("SaveData.json.{}.tmp", ::getpid());
         if (blocked) {
             std::filesystem::create_directories(temporary);
         } else {
