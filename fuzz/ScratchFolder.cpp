@@ -1,40 +1,15 @@
 #include "fuzz/ScratchFolder.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <stdexcept>
 #include <string>
 
+#include "tests/engine/platform/TempFolder.h"
+
 namespace fuzz {
-namespace {
-
-class OwnedFolder {
-public:
-    OwnedFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ironstack-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a scratch folder from " + pattern);
-        }
-        path_ = pattern;
-    }
-    ~OwnedFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    OwnedFolder(const OwnedFolder&) = delete;
-    OwnedFolder& operator=(const OwnedFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-}  // namespace
 
 const std::filesystem::path& ScratchFolder() {
-    static const OwnedFolder folder;
+    static const engine::testing::TempFolder folder;
     return folder.Path();
 }
 
