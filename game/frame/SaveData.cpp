@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/platform/FileKey.h"
@@ -54,6 +55,10 @@ void SaveData::IncrementNextLevelIndex() {
     if (NextLevelIndex < INT32_MAX) {
         ++NextLevelIndex;
     }
+}
+
+void SaveData::AddCoins(int64_t coins) {
+    StoredCoin = static_cast<int32_t>(std::clamp<int64_t>(int64_t{StoredCoin} + coins, INT32_MIN, INT32_MAX));
 }
 
 nlohmann::json SaveData::ToJson() const {

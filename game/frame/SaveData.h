@@ -51,6 +51,9 @@ struct SaveData {
     // The counters stop at the largest int32 rather than overflow.
     void IncrementClearCount();
     void IncrementNextLevelIndex();
+    // StoredCoin += coins (a negative sum takes coins away), kept within int32: no sum wraps the
+    // purse round.
+    void AddCoins(int64_t coins);
     // The loop-back index: after the last level, play resumes at the fifth.
     void ResetNextLevelIndex() { NextLevelIndex = 4; }
 

@@ -1,8 +1,5 @@
 #include "game/frame/SaveDataManager.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Logger.h"
 #include "game/frame/GameSetting.h"
@@ -10,15 +7,6 @@
 #include "game/frame/SaveRecordReader.h"
 
 namespace game {
-namespace {
-
-// Coins are counted in int32 like the rest of the record; no sum wraps the purse round.
-int32_t AddCoins(int32_t purse, int64_t coins) {
-    return static_cast<int32_t>(std::clamp<int64_t>(
-        int64_t{purse} + coins, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
 
 void SaveDataManager::Awake() {
     SingletonBehaviour::Awake();
@@ -73,7 +61,7 @@ void SaveDataManager::Load() {
 engine::StoreResult SaveDataManager::Save() {
     engine::Logger::Info("SaveDataManager: Save Data");
     SaveData stored = _saveData;
-    stored.StoredCoin = AddCoins(stored.StoredCoin, -int64_t{heldLevelPay_});
+    stored.AddCoins(-int64_t{heldLevelPay_});
     return Remember(store_->Save(SaveDataKey, stored.ToJson()), saveDataFailure_, SaveDataKey);
 }
 
@@ -94,8 +82,9 @@ const std::string& SaveDataManager::SaveFailure() const {
 
 void SaveDataManager::AddLevelPay(int32_t coins) {
     const int32_t before = _saveData.StoredCoin;
-    _saveData.StoredCoin = AddCoins(before, coins);
-    heldLevelPay_ = AddCoins(heldLevelPay_, int64_t{_saveData.StoredCoin} - before);
+    _saveData.AddCoins(coins);
+    // What the purse actually took, which a full purse may cut short.
+    heldLevelPay_ += _saveData.StoredCoin - before;
 }
 
 void SaveDataManager::CommitLevelPay() {
@@ -103,7 +92,7 @@ void SaveDataManager::CommitLevelPay() {
 }
 
 void SaveDataManager::WithdrawLevelPay() {
-    _saveData.StoredCoin = AddCoins(_saveData.StoredCoin, -int64_t{heldLevelPay_});
+    _saveData.AddCoins(-int64_t{heldLevelPay_});
     heldLevelPay_ = 0;
 }
 

@@ -38,7 +38,7 @@ int32_t ClampCoins(int64_t coins) {
 
 void AddStoredCoins(int64_t coins) {
     if (SaveData* data = Save()) {
-        data->StoredCoin = ClampCoins(int64_t{data->StoredCoin} + coins);
+        data->AddCoins(coins);
     }
 }
 
@@ -113,7 +113,8 @@ void ResultWindowHandler::Awake() {
     const SkinSetting* skins = settings ? settings->Skin() : nullptr;
     _fromSkinProgressValue = data ? data->CurrentSkinGiftProgress : 0;
     const int64_t step = skins ? skins->IncreaseProgressAmountWhenLevelClear() : 0;
-    _toSkinProgressValue = static_cast<int32_t>(std::clamp<int64_t>(int64_t{_fromSkinProgressValue} + step, 0, 100));
+    _toSkinProgressValue =
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{_fromSkinProgressValue} + step, 0, 100));
     SetGiftProgress(_fromSkinProgressValue);
 
     SetVisible(_nextLevelButton, false);
@@ -137,7 +138,9 @@ void ResultWindowHandler::Start() {
             engine::Localization::Current().GetTranslation("Generic/Level") + " " + std::to_string(level));
 }
 
-void ResultWindowHandler::OnDestroy() { InGameEvents::Dispose(this); }
+void ResultWindowHandler::OnDestroy() {
+    InGameEvents::Dispose(this);
+}
 
 void ResultWindowHandler::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::CoinPicked) {

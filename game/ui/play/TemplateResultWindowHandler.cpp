@@ -1,7 +1,5 @@
 #include "game/ui/play/TemplateResultWindowHandler.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "engine/routine/Waits.h"
@@ -65,7 +63,9 @@ void TemplateResultWindowHandler::Start() {
     }
 }
 
-void TemplateResultWindowHandler::OnDestroy() { InGameEvents::Dispose(this); }
+void TemplateResultWindowHandler::OnDestroy() {
+    InGameEvents::Dispose(this);
+}
 
 void TemplateResultWindowHandler::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::CoinPicked) {
@@ -77,13 +77,13 @@ void TemplateResultWindowHandler::OnTriggerEvent(GameEventType eventType) {
 
 void TemplateResultWindowHandler::LevelClear() {
     if (SaveDataManager* saves = SaveDataManager::Instance()) {
-        int32_t& coins = saves->Data().StoredCoin;
-        coins = static_cast<int32_t>(std::min<int64_t>(int64_t{coins} + _totalRewardCoin,
-                                                       std::numeric_limits<int32_t>::max()));
+        saves->Data().AddCoins(_totalRewardCoin);
     }
 }
 
-void TemplateResultWindowHandler::WindowWillAppear() { StartRoutine(Appear()); }
+void TemplateResultWindowHandler::WindowWillAppear() {
+    StartRoutine(Appear());
+}
 
 engine::Routine TemplateResultWindowHandler::Appear() {
     engine::TweenManager& tweens = GetRuntime().Tweens();
@@ -115,6 +115,8 @@ engine::Routine TemplateResultWindowHandler::Appear() {
     }
 }
 
-void TemplateResultWindowHandler::OnClickNextLevelButton() { GameManager::ReloadMainScene(); }
+void TemplateResultWindowHandler::OnClickNextLevelButton() {
+    GameManager::ReloadMainScene();
+}
 
 }  // namespace game
