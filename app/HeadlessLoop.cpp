@@ -12,13 +12,13 @@
 #include "app/CapturePlan.h"
 #include "app/GameStart.h"
 #include "app/LastingGraphics.h"
+#include "app/SaveOutcome.h"
 #include "app/StopSignal.h"
 #include "app/autoplay/AutoplaySession.h"
 #include "app/autoplay/LevelLoop.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "game/device/DeviceScreen.h"
-#include "game/frame/SaveDataManager.h"
 #include "game/scenes/GameHost.h"
 
 namespace app {
@@ -44,12 +44,7 @@ int EndRun(game::GameHost& host) {
     host.Quit();
     engine::Log::Info("Ran {} frames ({} s of game time) headless", host.Runtime().GetTime().frameCount,
                       host.Runtime().GetTime().time);
-    const game::SaveDataManager* saves = game::SaveDataManager::Instance();
-    if (saves && !saves->SaveFailure().empty()) {
-        engine::Log::Error("ironstack: the progress could not be saved: {}", saves->SaveFailure());
-        return 1;
-    }
-    return 0;
+    return SavedExitStatus();
 }
 
 // Steps the bot until it has finished, the stop came or `seconds` of game time are up, with a line

@@ -11,6 +11,7 @@
 #include "app/FramePacer.h"
 #include "app/GameStart.h"
 #include "app/LastingGraphics.h"
+#include "app/SaveOutcome.h"
 #include "app/SdlEventTranslator.h"
 #include "app/SdlRumble.h"
 #include "app/StopSignal.h"
@@ -164,7 +165,8 @@ int RunWindowed(const AppOptions& options) {
     host->Services().Haptics().SetDevice(nullptr);
     engine::Log::Info("Ran {} frames ({} s of game time) in a window", runtime.GetTime().frameCount,
                       runtime.GetTime().time);
-    return failed ? 1 : 0;
+    const int saved = SavedExitStatus();
+    return failed ? 1 : saved;
 }
 
 }  // namespace app

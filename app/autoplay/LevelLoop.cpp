@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/autoplay/SaveOutcome.h"
+#include "app/SaveOutcome.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelManager.h"

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -49,6 +50,26 @@ TEST(SaveFailureRunTest, ABotRunThatCannotSaveNamesTheFailureAndExitsNonZeroLeav
         EXPECT_EQ(*nextExit, 0) << next.Output();
         EXPECT_THAT(next.Output(), HasSubstr("saved=ok"));
     }
+}
+
+// A player in a window sees the notice; whoever started the game learns it from the exit status.
+TEST(SaveFailureRunTest, AWindowedRunThatCannotSaveExitsNonZero) {
+    engine::testing::TempFolder data;
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string previousDriver = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    testing::RunningApp blocked({"--data-dir", data.Path().string(), "--seconds", "2"});
+    if (previous) {
+        setenv("SDL_VIDEODRIVER", previousDriver.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    ASSERT_TRUE(blocked.Started());
+    std::filesystem::create_directories(data.Path() / fmt::format("SaveData.json.{}.tmp", blocked.Pid()));
+    const std::optional<int> exit = blocked.WaitForExit(60.0);
+    ASSERT_TRUE(exit) << blocked.Output();
+    EXPECT_EQ(*exit, 1) << blocked.Output();
+    EXPECT_THAT(blocked.Output(), HasSubstr("the progress could not be saved"));
 }
 
 }  // namespace
