@@ -37,6 +37,7 @@
 #include "game/frame/LayerNo.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/frame/SkinModels.h"
 #include "game/frame/TagName.h"
 #include "game/frame/TransformExtensions.h"
 #include "game/ui/play/PlayingWindowHandler.h"
@@ -115,24 +116,12 @@ void CharacterCore::Start() {
 }
 
 void CharacterCore::LoadSkin() {
-    if (_charModels) {
-        const SaveData& progress = Progress();
-        const int wantedGroup = static_cast<int>(progress.CurrentCharSkinRarity);
-        bool shown = false;
-        for (int group = 0; group < _charModels->ChildCount(); ++group) {
-            const engine::Transform& models = _charModels->GetChild(group);
-            for (int model = 0; model < models.ChildCount(); ++model) {
-                const bool wanted = group == wantedGroup && model == progress.CurrentCharSkinIndex;
-                models.GetChild(model).GetSceneObject().SetActive(wanted);
-                shown = shown || wanted;
-            }
-        }
-        // A skin the models do not have must not leave the character without a body and a bar.
-        if (!shown && _charModels->ChildCount() > 0 && _charModels->GetChild(0).ChildCount() > 0) {
-            engine::Log::Warning("CharacterCore: no model for character skin {} {}, showing the first one",
-                                 wantedGroup, progress.CurrentCharSkinIndex);
-            _charModels->GetChild(0).GetChild(0).GetSceneObject().SetActive(true);
-        }
+    // A skin the models do not have must not leave the character without a body and a bar.
+    const SaveData& progress = Progress();
+    if (_charModels &&
+        !ShowSkinModelOrFirst(*_charModels, progress.CurrentCharSkinRarity, progress.CurrentCharSkinIndex)) {
+        engine::Log::Warning("CharacterCore: no model for character skin {} {}, showing the first one",
+                             static_cast<int>(progress.CurrentCharSkinRarity), progress.CurrentCharSkinIndex);
     }
     InGameEvents::Trigger(GameEventType::CharSkinLoaded);
 }

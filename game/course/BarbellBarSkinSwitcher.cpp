@@ -5,6 +5,7 @@
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveData.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/frame/SkinModels.h"
 
 namespace game {
 namespace {
@@ -47,27 +48,8 @@ void BarbellBarSkinSwitcher::OnTriggerEvent(GameEventType eventType) {
     }
 }
 
-bool BarbellBarSkinSwitcher::ShowSkinModel(const engine::Transform& models, SkinRarity rarity,
-                                           int32_t index) {
-    const int wantedRarity = static_cast<int>(rarity);
-    bool shown = false;
-    for (int r = 0; r < models.ChildCount(); ++r) {
-        const engine::Transform& group = models.GetChild(r);
-        for (int i = 0; i < group.ChildCount(); ++i) {
-            const bool wanted = r == wantedRarity && i == index;
-            group.GetChild(i).GetSceneObject().SetActive(wanted);
-            shown = shown || wanted;
-        }
-    }
-    return shown;
-}
-
 bool BarbellBarSkinSwitcher::ShowSavedSkinModel(const engine::Transform& models) {
-    if (ShowSkinModel(models, SavedRarity(), SavedIndex())) {
-        return true;
-    }
-    ShowSkinModel(models, SkinRarity::Common, 0);
-    return false;
+    return ShowSkinModelOrFirst(models, SavedRarity(), SavedIndex());
 }
 
 SkinRarity BarbellBarSkinSwitcher::SavedRarity() {

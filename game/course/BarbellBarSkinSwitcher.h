@@ -22,10 +22,6 @@ public:
 
     void OnTriggerEvent(GameEventType eventType) override;
 
-    // Under `models` (one child per rarity, one grandchild per index) activates grandchild
-    // [rarity][index] and deactivates every other one; an index past the models shows none and
-    // answers false.
-    static bool ShowSkinModel(const engine::Transform& models, SkinRarity rarity, int32_t index);
     // The saved skin's model, or the first common one when the models lack the saved skin: a bar
     // or plate must never go invisible. Answers false when it fell back.
     static bool ShowSavedSkinModel(const engine::Transform& models);

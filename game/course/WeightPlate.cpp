@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/course/BarbellBarSkinSwitcher.h"
 #include "game/frame/InGameEvents.h"
+#include "game/frame/SkinModels.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void WeightPlate::LoadSkin() {
 
 void WeightPlate::SetSkin(SkinRarity rarity, int32_t index) {
     if (_models) {
-        BarbellBarSkinSwitcher::ShowSkinModel(*_models, rarity, index);
+        ShowSkinModel(*_models, rarity, index);
     }
 }
 
