@@ -2,7 +2,8 @@
 #include "engine/platform/ContentReader.h"
 #include "fuzz/FuzzTarget.h"
 #include "game/frame/LevelFile.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/scenes/GamePieces.h"
+#include "game/frame/PieceLibrary.h"
 
 namespace fuzz {
 
@@ -10,7 +11,7 @@ namespace fuzz {
 void FeedLevelFile(std::string_view input) {
     try {
         const nlohmann::json document = engine::ParseContent(input, "Level.json");
-        (void)game::LevelFile::Read(document, "Level.json", game::TemplateLibrary::Game());
+        (void)game::LevelFile::Read(document, "Level.json", game::GamePieces());
     } catch (const engine::ContentError&) {
     }
 }

@@ -16,7 +16,7 @@ engine::Vec3 ReadVector(engine::ContentReader& object, std::string_view key, eng
     return fallback;
 }
 
-LevelFile::Object ReadObject(engine::ContentReader& reader, const TemplateLibrary& pieces, int depth) {
+LevelFile::Object ReadObject(engine::ContentReader& reader, const PieceLibrary& pieces, int depth) {
     if (depth > LevelFile::MaxDepth) {
         reader.Fail(fmt::format("objects are nested more than {} deep", LevelFile::MaxDepth));
     }
@@ -31,10 +31,10 @@ LevelFile::Object ReadObject(engine::ContentReader& reader, const TemplateLibrar
         object.name = reader.Optional<std::string>("name", object.piece->Name());
         if (object.piece->HasRequiredFields() || reader.Has("fields")) {
             reader.Object("fields", [&](engine::ContentReader& fields) {
-                object.fields = TemplateFields::Read(fields, *object.piece);
+                object.fields = PieceFields::Read(fields, *object.piece);
             });
         } else {
-            object.fields = TemplateFields::Defaults(*object.piece);
+            object.fields = PieceFields::Defaults(*object.piece);
         }
     } else {
         if (reader.Has("fields")) {
@@ -72,7 +72,7 @@ void BuildObject(const LevelFile::Object& description, engine::SceneObject& obje
 }  // namespace
 
 LevelFile LevelFile::Read(const nlohmann::json& document, const std::string& file,
-                          const TemplateLibrary& pieces) {
+                          const PieceLibrary& pieces) {
     engine::ContentReader root(document, file);
     LevelFile level;
     root.Array(
@@ -89,7 +89,7 @@ LevelFile LevelFile::Read(const nlohmann::json& document, const std::string& fil
     return level;
 }
 
-LevelFile LevelFile::Load(const std::filesystem::path& path, const TemplateLibrary& pieces) {
+LevelFile LevelFile::Load(const std::filesystem::path& path, const PieceLibrary& pieces) {
     return Read(engine::ReadContentFile(path), path.string(), pieces);
 }
 

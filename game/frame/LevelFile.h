@@ -17,8 +17,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Scene.h"
-#include "game/templates/TemplateFields.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/frame/PieceFields.h"
+#include "game/frame/PieceLibrary.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ public:
         std::string name;
         // Null for a plain group.
         const LevelPiece* piece = nullptr;
-        TemplateFields fields;
+        PieceFields fields;
         engine::Vec3 position{0.0f};
         engine::Vec3 rotation{0.0f};
         engine::Vec3 scale{1.0f};
@@ -44,9 +44,9 @@ public:
     // An unknown template or field, a wrong type, or no root object "Level" is a ContentError
     // naming the file and the JSON path.
     static LevelFile Read(const nlohmann::json& document, const std::string& file,
-                          const TemplateLibrary& pieces);
+                          const PieceLibrary& pieces);
     // An unreadable or malformed file is a ContentError too.
-    static LevelFile Load(const std::filesystem::path& path, const TemplateLibrary& pieces);
+    static LevelFile Load(const std::filesystem::path& path, const PieceLibrary& pieces);
     static std::filesystem::path PathOf(const std::filesystem::path& levelsFolder,
                                         std::string_view levelName);
 

@@ -6,7 +6,8 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/MainScene.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/scenes/GamePieces.h"
+#include "game/frame/PieceLibrary.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ struct GameScenesSetup {
     MainSceneSetup main;
     std::filesystem::path levelsFolder;
     // Must outlive the scene manager.
-    const TemplateLibrary* pieces = &TemplateLibrary::Game();
+    const PieceLibrary* pieces = &GamePieces();
 };
 
 void RegisterGameScenes(engine::SceneManager& scenes, const GameScenesSetup& setup);

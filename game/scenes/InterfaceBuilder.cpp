@@ -6,14 +6,14 @@
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
 #include "game/scenes/InterfaceWindows.h"
-#include "game/templates/FailedWindowTemplate.h"
-#include "game/templates/HomeWindowTemplate.h"
-#include "game/templates/InterfaceKit.h"
-#include "game/templates/NoticeWindowTemplate.h"
-#include "game/templates/PlayingWindowTemplate.h"
-#include "game/templates/ResultWindowTemplate.h"
-#include "game/templates/TemplateFailedWindowTemplate.h"
-#include "game/templates/TemplateResultWindowTemplate.h"
+#include "game/ui/play/FailedWindowBuilder.h"
+#include "game/ui/menus/HomeWindowBuilder.h"
+#include "game/kit/InterfaceKit.h"
+#include "game/ui/play/NoticeWindowTemplate.h"
+#include "game/ui/play/PlayingWindowTemplate.h"
+#include "game/ui/play/ResultWindowBuilder.h"
+#include "game/ui/play/AdCreativeFailedWindowBuilder.h"
+#include "game/ui/play/AdCreativeResultWindowBuilder.h"
 #include "game/ui/menus/UIManager.h"
 #include "game/ui/menus/UIManagerFB.h"
 #include "game/ui/play/PlayingWindowHandler.h"
@@ -71,10 +71,10 @@ engine::SceneObject& BuildInterface(engine::Scene& scene, const MainSceneSetup& 
     // End-of-level windows: the result and failed windows, or the ad-creative mode's pair.
     if (adCreative) {
         engine::SceneObject& result = AddWindowRoot(ui, "TemplateResultWindow", withCanvas);
-        BuildTemplateResultWindow(result);
+        BuildAdCreativeResultWindow(result);
         windows.templateResult = &result;
         engine::SceneObject& failed = AddWindowRoot(ui, "TemplateFailedWindow", withCanvas);
-        BuildTemplateFailedWindow(failed);
+        BuildAdCreativeFailedWindow(failed);
         windows.templateFailed = &failed;
     } else {
         engine::SceneObject& result = AddWindowRoot(ui, "ResultWindow", withCanvas);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/scenes/LoadingWindowHandler.h"
-#include "game/templates/FadeManagerTemplate.h"
+#include "game/scenes/FadeManagerTemplate.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 
 namespace game {
 
-LevelSceneSource::LevelSceneSource(std::filesystem::path levelsFolder, const TemplateLibrary& pieces,
+LevelSceneSource::LevelSceneSource(std::filesystem::path levelsFolder, const PieceLibrary& pieces,
                                    engine::ContentFaults& faults)
     : levelsFolder_(std::move(levelsFolder)), pieces_(&pieces), faults_(&faults) {}
 

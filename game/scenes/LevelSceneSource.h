@@ -9,14 +9,14 @@
 
 #include "engine/platform/ContentFaults.h"
 #include "engine/scene/SceneManager.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/frame/PieceLibrary.h"
 
 namespace game {
 
 class LevelSceneSource {
 public:
     // The library and the faults must outlive the source and every builder it hands out.
-    LevelSceneSource(std::filesystem::path levelsFolder, const TemplateLibrary& pieces,
+    LevelSceneSource(std::filesystem::path levelsFolder, const PieceLibrary& pieces,
                      engine::ContentFaults& faults);
 
     // For the scene manager: a builder when a level file of that name exists, else nothing.
@@ -26,7 +26,7 @@ public:
 
 private:
     std::filesystem::path levelsFolder_;
-    const TemplateLibrary* pieces_;
+    const PieceLibrary* pieces_;
     engine::ContentFaults* faults_;
 };
 

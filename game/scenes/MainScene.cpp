@@ -13,9 +13,9 @@
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/scenes/InterfaceBuilder.h"
-#include "game/templates/BiomeGeneratorTemplate.h"
-#include "game/templates/FadeManagerTemplate.h"
-#include "game/templates/PlayerSpawnPointTemplate.h"
+#include "game/course/BiomeGeneratorTemplate.h"
+#include "game/scenes/FadeManagerTemplate.h"
+#include "game/character/PlayerSpawnPointTemplate.h"
 
 namespace game {
 namespace {

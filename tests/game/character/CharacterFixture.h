@@ -24,6 +24,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "game/character/CharacterCore.h"
+#include "game/scenes/GamePieces.h"
 #include "game/device/InputManager.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/GameSetting.h"
@@ -33,8 +34,8 @@
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/TagName.h"
-#include "game/templates/PlayerSpawnPointTemplate.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/character/PlayerSpawnPointTemplate.h"
+#include "game/frame/PieceLibrary.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/device/InputTestSupport.h"
 #include "tests/game/support/GameEventLog.h"
@@ -89,7 +90,7 @@ protected:
             main->CreateObject("LevelManager").AddComponent<LevelManager>();
             PlayerSpawnPointTemplate().Build(main->CreateObject(PlayerSpawnPointTemplate().Name()));
             const nlohmann::json level = {{"objects", {{{"name", "Level"}, {"children", course}}}}};
-            LevelFile::Read(level, "course.json", TemplateLibrary::Game()).Build(*main);
+            LevelFile::Read(level, "course.json", GamePieces()).Build(*main);
         }
         ASSERT_TRUE(GameSetting::Instance()->Problems().empty())
             << GameSetting::Instance()->Problems().front();

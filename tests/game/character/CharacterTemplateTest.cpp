@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/course/Barbell.h"
-#include "game/templates/CharacterSkinModels.h"
+#include "game/character/CharacterSkinModels.h"
 #include "game/ui/menus/SkinSetting.h"
 #include "tests/game/character/CharacterFixture.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/character/HumanoidAnimatorController.h"
 #include "game/character/HumanoidPoseDriver.h"
-#include "game/templates/HumanoidFigure.h"
+#include "game/character/HumanoidFigure.h"
 
 namespace game {
 namespace {

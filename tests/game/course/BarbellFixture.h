@@ -23,7 +23,7 @@
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
-#include "game/templates/BarbellTemplate.h"
+#include "game/course/BarbellTemplate.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/support/GameEventLog.h"
 

@@ -20,8 +20,8 @@
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
-#include "game/templates/BiomeGeneratorTemplate.h"
-#include "game/templates/BiomeSceneryTemplate.h"
+#include "game/course/BiomeGeneratorTemplate.h"
+#include "game/course/BiomeScenery.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game {

@@ -11,14 +11,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/course/BinaryDoor.h"
+#include "game/scenes/GamePieces.h"
 #include "game/course/BinaryDoorPair.h"
 #include "game/course/EnterDoorText.h"
 #include "game/course/GenericItem.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/TagName.h"
 #include "game/frame/TransformExtensions.h"
-#include "game/templates/EnterDoorTextTemplate.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/course/EnterDoorTextTemplate.h"
+#include "game/frame/PieceLibrary.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ struct PairLevel {
             {{"objects",
               {{{"name", "Level"},
                 {"children", {{{"template", "BinaryDoorPair"}, {"fields", {{"isMystery", mystery}}}}}}}}}},
-            "Doors.json", TemplateLibrary::Game());
+            "Doors.json", GamePieces());
         engine::Scene& scene = runtime.Scenes().CreateScene("Stage");
         {
             engine::Runtime::BuildScope build(runtime);

@@ -9,6 +9,7 @@
 #include "engine/platform/ContentError.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/course/CoinController.h"
+#include "game/scenes/GamePieces.h"
 #include "game/course/Diamond.h"
 #include "tests/game/character/CharacterFixture.h"
 
@@ -141,7 +142,7 @@ TEST_F(CoinPickupTest, ALevelFileGetsAClearErrorForAFieldOutOfRange) {
         SCOPED_TRACE(bad.piece.dump());
         const nlohmann::json level = {{"objects", {{{"name", "Level"}, {"children", {bad.piece}}}}}};
         try {
-            LevelFile::Read(level, "Coins.json", TemplateLibrary::Game());
+            LevelFile::Read(level, "Coins.json", GamePieces());
             ADD_FAILURE() << "accepted";
         } catch (const engine::ContentError& error) {
             EXPECT_NE(std::string(error.what()).find("Coins.json"), std::string::npos) << error.what();

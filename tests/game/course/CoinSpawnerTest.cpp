@@ -15,7 +15,7 @@
 #include "game/course/CoinEffectFragment.h"
 #include "game/course/CoinSpawner.h"
 #include "game/frame/LayerNo.h"
-#include "game/templates/CoinSpawnerTemplate.h"
+#include "game/course/CoinSpawnerTemplate.h"
 #include "tests/game/support/GameEventLog.h"
 
 namespace game {

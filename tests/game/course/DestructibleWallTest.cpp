@@ -12,6 +12,7 @@
 #include "engine/platform/ContentError.h"
 #include "engine/ui/TextLabel.h"
 #include "game/course/Barbell.h"
+#include "game/scenes/GamePieces.h"
 #include "game/course/DestructibleWall.h"
 #include "tests/game/character/CharacterFixture.h"
 
@@ -202,7 +203,7 @@ TEST_F(DestructibleWallTest, ACharacterAlreadyDeadNeitherBreaksTheWallNorDiesAga
 TEST(DestructibleWallPieceTest, ALevelCannotAskForANegativeCount) {
     const nlohmann::json level = {{"objects", {{{"name", "Level"}, {"children", {Wall(-1)}}}}}};
     try {
-        LevelFile::Read(level, "Walls.json", TemplateLibrary::Game());
+        LevelFile::Read(level, "Walls.json", GamePieces());
         ADD_FAILURE() << "the level was accepted";
     } catch (const engine::ContentError& error) {
         EXPECT_EQ(error.File(), "Walls.json");

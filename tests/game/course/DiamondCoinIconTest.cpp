@@ -7,8 +7,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/course/Diamond.h"
+#include "game/scenes/GamePieces.h"
 #include "game/frame/LevelFile.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/frame/PieceLibrary.h"
 #include "tests/game/support/GameEventLog.h"
 #include "tests/game/ui/play/HudFixture.h"
 
@@ -26,7 +27,7 @@ TEST_P(DiamondCoinIconTest, ACollectedDiamondFliesACoinToTheCounterOutsideTheAdC
            {"children", {{{"template", "Diamond"}, {"position", {0.0f, 0.0f, 10.0f}}}}}}}}};
     {
         engine::Runtime::BuildScope scope(*runtime);
-        LevelFile::Read(level, "Diamonds.json", TemplateLibrary::Game()).Build(*main);
+        LevelFile::Read(level, "Diamonds.json", GamePieces()).Build(*main);
     }
     const Diamond* diamond = runtime->FindObjectOfType<Diamond>();
     ASSERT_NE(diamond, nullptr);

@@ -11,10 +11,11 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Runtime.h"
 #include "game/course/Diamond.h"
+#include "game/scenes/GamePieces.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/TagName.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/frame/PieceLibrary.h"
 #include "tests/game/support/GameEventLog.h"
 
 namespace game {
@@ -33,7 +34,7 @@ protected:
         const nlohmann::json level = {{"objects", {{{"name", "Level"}, {"children", {piece}}}}}};
         {
             engine::Runtime::BuildScope scope(runtime);
-            LevelFile::Read(level, "Diamonds.json", TemplateLibrary::Game()).Build(scene);
+            LevelFile::Read(level, "Diamonds.json", GamePieces()).Build(scene);
         }
         runtime.Step();
         return *scene.RootObjects()

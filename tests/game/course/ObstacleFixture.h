@@ -13,10 +13,11 @@
 #include "engine/scene/Runtime.h"
 #include "engine/services/HapticPulse.h"
 #include "game/course/Barbell.h"
+#include "game/scenes/GamePieces.h"
 #include "game/device/IosVibrationManager.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/TagName.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/frame/PieceLibrary.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game::testing {
@@ -54,7 +55,7 @@ protected:
     // A level-file object built into the main scene; its root.
     engine::SceneObject& PlacePiece(const nlohmann::json& piece) {
         const nlohmann::json level = {{"objects", {{{"name", "Level"}, {"children", {piece}}}}}};
-        const LevelFile file = LevelFile::Read(level, "pieces.json", TemplateLibrary::Game());
+        const LevelFile file = LevelFile::Read(level, "pieces.json", GamePieces());
         {
             engine::Runtime::BuildScope scope(*runtime);
             file.Build(*main);

@@ -10,7 +10,8 @@
 
 #include "engine/platform/ContentError.h"
 #include "game/frame/LevelFile.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/scenes/GamePieces.h"
+#include "game/frame/PieceLibrary.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ TEST_P(ObstacleFieldTest, IsRefusedWithTheFileAndItsPath) {
     const BadField& bad = GetParam();
     const nlohmann::json level = LevelWith({{"template", bad.piece}, {"fields", {{bad.field, bad.value}}}});
     try {
-        LevelFile::Read(level, "Stage.json", TemplateLibrary::Game());
+        LevelFile::Read(level, "Stage.json", GamePieces());
         FAIL() << "accepted";
     } catch (const engine::ContentError& error) {
         EXPECT_EQ(error.File(), "Stage.json");

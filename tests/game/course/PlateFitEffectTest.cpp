@@ -3,7 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Runtime.h"
 #include "game/course/PlateFitEffect.h"
-#include "game/templates/PlateFitEffectTemplate.h"
+#include "game/course/PlateFitEffectTemplate.h"
 
 namespace game {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Runtime.h"
 #include "game/frame/LevelDatabase.h"
+#include "game/scenes/GamePieces.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/SceneName.h"
 #include "game/scenes/LevelSceneSource.h"
@@ -22,7 +23,7 @@ using nlohmann::json;
 
 // Records the field values it was built with, to show what reached the piece.
 struct Probe : engine::Behaviour {
-    explicit Probe(const TemplateFields& fields)
+    explicit Probe(const PieceFields& fields)
         : on(fields.GetBool("on")),
           count(fields.GetInt("count")),
           speed(fields.GetFloat("speed")),
@@ -37,31 +38,31 @@ struct Probe : engine::Behaviour {
     engine::Color tint;
 };
 
-TemplateLibrary ProbeLibrary() {
-    TemplateLibrary library;
+PieceLibrary ProbeLibrary() {
+    PieceLibrary library;
     library.Add(LevelPiece(
         "Probe",
-        {TemplateField::Required("count", FieldKind::Int, {0.0f, 10.0f}),
-         TemplateField::Required("offset", FieldKind::Vector3), TemplateField::Optional("on", true),
-         TemplateField::Optional("speed", 2.5f, {0.0f, 50.0f}),
-         TemplateField::Optional("label", std::string("probe")),
-         TemplateField::Optional("tint", engine::Color::White())},
-        [](engine::SceneObject& root, const TemplateFields& fields) {
+        {PieceField::Required("count", FieldKind::Int, {0.0f, 10.0f}),
+         PieceField::Required("offset", FieldKind::Vector3), PieceField::Optional("on", true),
+         PieceField::Optional("speed", 2.5f, {0.0f, 50.0f}),
+         PieceField::Optional("label", std::string("probe")),
+         PieceField::Optional("tint", engine::Color::White())},
+        [](engine::SceneObject& root, const PieceFields& fields) {
             root.AddComponent<Probe>(fields);
             root.CreateChild("Model");
         }));
     library.Add(LevelPiece("Marker", {},
-                           [](engine::SceneObject& root, const TemplateFields&) { root.SetTag("Finish"); }));
+                           [](engine::SceneObject& root, const PieceFields&) { root.SetTag("Finish"); }));
     return library;
 }
 
-LevelFile Read(const std::string& text, const TemplateLibrary& library) {
+LevelFile Read(const std::string& text, const PieceLibrary& library) {
     return LevelFile::Read(engine::ParseContent(text, "Probe.json", engine::ContentFileLimits), "Probe.json",
                            library);
 }
 
 TEST(LevelFileTest, BuildsTheTreeItDescribesWithTransformsAndFieldValues) {
-    const TemplateLibrary library = ProbeLibrary();
+    const PieceLibrary library = ProbeLibrary();
     const LevelFile level = Read(R"({"objects": [
         {"name": "Level", "position": [1, 2, 3], "children": [
             {"template": "Probe", "name": "Gate", "rotation": [0, 90, 0], "scale": [2, 2, 2],
@@ -115,7 +116,7 @@ struct Fault {
 };
 
 TEST(LevelFileTest, FaultsAreReportedWithTheFileAndTheJsonPath) {
-    const TemplateLibrary library = ProbeLibrary();
+    const PieceLibrary library = ProbeLibrary();
     const std::string deep = [] {
         std::string text = R"({"objects": [{"name": "Level")";
         for (int depth = 0; depth < 70; ++depth) {
@@ -185,7 +186,7 @@ TEST(LevelSceneSourceTest, AnswersOnlyForLevelFilesAndABrokenFileLeavesItsSceneE
     engine::testing::TempFolder levels;
     engine::testing::WriteText(levels.Path() / "Broken.json",
                                R"({"objects": [{"name": "Level", "children": 3}]})");
-    const TemplateLibrary library = ProbeLibrary();
+    const PieceLibrary library = ProbeLibrary();
     engine::ContentFaults faults;
     const LevelSceneSource source(levels.Path(), library, faults);
     EXPECT_FALSE(source("Missing").has_value());
@@ -251,7 +252,7 @@ TEST(ShippedContentTest, LevelListsNameTheTwentyStagesAndEveryLevelFileChecks) {
     int levelFiles = 0;
     for (const auto& entry : std::filesystem::directory_iterator(content / "levels")) {
         SCOPED_TRACE(entry.path().string());
-        EXPECT_NO_THROW(LevelFile::Load(entry.path(), TemplateLibrary::Game()));
+        EXPECT_NO_THROW(LevelFile::Load(entry.path(), GamePieces()));
         ++levelFiles;
     }
     EXPECT_GT(levelFiles, 0);

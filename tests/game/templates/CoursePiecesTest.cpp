@@ -3,9 +3,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Runtime.h"
 #include "game/frame/LayerNo.h"
+#include "game/scenes/GamePieces.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/TagName.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/frame/PieceLibrary.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,7 @@ TEST(CoursePiecesTest, DeadZonesAndRevivePointsBuildFromALevelFile) {
         LevelFile::Read(nlohmann::json::parse(R"({"objects": [{"name": "Level", "children": [
             {"template": "DeadZone", "name": "Abyss", "position": [0, -8, 60], "fields": {"size": [60, 2, 200]}},
             {"template": "RevivePoint", "name": "Checkpoint", "position": [0, 0, 70]}]}]})"),
-                        "Pieces.json", TemplateLibrary::Game());
+                        "Pieces.json", GamePieces());
     engine::Runtime runtime;
     engine::Scene& scene = runtime.Scenes().CreateScene("Stage");
     {
@@ -36,7 +37,7 @@ TEST(CoursePiecesTest, DeadZonesAndRevivePointsBuildFromALevelFile) {
 TEST(CoursePiecesTest, ADeadZoneNeedsItsSize) {
     EXPECT_THROW(LevelFile::Read(nlohmann::json::parse(R"({"objects": [{"name": "Level", "children": [
                      {"template": "DeadZone", "name": "Abyss"}]}]})"),
-                                 "Pieces.json", TemplateLibrary::Game()),
+                                 "Pieces.json", GamePieces()),
                  engine::ContentError);
 }
 

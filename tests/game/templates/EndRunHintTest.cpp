@@ -7,7 +7,8 @@
 #include <optional>
 
 #include "game/frame/LevelFile.h"
-#include "game/templates/TemplateLibrary.h"
+#include "game/scenes/GamePieces.h"
+#include "game/frame/PieceLibrary.h"
 #include "tests/game/finale/EndRunFixture.h"
 
 namespace game {
@@ -60,7 +61,7 @@ TEST(ShippedLevelsHintTest, EveryLevelWithAGoalLineShowsTheHintAfterTheFightAndB
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(IRONSTACK_CONTENT_DIR) / "levels")) {
         SCOPED_TRACE(entry.path().filename().string());
-        const LevelFile level = LevelFile::Load(entry.path(), TemplateLibrary::Game());
+        const LevelFile level = LevelFile::Load(entry.path(), GamePieces());
         const std::vector<float> goals = PieceZs(level, "GoalLine");
         if (goals.empty()) {
             continue;

@@ -31,7 +31,7 @@
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/scenes/InterfaceBuilder.h"
-#include "game/templates/HomeWindowTemplate.h"
+#include "game/ui/menus/HomeWindowBuilder.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/device/InputTestSupport.h"
 #include "tests/game/support/GameEventLog.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/InGameEvents.h"
-#include "game/templates/InterfaceStyle.h"
+#include "game/kit/InterfaceStyle.h"
 #include "game/ui/menus/UpgradeButton.h"
 #include "game/ui/play/MoveNavigationHorizontalSwipe.h"
 #include "tests/game/ui/menus/HomeWindowFixture.h"

@@ -29,11 +29,11 @@
 #include "game/frame/SaveDataManager.h"
 #include "game/scenes/InterfaceBuilder.h"
 #include "game/scenes/InterfaceWindows.h"
-#include "game/templates/FadeManagerTemplate.h"
-#include "game/templates/FailedWindowTemplate.h"
-#include "game/templates/ResultWindowTemplate.h"
-#include "game/templates/TemplateFailedWindowTemplate.h"
-#include "game/templates/TemplateResultWindowTemplate.h"
+#include "game/scenes/FadeManagerTemplate.h"
+#include "game/ui/play/FailedWindowBuilder.h"
+#include "game/ui/play/ResultWindowBuilder.h"
+#include "game/ui/play/AdCreativeFailedWindowBuilder.h"
+#include "game/ui/play/AdCreativeResultWindowBuilder.h"
 #include "game/ui/menus/UIManager.h"
 #include "game/ui/menus/UIManagerFB.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -128,9 +128,9 @@ protected:
         windows.playing = &AddWindowRoot(ui, "PlayingWindow", !adCreative_);
         if (adCreative_) {
             windows.templateResult = &AddWindowRoot(ui, "TemplateResultWindow", false);
-            templateResult = &BuildTemplateResultWindow(*windows.templateResult);
+            templateResult = &BuildAdCreativeResultWindow(*windows.templateResult);
             windows.templateFailed = &AddWindowRoot(ui, "TemplateFailedWindow", false);
-            templateFailed = &BuildTemplateFailedWindow(*windows.templateFailed);
+            templateFailed = &BuildAdCreativeFailedWindow(*windows.templateFailed);
             ui.AddComponent<UIManagerFB>(windows);
         } else {
             windows.result = &AddWindowRoot(ui, "ResultWindow", true);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
-#include "game/templates/CoinCounterTemplate.h"
-#include "game/templates/RoundedButtonTemplate.h"
+#include "game/ui/play/CoinCounterBuilder.h"
+#include "game/ui/play/RoundedButtonBuilder.h"
 #include "game/ui/play/SquaredButton.h"
 #include "tests/game/ui/InterfaceFixture.h"
 

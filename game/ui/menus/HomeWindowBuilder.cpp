@@ -1,0 +1,172 @@
+#include "game/ui/menus/HomeWindowBuilder.h"
+
+#include <string>
+
+#include "engine/platform/Localization.h"
+#include "game/ui/play/CoinCounterBuilder.h"
+#include "game/kit/InterfaceKit.h"
+#include "game/kit/InterfaceStyle.h"
+#include "game/ui/play/RoundedButtonBuilder.h"
+#include "game/ui/menus/UpgradeButton.h"
+#include "game/ui/play/MoveNavigationHorizontalSwipe.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+
+// Reference-canvas layout: the lowest 200 units stay free for the banner, the top 90 for the notch.
+// The character stands in the middle third with its bar at about its height, so the upgrades go
+// at its feet and the hint and the offer over the road ahead, under the title.
+constexpr float BottomMargin = 200.0f;
+constexpr Vec2 CardSize{440.0f, 320.0f};
+constexpr float CardGap = 40.0f;
+constexpr float CardsBottom = BottomMargin + 20.0f;
+constexpr float HintTrackFromTop = 830.0f;
+constexpr float HintReach = 230.0f;
+constexpr Vec2 OfferSize{840.0f, 140.0f};
+constexpr float OfferFromTop = 500.0f;
+constexpr float TitleFromTop = 300.0f;
+
+constexpr engine::Color CardColor = style::PanelDark;
+constexpr engine::Color PlateOuter = engine::Color::FromBytes(70, 80, 110);
+constexpr engine::Color PlateInner = engine::Color::FromBytes(105, 118, 155);
+constexpr engine::Color PlateHub = engine::Color::FromBytes(220, 225, 235);
+constexpr engine::Color LevelColor = engine::Color::FromBytes(255, 215, 90);
+constexpr engine::Color TrackColor{1.0f, 1.0f, 1.0f, 0.35f};
+
+std::string Term(const char* key) {
+    return engine::Localization::Current().GetTranslation(key);
+}
+
+// A weight plate seen from the side of the bar: rings and a hub.
+void AddPlateIcon(engine::SceneObject& icon) {
+    engine::Image& inner = kit::AddDisc(icon, "Ring", {0.5f, 0.5f}, Vec2{0.0f}, 80.0f, PlateInner);
+    kit::AddDisc(inner.GetSceneObject(), "Hub", {0.5f, 0.5f}, Vec2{0.0f}, 32.0f, PlateHub);
+    kit::AddLabel(icon, "Plus", {.anchor = {1.0f, 1.0f}, .position = {-6.0f, -6.0f}, .size = Vec2{56.0f}},
+                  "+", {.fontSize = 56.0f, .color = style::Gold});
+}
+
+void AddSpeedIcon(engine::SceneObject& icon) {
+    kit::AddFillLabel(icon, "Arrows", "\u2194", {.fontSize = 84.0f});
+}
+
+// One upgrade card: the icon, the title, the level and the price on a pill that turns green when
+// the player can pay. The whole card is the button.
+void AddUpgradeCard(engine::SceneObject& parent, UpgradeType type, const char* name, const char* titleKey,
+                    float x) {
+    engine::Image& background = kit::AddPanel(
+        parent, name,
+        {.anchor = {0.5f, 0.0f}, .position = {x, 0.0f}, .size = CardSize, .pivot = {0.5f, 0.0f}}, CardColor,
+        style::CornerRadius, true);
+    engine::SceneObject& object = background.GetSceneObject();
+    auto& button = object.AddComponent<engine::Button>();
+
+    const bool weight = type == UpgradeType::DefaultWeight;
+    engine::Image& icon = kit::AddDisc(object, "Icon", {0.5f, 0.5f}, {0.0f, 82.0f}, 116.0f,
+                                       weight ? PlateOuter : style::Orange);
+    if (weight) {
+        AddPlateIcon(icon.GetSceneObject());
+    } else {
+        AddSpeedIcon(icon.GetSceneObject());
+    }
+    kit::AddLabel(object, "Title", {.position = {0.0f, -12.0f}, .size = {CardSize.x - 30.0f, 52.0f}},
+                  Term(titleKey), {.fontSize = 42.0f, .shrinksToFit = true});
+    engine::TextLabel& level =
+        kit::AddLabel(object, "Level", {.position = {0.0f, -60.0f}, .size = {300.0f, 40.0f}}, "Lv 1",
+                      {.fontSize = 36.0f, .color = LevelColor});
+
+    engine::Image& pill = kit::AddPanel(
+        object, "Price", {.position = {0.0f, -112.0f}, .size = {380.0f, 76.0f}}, style::Green, 38.0f);
+    engine::Image& coin =
+        kit::AddDisc(pill.GetSceneObject(), "Coin", {0.5f, 0.5f}, {-118.0f, 0.0f}, 54.0f, style::GoldDark);
+    kit::AddDisc(coin.GetSceneObject(), "Face", {0.5f, 0.5f}, Vec2{0.0f}, 40.0f, style::Gold);
+    engine::TextLabel& cost =
+        kit::AddLabel(pill.GetSceneObject(), "Cost", {.position = {14.0f, 0.0f}, .size = {240.0f, 72.0f}},
+                      "0", {.fontSize = 48.0f});
+
+    // The pill's own colour tells the state, so the button tints it only while it is pressed.
+    button.SetTargetGraphic(&pill);
+    button.SetColors({.normal = engine::Color::White(),
+                      .pressed = {0.8f, 0.8f, 0.8f, 1.0f},
+                      .disabled = engine::Color::White()});
+    object.AddComponent<UpgradeButton>(UpgradeButton::Fields{.upgradeType = type,
+                                                             .currentLevelText = &level,
+                                                             .costText = &cost,
+                                                             .typeImage = &icon,
+                                                             .button = &button,
+                                                             .buttonImage = &pill,
+                                                             .enableColor = style::Green,
+                                                             .disableColor = style::Grey,
+                                                             .costCoin = &coin.GetSceneObject()});
+}
+
+// The finger that slides from side to side along a track, with the instruction over it.
+MoveNavigationHorizontalSwipe& AddSwipeHint(engine::SceneObject& window) {
+    engine::SceneObject& hint = kit::AddElement(window, "SwipeHint",
+                                                {.anchor = {0.5f, 1.0f},
+                                                 .position = {0.0f, -HintTrackFromTop},
+                                                 .size = {900.0f, 300.0f},
+                                                 .pivot = {0.5f, 0.5f}})
+                                    .GetSceneObject();
+    kit::AddPanel(hint, "Track", {.position = {0.0f, 0.0f}, .size = {HintReach * 2.0f + 40.0f, 18.0f}},
+                  TrackColor, 9.0f);
+    kit::AddLabel(hint, "LeftArrow", {.position = {-HintReach - 70.0f, 0.0f}, .size = Vec2{80.0f}}, "\u25C0",
+                  {.fontSize = 64.0f});
+    kit::AddLabel(hint, "RightArrow", {.position = {HintReach + 70.0f, 0.0f}, .size = Vec2{80.0f}}, "\u25B6",
+                  {.fontSize = 64.0f});
+    kit::AddLabel(hint, "Instruction", {.position = {0.0f, 90.0f}, .size = {900.0f, 80.0f}},
+                  Term("Home/HoldAndDrag"), {.fontSize = style::BodyFontSize});
+
+    engine::SceneObject& path = kit::AddElement(hint, "FingerPath", {.size = Vec2{0.0f}}).GetSceneObject();
+    kit::AddElement(path, "Left", {.position = {-HintReach, 0.0f}, .size = Vec2{0.0f}});
+    kit::AddElement(path, "Right", {.position = {HintReach, 0.0f}, .size = Vec2{0.0f}});
+
+    // The finger's tip rests on the track: the glyph is drawn above its pivot.
+    engine::SceneObject& finger =
+        kit::AddElement(hint, "Finger",
+                        {.position = {-HintReach, 0.0f}, .size = {130.0f, 150.0f}, .pivot = {0.5f, 0.85f}})
+            .GetSceneObject();
+    kit::AddDisc(finger, "Touch", {0.5f, 0.85f}, Vec2{0.0f}, 56.0f, {1.0f, 1.0f, 1.0f, 0.45f});
+    kit::AddFillLabel(finger, "Hand", "\u261D", {.fontSize = 130.0f});
+    return hint.AddComponent<MoveNavigationHorizontalSwipe>(&finger, &path);
+}
+
+}  // namespace
+
+HomeWindowHandler& BuildHomeWindow(engine::SceneObject& window) {
+    HomeWindowHandler::Fields fields;
+    fields.storedCoinArea = &AddCoinCounter(
+        window, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -110.0f}, .size = {320.0f, 104.0f}});
+    fields.levelText =
+        &kit::AddLabel(window, "LevelText",
+                       {.anchor = {0.5f, 1.0f}, .position = {0.0f, -TitleFromTop}, .size = {900.0f, 150.0f}},
+                       "", {.fontSize = style::TitleFontSize});
+
+    fields.horizontalFingerAnimation = &AddSwipeHint(window);
+
+    RoundedButton& offer =
+        AddRoundedButton(window, "MaxWeightButton",
+                         {.anchor = {0.5f, 1.0f}, .position = {0.0f, -OfferFromTop}, .size = OfferSize},
+                         style::Purple, "\u25B6 " + Term("Home/StartWithMaxWeight"), 50.0f, true, false);
+    fields.startRVCanvasGroup = offer.GetComponent<engine::CanvasGroup>();
+    fields.startRVButton = &offer;
+    fields.hideObjectsInLevel1.emplace_back(&offer.GetSceneObject());
+
+    engine::SceneObject& upgrades = kit::AddElement(window, "Upgrades",
+                                                    {.anchor = {0.5f, 0.0f},
+                                                     .position = {0.0f, CardsBottom},
+                                                     .size = {1080.0f, CardSize.y},
+                                                     .pivot = {0.5f, 0.0f}})
+                                        .GetSceneObject();
+    const float offset = (CardSize.x + CardGap) * 0.5f;
+    AddUpgradeCard(upgrades, UpgradeType::DefaultWeight, "UpgradeButton_DefaultWeight", "Home/DefaultWeight",
+                   -offset);
+    AddUpgradeCard(upgrades, UpgradeType::HorizontalMoveSpeed, "UpgradeButton_HorizontalMoveSpeed",
+                   "Home/MoveSpeed", offset);
+    fields.hideObjectsInLevel1.emplace_back(&upgrades);
+
+    return window.AddComponent<HomeWindowHandler>(std::move(fields));
+}
+
+}  // namespace game

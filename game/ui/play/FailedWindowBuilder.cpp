@@ -1,0 +1,102 @@
+#include "game/ui/play/FailedWindowBuilder.h"
+
+#include <string>
+
+#include "engine/platform/Localization.h"
+#include "game/kit/InterfaceKit.h"
+#include "game/kit/InterfaceStyle.h"
+#include "game/ui/play/RoundedButtonBuilder.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+
+// Centres measured from the bottom edge; the lowest 200 units stay free for the banner.
+constexpr float ReviveCentre = 760.0f;
+constexpr Vec2 ReviveSize{660.0f, 180.0f};
+constexpr float RetryCentre = 520.0f;
+constexpr Vec2 RetrySize{480.0f, 130.0f};
+constexpr float IconCentre = 1050.0f;
+
+constexpr engine::Color FailedBackdrop = engine::Color::FromBytes(30, 8, 16, 190);
+constexpr engine::Color FailedRed = engine::Color::FromBytes(255, 90, 90);
+constexpr engine::Color BarColor = engine::Color::FromBytes(190, 195, 210);
+constexpr engine::Color PlateColor = engine::Color::FromBytes(60, 66, 92);
+constexpr engine::Color PlateRim = engine::Color::FromBytes(95, 104, 140);
+
+std::string Term(const char* key) {
+    return engine::Localization::Current().GetTranslation(key);
+}
+
+kit::Place FromBottom(float y, Vec2 size) {
+    return {.anchor = {0.5f, 0.0f}, .position = {0.0f, y}, .size = size, .pivot = {0.5f, 0.5f}};
+}
+
+// The barbell on the floor, tipped to one side: what the character let go of.
+void AddDroppedBarbell(engine::SceneObject& window) {
+    engine::Image& disc =
+        kit::AddDisc(window, "Icon", {0.5f, 0.0f}, {0.0f, IconCentre}, 340.0f, style::PanelDark);
+    disc.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
+    engine::SceneObject& barbell =
+        kit::AddElement(disc.GetSceneObject(), "Barbell", {.size = {320.0f, 200.0f}}).GetSceneObject();
+    barbell.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -14.0f});
+    kit::AddPanel(barbell, "Bar", {.size = {320.0f, 22.0f}}, BarColor, 11.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::string name = side < 0.0f ? "Left" : "Right";
+        kit::AddPanel(barbell, name + "Plate", {.position = {side * 105.0f, 0.0f}, .size = {46.0f, 170.0f}},
+                      PlateRim, 16.0f);
+        kit::AddPanel(barbell, name + "Inner", {.position = {side * 105.0f, 0.0f}, .size = {26.0f, 140.0f}},
+                      PlateColor, 10.0f);
+        kit::AddPanel(barbell, name + "Small", {.position = {side * 140.0f, 0.0f}, .size = {24.0f, 110.0f}},
+                      PlateRim, 10.0f);
+    }
+}
+
+}  // namespace
+
+FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
+    FailedWindowHandler::Parts parts;
+
+    // The dim takes every finger: nothing behind the window may steer the fallen character.
+    auto& backdrop = kit::AddFill(window, "Backdrop").GetSceneObject().AddComponent<engine::Image>();
+    backdrop.SetColor(FailedBackdrop);
+
+    engine::RectTransform& title = kit::AddElement(
+        window, "Title", {.anchor = {0.5f, 1.0f}, .position = {0.0f, -330.0f}, .size = {1040.0f, 300.0f}});
+    parts.levelText = &kit::AddLabel(title.GetSceneObject(), "LevelText",
+                                     {.position = {0.0f, 80.0f}, .size = {900.0f, 100.0f}},
+                                     Term("Generic/Level"), {.fontSize = style::HeadingFontSize});
+    kit::AddLabel(title.GetSceneObject(), "TitleText",
+                  {.position = {0.0f, -40.0f}, .size = {1040.0f, 160.0f}}, Term("Failed/Title"),
+                  {.fontSize = 140.0f, .color = FailedRed});
+    parts.titleText = &title;
+
+    AddDroppedBarbell(window);
+
+    RoundedButton& revive = AddRoundedButton(window, "ReviveButton", FromBottom(ReviveCentre, ReviveSize),
+                                             style::Green, Term("Failed/Revive"), 80.0f, true, true);
+    engine::Image& play = kit::AddDisc(revive.GetSceneObject(), "PlayIcon", {0.0f, 0.5f}, {105.0f, 4.0f},
+                                       110.0f, engine::Color::White());
+    play.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
+    kit::AddLabel(play.GetSceneObject(), "Glyph", {.position = {5.0f, 0.0f}, .size = Vec2{110.0f}}, "\u25B6",
+                  {.fontSize = 60.0f, .color = style::GreenDark, .outline = false});
+    RoundedButtonLabel(revive)->GetComponent<engine::RectTransform>()->SetOffsets({150.0f, 8.0f},
+                                                                                  {-30.0f, 0.0f});
+    parts.reviveButton = &revive;
+
+    kit::ButtonParts retry = kit::AddButton(window, "RetryButton", FromBottom(RetryCentre, RetrySize),
+                                            style::Blue, "\u21BB " + Term("Failed/Retry"), 64.0f);
+    retry.background->SetCornerRadius(RetrySize.y * 0.5f);
+    parts.retryButton = retry.button;
+
+    kit::ButtonParts debug =
+        kit::AddButton(window, "DebugReviveButton",
+                       {.anchor = {0.0f, 1.0f}, .position = {40.0f, -110.0f}, .size = {300.0f, 90.0f}},
+                       style::Purple, Term("Failed/DebugRevive"), 36.0f);
+    parts.debugReviveButton = debug.object;
+
+    return window.AddComponent<FailedWindowHandler>(parts);
+}
+
+}  // namespace game
