@@ -252,7 +252,7 @@ void Overlay(Pose& base, const LayerBlend& layer, const std::array<bool, J::Join
 }  // namespace
 
 HumanoidPoseDriver::HumanoidPoseDriver(std::array<engine::Ref<engine::Transform>, JointCount> joints)
-    : joints_(std::move(joints)) {}
+    : _joints(std::move(joints)) {}
 
 HumanoidPoseDriver::Pose HumanoidPoseDriver::StatePose(int stateNameHash, float normalizedTime) {
     const float phase = TwoPi * normalizedTime;
@@ -295,16 +295,16 @@ HumanoidPoseDriver::Pose HumanoidPoseDriver::StatePose(int stateNameHash, float 
 }
 
 void HumanoidPoseDriver::Awake() {
-    animator_ = GetSceneObject().GetComponentInParent<engine::Animator>();
+    _animator = GetSceneObject().GetComponentInParent<engine::Animator>();
     for (int j = 0; j < JointCount; ++j) {
-        if (joints_[j]) {
-            builtPositions_[j] = joints_[j]->LocalPosition();
+        if (_joints[j]) {
+            _builtPositions[j] = _joints[j]->LocalPosition();
         }
     }
 }
 
 void HumanoidPoseDriver::LateUpdate() {
-    const engine::Animator* animator = animator_.Get();
+    const engine::Animator* animator = _animator.Get();
     if (!animator || !animator->IsLive() || animator->LayerCount() == 0) {
         return;
     }
@@ -316,8 +316,8 @@ void HumanoidPoseDriver::LateUpdate() {
         Overlay(pose, Evaluate(*animator, HumanoidAnimation::UpperBodyLayer, false), UpperBodyJoints);
     }
     for (int j = 0; j < JointCount; ++j) {
-        if (engine::Transform* joint = joints_[j].Get()) {
-            joint->SetLocalPosition(builtPositions_[j] + (j == Hips ? pose.hipsShift : Vec3{0.0f}));
+        if (engine::Transform* joint = _joints[j].Get()) {
+            joint->SetLocalPosition(_builtPositions[j] + (j == Hips ? pose.hipsShift : Vec3{0.0f}));
             joint->SetLocalRotation(engine::EulerRotation(pose.angles[j]));
         }
     }

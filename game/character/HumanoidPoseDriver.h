@@ -54,9 +54,9 @@ protected:
     void LateUpdate() override;
 
 private:
-    std::array<engine::Ref<engine::Transform>, JointCount> joints_;
-    std::array<engine::Vec3, JointCount> builtPositions_{};
-    engine::Ref<engine::Animator> animator_;
+    std::array<engine::Ref<engine::Transform>, JointCount> _joints;
+    std::array<engine::Vec3, JointCount> _builtPositions{};
+    engine::Ref<engine::Animator> _animator;
 };
 
 }  // namespace game

@@ -141,7 +141,7 @@ void BiomeGenerator::SetCurrentBiomeBackground() {
 }
 
 void BiomeGenerator::TweenSky(const engine::RenderSettings::SkyGradient& target, float duration) {
-    for (engine::Tween& tween : skyTweens_) {
+    for (engine::Tween& tween : _skyTweens) {
         tween.Kill();
     }
     const std::shared_ptr<engine::Material>& sky = engine::RenderSettings::Active().SkyMaterial();
@@ -153,14 +153,14 @@ void BiomeGenerator::TweenSky(const engine::RenderSettings::SkyGradient& target,
                                            engine::RenderSettings::GroundColorProperty};
     const engine::Color colors[] = {target.top, target.horizon, target.bottom};
     if (!(duration > 0.0f)) {
-        for (size_t i = 0; i < skyTweens_.size(); ++i) {
+        for (size_t i = 0; i < _skyTweens.size(); ++i) {
             sky->SetColor(properties[i], colors[i]);
         }
         return;
     }
     engine::TweenManager& tweens = GetRuntime().Tweens();
-    for (size_t i = 0; i < skyTweens_.size(); ++i) {
-        skyTweens_[i] = tweens.MaterialColor(sky, colors[i], duration, properties[i])
+    for (size_t i = 0; i < _skyTweens.size(); ++i) {
+        _skyTweens[i] = tweens.MaterialColor(sky, colors[i], duration, properties[i])
                             .SetEase(engine::Ease::Linear)
                             .SetTarget(GetSceneObject());
     }

@@ -52,7 +52,7 @@ private:
     std::optional<BiomeInfo> _currentBiome;
     // Tied to this object, so that a sky turn under way ends with the level and never recolours
     // the sky of the next one.
-    std::array<engine::Tween, 3> skyTweens_;
+    std::array<engine::Tween, 3> _skyTweens;
 };
 
 }  // namespace game

@@ -85,12 +85,12 @@ const MaterialPtr& Paint(const std::string& name, int r, int g, int b) {
 // Lays pieces out under the root from a fixed seed, so that every load shows the same place.
 class Layout {
 public:
-    Layout(engine::SceneObject& root, uint32_t seed) : root_(root), state_(seed) {}
+    Layout(engine::SceneObject& root, uint32_t seed) : _root(root), _state(seed) {}
 
     // A number in [low, high).
     float Range(float low, float high) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return low + (high - low) * static_cast<float>(state_ >> 8) / 16777216.0f;
+        _state = _state * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(_state >> 8) / 16777216.0f;
     }
     bool Chance(float share) { return Range(0.0f, 1.0f) < share; }
     template <class T, size_t N>
@@ -101,7 +101,7 @@ public:
     // One piece, its centre at `position` in world space.
     void Put(const char* name, const MeshPtr& mesh, const MaterialPtr& paint, const Vec3& position,
              const Vec3& scale, const Vec3& eulerDegrees = Vec3{0.0f}) {
-        engine::SceneObject& piece = root_.CreateChild(name);
+        engine::SceneObject& piece = _root.CreateChild(name);
         piece.GetTransform().SetLocalPosition(position);
         piece.GetTransform().SetLocalEulerAngles(eulerDegrees);
         piece.GetTransform().SetLocalScale(scale);
@@ -114,8 +114,8 @@ public:
     }
 
 private:
-    engine::SceneObject& root_;
-    uint32_t state_;
+    engine::SceneObject& _root;
+    uint32_t _state;
 };
 
 constexpr float Sides[] = {-1.0f, 1.0f};

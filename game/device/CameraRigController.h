@@ -69,8 +69,8 @@ public:
     // Whether the debug menu's editing settings are in force: the menu sets it once it has loaded
     // a preset or made its default one. While they are, the start of a level re-bases the default
     // pitch on the pitch the menu gave the playing camera.
-    static bool EditingSettingsInForce() { return editingSettingsInForce_; }
-    static void SetEditingSettingsInForce(bool inForce) { editingSettingsInForce_ = inForce; }
+    static bool EditingSettingsInForce() { return _editingSettingsInForce; }
+    static void SetEditingSettingsInForce(bool inForce) { _editingSettingsInForce = inForce; }
 
     void OnTriggerEvent(GameEventType eventType) override;
 
@@ -111,7 +111,7 @@ private:
     engine::Tween _cameraDisTween;
     engine::Tween _cameraRotTween;
 
-    static inline bool editingSettingsInForce_ = false;
+    static inline bool _editingSettingsInForce = false;
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ float ScaleToReach(float goal, float worldScale) {
 
 FitForScreen::FitForScreen(engine::Ref<engine::Image> image, ExpandMethod method,
                            const engine::Vec2& pictureSize)
-    : Image(std::move(image)), Method(method), pictureSize_(pictureSize) {}
+    : Image(std::move(image)), Method(method), _pictureSize(pictureSize) {}
 
 void FitForScreen::Awake() {
     const engine::Transform* parent = GetTransform().Parent();
@@ -64,7 +64,7 @@ void FitForScreen::Awake() {
     imageTransform.SetLocalScale({ScaleToReach(scaleFactor, worldScale.x),
                                   ScaleToReach(scaleFactor, worldScale.y),
                                   ScaleToReach(scaleFactor, worldScale.z)});
-    ImageSize = pictureSize_;
+    ImageSize = _pictureSize;
     LastMethod = Method;
 }
 

@@ -34,7 +34,7 @@ protected:
 private:
     engine::Vec2 FittedSize(const engine::Vec2& canvasSize) const;
 
-    engine::Vec2 pictureSize_;
+    engine::Vec2 _pictureSize;
     engine::Ref<engine::RectTransform> CanvasRect;
     engine::Vec2 LastCanvasSize{0.0f};
     engine::Ref<engine::RectTransform> ImageRect;

@@ -2,7 +2,7 @@
 
 namespace game {
 
-BuildSettings::Fields BuildSettings::current_{};
+BuildSettings::Fields BuildSettings::_current{};
 
 BuildSettings::BuildSettings(const Fields& fields)
     : _debug(fields.debug),
@@ -13,7 +13,7 @@ BuildSettings::BuildSettings(const Fields& fields)
       _decreaseMuscleWhenBlowEnemy(fields.decreaseMuscleWhenBlowEnemy) {}
 
 void BuildSettings::Awake() {
-    current_ = {_debug,         _facebookAdMode, _fbCamAngle,
+    _current = {_debug,         _facebookAdMode, _fbCamAngle,
                 _useFixedBiome, _fixedBiome,     _decreaseMuscleWhenBlowEnemy};
 }
 

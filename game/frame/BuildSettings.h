@@ -23,13 +23,13 @@ public:
 
     explicit BuildSettings(const Fields& fields);
 
-    static bool IsDebug() { return current_.debug; }
+    static bool IsDebug() { return _current.debug; }
     // The ad-creative mode, for recording advertising videos.
-    static bool IsFacebookAdMode() { return current_.facebookAdMode; }
-    static FBCameraAngleType FbCamAngle() { return current_.fbCamAngle; }
-    static bool UseFixedBiome() { return current_.useFixedBiome; }
-    static Biome FixedBiome() { return current_.fixedBiome; }
-    static bool DecreaseMuscleWhenBlowEnemy() { return current_.decreaseMuscleWhenBlowEnemy; }
+    static bool IsFacebookAdMode() { return _current.facebookAdMode; }
+    static FBCameraAngleType FbCamAngle() { return _current.fbCamAngle; }
+    static bool UseFixedBiome() { return _current.useFixedBiome; }
+    static Biome FixedBiome() { return _current.fixedBiome; }
+    static bool DecreaseMuscleWhenBlowEnemy() { return _current.decreaseMuscleWhenBlowEnemy; }
 
 protected:
     void Awake() override;
@@ -42,7 +42,7 @@ private:
     Biome _fixedBiome;
     bool _decreaseMuscleWhenBlowEnemy;
 
-    static Fields current_;
+    static Fields _current;
 };
 
 }  // namespace game

@@ -29,30 +29,30 @@ public:
 
     // Removes every entry of the listener; dispatches already running still reach it.
     void Remove(Listener& listener) {
-        if (current_ && std::ranges::find(current_->listeners, &listener) != current_->listeners.end()) {
+        if (_current && std::ranges::find(_current->listeners, &listener) != _current->listeners.end()) {
             std::erase(Writable().listeners, &listener);
         }
     }
 
     // The listener is being destroyed: it leaves the list and every dispatch running now.
     void Forget(Listener& listener) {
-        for (Snapshot* retired = retired_; retired; retired = retired->nextRetired) {
+        for (Snapshot* retired = _retired; retired; retired = retired->nextRetired) {
             Blank(*retired, listener);
         }
-        if (!current_) {
+        if (!_current) {
             return;
         }
-        if (current_->readers > 0) {
-            Blank(*current_, listener);
+        if (_current->readers > 0) {
+            Blank(*_current, listener);
         } else {
-            std::erase(current_->listeners, &listener);
+            std::erase(_current->listeners, &listener);
         }
     }
 
     // Calls every listener of the snapshot in subscription order. Handlers may trigger further
     // events; those run to completion before the next listener here.
     void Dispatch(T eventType) {
-        Snapshot* snapshot = current_;
+        Snapshot* snapshot = _current;
         if (!snapshot) {
             return;
         }
@@ -79,35 +79,35 @@ private:
 
     class Reading {
     public:
-        Reading(EventFamily& family, Snapshot& snapshot) : family_(family), snapshot_(snapshot) {
-            ++snapshot_.readers;
+        Reading(EventFamily& family, Snapshot& snapshot) : _family(family), _snapshot(snapshot) {
+            ++_snapshot.readers;
         }
         ~Reading() {
-            if (--snapshot_.readers == 0) {
-                family_.Release(snapshot_);
+            if (--_snapshot.readers == 0) {
+                _family.Release(_snapshot);
             }
         }
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
 
     private:
-        EventFamily& family_;
-        Snapshot& snapshot_;
+        EventFamily& _family;
+        Snapshot& _snapshot;
     };
 
     Snapshot& Writable() {
-        if (!current_) {
-            current_ = new Snapshot;
-        } else if (current_->readers > 0) {
+        if (!_current) {
+            _current = new Snapshot;
+        } else if (_current->readers > 0) {
             auto* copy = new Snapshot;
-            copy->listeners.reserve(current_->listeners.size() + 1);
-            std::ranges::copy_if(current_->listeners, std::back_inserter(copy->listeners),
+            copy->listeners.reserve(_current->listeners.size() + 1);
+            std::ranges::copy_if(_current->listeners, std::back_inserter(copy->listeners),
                                  [](Listener* listener) { return listener != nullptr; });
-            current_->nextRetired = retired_;
-            retired_ = current_;
-            current_ = copy;
+            _current->nextRetired = _retired;
+            _retired = _current;
+            _current = copy;
         }
-        return *current_;
+        return *_current;
     }
 
     static void Blank(Snapshot& snapshot, Listener& listener) {
@@ -121,14 +121,14 @@ private:
 
     // The last reader of a snapshot has finished.
     void Release(Snapshot& snapshot) {
-        if (&snapshot == current_) {
+        if (&snapshot == _current) {
             if (snapshot.hasBlanks) {
                 std::erase(snapshot.listeners, nullptr);
                 snapshot.hasBlanks = false;
             }
             return;
         }
-        for (Snapshot** link = &retired_; *link; link = &(*link)->nextRetired) {
+        for (Snapshot** link = &_retired; *link; link = &(*link)->nextRetired) {
             if (*link == &snapshot) {
                 *link = snapshot.nextRetired;
                 delete &snapshot;
@@ -139,9 +139,9 @@ private:
 
     // Owning raw pointers keep the family trivially destructible: listeners with static storage
     // may leave the bus during static destruction, after a family with a destructor would be gone.
-    Snapshot* current_ = nullptr;
+    Snapshot* _current = nullptr;
     // Snapshots replaced while dispatches still read them; freed by their last reader.
-    Snapshot* retired_ = nullptr;
+    Snapshot* _retired = nullptr;
 };
 
 }  // namespace game

@@ -59,8 +59,8 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     InGameEvents::Dispose(this);
-    if (engine::Services* services = engine::Services::Current(); services && rewardedVideoListener_) {
-        services->Adverts().UnsubscribeRewardedVideoLoaded(rewardedVideoListener_);
+    if (engine::Services* services = engine::Services::Current(); services && _rewardedVideoListener) {
+        services->Adverts().UnsubscribeRewardedVideoLoaded(_rewardedVideoListener);
     }
 }
 
@@ -75,7 +75,7 @@ void GameManager::Start() {
     // Without every settings asset a level cannot be played; the loading screen stays up.
     if (!settings->Problems().empty()) {
         for (const std::string& problem : settings->Problems()) {
-            faults_->Report(fmt::format(
+            _faults->Report(fmt::format(
                 "GameManager: no level is loaded while a settings asset is unusable: {}", problem));
         }
         return;
@@ -98,7 +98,7 @@ void GameManager::Start() {
     if (!services) {
         return;
     }
-    rewardedVideoListener_ = services->Adverts().SubscribeRewardedVideoLoaded([](bool available) {
+    _rewardedVideoListener = services->Adverts().SubscribeRewardedVideoLoaded([](bool available) {
         InGameEvents::Trigger(available ? AdsEventType::RewardedAdAvailable
                                         : AdsEventType::RewardedAdUnavailable);
     });
@@ -131,14 +131,14 @@ std::string GameManager::PickLevel() {
 engine::Routine GameManager::LoadLevel(std::string levelName, bool newLevel) {
     engine::SceneManager& scenes = GetRuntime().Scenes();
     if (!scenes.CanLoad(levelName)) {
-        faults_->Report(
+        _faults->Report(
             fmt::format("GameManager: level \"{}\" has no level file ({}); staying on the "
                         "loading screen",
                         levelName, LevelFile::PathOf("levels", levelName).string()));
         co_return;
     }
     // A level file that does not check reports its own fault while its scene is built.
-    const size_t faultsBefore = faults_->Messages().size();
+    const size_t faultsBefore = _faults->Messages().size();
     scenes.LoadScene(levelName, engine::LoadSceneMode::Additive);
     const engine::Ref<engine::Scene> levelScene(&scenes.GetSceneAt(1));
     while (levelScene && !levelScene->IsLoaded()) {
@@ -151,8 +151,8 @@ engine::Routine GameManager::LoadLevel(std::string levelName, bool newLevel) {
     }
     engine::SceneObject* level = levelScene->FindRoot(LevelFile::RootObjectName);
     if (!level) {
-        if (faults_->Messages().size() == faultsBefore) {
-            faults_->Report(fmt::format(
+        if (_faults->Messages().size() == faultsBefore) {
+            _faults->Report(fmt::format(
                 "GameManager: level scene \"{}\" has no root object named \"{}\"; the level load stops",
                 levelScene->Name(), LevelFile::RootObjectName));
         }

@@ -21,7 +21,7 @@ class GameManager : public engine::Behaviour,
                     public IEventSubscribable<SystemEventType> {
 public:
     // The faults must outlive the manager.
-    explicit GameManager(engine::ContentFaults& faults) : faults_(&faults) {}
+    explicit GameManager(engine::ContentFaults& faults) : _faults(&faults) {}
 
     // Stores the save data and the presets, then loads the main scene behind the loading screen. A
     // level's pay still held without its clear is taken back first: that level is played again.
@@ -48,8 +48,8 @@ private:
     void OnPlayerDeath();
 
     static inline bool _isRuntimeDebugEnabled = false;
-    engine::ContentFaults* faults_;
-    engine::AdvertService::ListenerId rewardedVideoListener_ = 0;
+    engine::ContentFaults* _faults;
+    engine::AdvertService::ListenerId _rewardedVideoListener = 0;
 };
 
 }  // namespace game

@@ -19,8 +19,8 @@ void GameSetting::Awake() {
     if (IsDuplicate()) {
         return;
     }
-    LevelDatabase::Register(*resources_);
-    RegisterSettingsAssetTypes(*resources_);
+    LevelDatabase::Register(*_resources);
+    RegisterSettingsAssetTypes(*_resources);
     LevelProd = LoadAsset<LevelDatabase>("LevelDatabase");
     LevelFB = LoadAsset<LevelDatabase>("LevelDatabaseFB");
     BiomeProd = LoadAsset<BiomeSetting>("BiomeSetting");
@@ -34,9 +34,9 @@ void GameSetting::Awake() {
 // Not logged here: the game flow reports the problems when it cannot start a level for them.
 template <class T>
 std::shared_ptr<const T> GameSetting::LoadAsset(const char* resourceName) {
-    engine::AssetLoad<T> load = resources_->TryLoad<T>(resourceName);
+    engine::AssetLoad<T> load = _resources->TryLoad<T>(resourceName);
     if (!load) {
-        problems_.push_back(std::move(load.error));
+        _problems.push_back(std::move(load.error));
     }
     return std::move(load.asset);
 }

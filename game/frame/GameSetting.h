@@ -21,7 +21,7 @@ namespace game {
 class GameSetting : public SingletonBehaviour<GameSetting> {
 public:
     // The store must outlive the registry.
-    explicit GameSetting(engine::ResourceStore& resources) : resources_(&resources) {}
+    explicit GameSetting(engine::ResourceStore& resources) : _resources(&resources) {}
 
     // Null for an asset that could not be loaded (see Problems).
     const LevelDatabase* Level() const;
@@ -33,7 +33,7 @@ public:
 
     // Why assets are missing, one line per asset naming the file (and, for a broken one, the JSON
     // path); empty when all eight are in place. The game needs them all to play a level.
-    const std::vector<std::string>& Problems() const { return problems_; }
+    const std::vector<std::string>& Problems() const { return _problems; }
 
 protected:
     void Awake() override;
@@ -42,8 +42,8 @@ private:
     template <class T>
     std::shared_ptr<const T> LoadAsset(const char* resourceName);
 
-    engine::ResourceStore* resources_;
-    std::vector<std::string> problems_;
+    engine::ResourceStore* _resources;
+    std::vector<std::string> _problems;
     std::shared_ptr<const LevelDatabase> LevelProd;
     std::shared_ptr<const LevelDatabase> LevelFB;
     std::shared_ptr<const BiomeSetting> BiomeProd;

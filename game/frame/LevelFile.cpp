@@ -77,11 +77,11 @@ LevelFile LevelFile::Read(const nlohmann::json& document, const std::string& fil
     LevelFile level;
     root.Array(
         "objects",
-        [&](engine::ContentReader& object) { level.objects_.push_back(ReadObject(object, pieces, 1)); },
+        [&](engine::ContentReader& object) { level._objects.push_back(ReadObject(object, pieces, 1)); },
         {1, std::numeric_limits<std::size_t>::max()});
     root.Finish();
     const bool hasLevel = std::ranges::any_of(
-        level.objects_, [](const Object& object) { return object.name == RootObjectName; });
+        level._objects, [](const Object& object) { return object.name == RootObjectName; });
     if (!hasLevel) {
         throw engine::ContentError(file, "$.objects",
                                    fmt::format("no root object named \"{}\"", RootObjectName));
@@ -99,7 +99,7 @@ std::filesystem::path LevelFile::PathOf(const std::filesystem::path& levelsFolde
 }
 
 void LevelFile::Build(engine::Scene& scene) const {
-    for (const Object& object : objects_) {
+    for (const Object& object : _objects) {
         BuildObject(object, scene.CreateObject(object.name));
     }
 }

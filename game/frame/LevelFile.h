@@ -50,13 +50,13 @@ public:
     static std::filesystem::path PathOf(const std::filesystem::path& levelsFolder,
                                         std::string_view levelName);
 
-    const std::vector<Object>& Objects() const { return objects_; }
+    const std::vector<Object>& Objects() const { return _objects; }
     // Builds every object into the scene; call it while the scene is being built (a scene
     // builder), so that nothing wakes before the whole level exists.
     void Build(engine::Scene& scene) const;
 
 private:
-    std::vector<Object> objects_;
+    std::vector<Object> _objects;
 };
 
 }  // namespace game

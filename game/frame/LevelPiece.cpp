@@ -5,10 +5,10 @@
 namespace game {
 
 LevelPiece::LevelPiece(std::string name, std::vector<PieceField> fields, Builder builder)
-    : name_(std::move(name)), fields_(std::move(fields)), builder_(std::move(builder)) {}
+    : _name(std::move(name)), _fields(std::move(fields)), _builder(std::move(builder)) {}
 
 bool LevelPiece::HasRequiredFields() const {
-    return std::ranges::any_of(fields_, [](const PieceField& field) { return !field.fallback; });
+    return std::ranges::any_of(_fields, [](const PieceField& field) { return !field.fallback; });
 }
 
 }  // namespace game

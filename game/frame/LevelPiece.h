@@ -19,15 +19,15 @@ public:
 
     LevelPiece(std::string name, std::vector<PieceField> fields, Builder builder);
 
-    const std::string& Name() const { return name_; }
-    const std::vector<PieceField>& Fields() const { return fields_; }
+    const std::string& Name() const { return _name; }
+    const std::vector<PieceField>& Fields() const { return _fields; }
     bool HasRequiredFields() const;
-    void Build(engine::SceneObject& root, const PieceFields& fields) const { builder_(root, fields); }
+    void Build(engine::SceneObject& root, const PieceFields& fields) const { _builder(root, fields); }
 
 private:
-    std::string name_;
-    std::vector<PieceField> fields_;
-    Builder builder_;
+    std::string _name;
+    std::vector<PieceField> _fields;
+    Builder _builder;
 };
 
 }  // namespace game

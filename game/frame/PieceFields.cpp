@@ -56,9 +56,9 @@ PieceFields PieceFields::Read(engine::ContentReader& fields, const LevelPiece& p
     PieceFields result;
     for (const PieceField& field : piece.Fields()) {
         if (field.fallback && !fields.Has(field.name)) {
-            result.values_.emplace(field.name, *field.fallback);
+            result._values.emplace(field.name, *field.fallback);
         } else {
-            result.values_.emplace(field.name, ReadValue(fields, field));
+            result._values.emplace(field.name, ReadValue(fields, field));
         }
     }
     return result;
@@ -68,15 +68,15 @@ PieceFields PieceFields::Defaults(const LevelPiece& piece) {
     PieceFields result;
     for (const PieceField& field : piece.Fields()) {
         assert(field.fallback && "a piece with required fields needs a \"fields\" object");
-        result.values_.emplace(field.name, *field.fallback);
+        result._values.emplace(field.name, *field.fallback);
     }
     return result;
 }
 
 template <class T>
 const T& PieceFields::Get(std::string_view name) const {
-    const auto found = values_.find(name);
-    assert(found != values_.end() && "the piece reads a field it did not declare");
+    const auto found = _values.find(name);
+    assert(found != _values.end() && "the piece reads a field it did not declare");
     const T* value = std::get_if<T>(&found->second);
     assert(value && "the piece reads a field as another kind than it declared");
     return *value;

@@ -34,7 +34,7 @@ private:
     template <class T>
     const T& Get(std::string_view name) const;
 
-    std::map<std::string, FieldValue, std::less<>> values_;
+    std::map<std::string, FieldValue, std::less<>> _values;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ public:
     std::string NameList() const;
 
 private:
-    std::map<std::string, LevelPiece, std::less<>> pieces_;
+    std::map<std::string, LevelPiece, std::less<>> _pieces;
 };
 
 }  // namespace game

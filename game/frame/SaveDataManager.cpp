@@ -33,9 +33,9 @@ void SaveDataManager::SaveBoth() {
 }
 
 std::optional<nlohmann::json> SaveDataManager::LoadObject(const char* key) {
-    std::optional<nlohmann::json> document = store_->Load(key);
+    std::optional<nlohmann::json> document = _store->Load(key);
     if (document && !document->is_object()) {
-        store_->SetAside(key, "the record is not a JSON object");
+        _store->SetAside(key, "the record is not a JSON object");
         return std::nullopt;
     }
     return document;
@@ -44,7 +44,7 @@ std::optional<nlohmann::json> SaveDataManager::LoadObject(const char* key) {
 void SaveDataManager::Load() {
     engine::Logger::Info("SaveDataManager: Load Data");
     if (std::optional<nlohmann::json> document = LoadObject(SaveDataKey)) {
-        SaveRecordReader reader(*document, store_->PathOf(SaveDataKey).string());
+        SaveRecordReader reader(*document, _store->PathOf(SaveDataKey).string());
         _saveData = SaveData::FromJson(reader);
         // The settings registry wakes first in the main scene. Without its assets no level is
         // played, and the record is kept as read rather than cut to a catalogue nobody has.
@@ -55,14 +55,14 @@ void SaveDataManager::Load() {
     } else {
         _saveData = SaveData{};
     }
-    heldLevelPay_ = 0;
+    _heldLevelPay = 0;
 }
 
 engine::StoreResult SaveDataManager::Save() {
     engine::Logger::Info("SaveDataManager: Save Data");
     SaveData stored = _saveData;
-    stored.AddCoins(-int64_t{heldLevelPay_});
-    return Remember(store_->Save(SaveDataKey, stored.ToJson()), saveDataFailure_, SaveDataKey);
+    stored.AddCoins(-int64_t{_heldLevelPay});
+    return Remember(_store->Save(SaveDataKey, stored.ToJson()), _saveDataFailure, SaveDataKey);
 }
 
 engine::StoreResult SaveDataManager::Remember(engine::StoreResult result, std::string& failure,
@@ -77,34 +77,34 @@ engine::StoreResult SaveDataManager::Remember(engine::StoreResult result, std::s
 }
 
 const std::string& SaveDataManager::SaveFailure() const {
-    return saveDataFailure_.empty() ? presetSaveDataFailure_ : saveDataFailure_;
+    return _saveDataFailure.empty() ? _presetSaveDataFailure : _saveDataFailure;
 }
 
 void SaveDataManager::AddLevelPay(int32_t coins) {
     const int32_t before = _saveData.StoredCoin;
     _saveData.AddCoins(coins);
     // What the purse actually took, which a full purse may cut short.
-    heldLevelPay_ += _saveData.StoredCoin - before;
+    _heldLevelPay += _saveData.StoredCoin - before;
 }
 
 void SaveDataManager::CommitLevelPay() {
-    heldLevelPay_ = 0;
+    _heldLevelPay = 0;
 }
 
 void SaveDataManager::WithdrawLevelPay() {
-    _saveData.AddCoins(-int64_t{heldLevelPay_});
-    heldLevelPay_ = 0;
+    _saveData.AddCoins(-int64_t{_heldLevelPay});
+    _heldLevelPay = 0;
 }
 
 engine::StoreResult SaveDataManager::DeleteAll() {
     engine::Logger::Info("SaveDataManager: Delete Data");
-    return store_->Delete(SaveDataKey);
+    return _store->Delete(SaveDataKey);
 }
 
 void SaveDataManager::LoadPresetData() {
     engine::Logger::Info("SaveDataManager: Load Preset Data");
     if (std::optional<nlohmann::json> document = LoadObject(PresetSaveDataKey)) {
-        SaveRecordReader reader(*document, store_->PathOf(PresetSaveDataKey).string());
+        SaveRecordReader reader(*document, _store->PathOf(PresetSaveDataKey).string());
         _presetSaveData = PresetSaveData::FromJson(reader);
     } else {
         _presetSaveData = PresetSaveData{};
@@ -113,13 +113,13 @@ void SaveDataManager::LoadPresetData() {
 
 engine::StoreResult SaveDataManager::SavePresetData() {
     engine::Logger::Info("SaveDataManager: Save Preset Data");
-    return Remember(store_->Save(PresetSaveDataKey, _presetSaveData.ToJson()), presetSaveDataFailure_,
+    return Remember(_store->Save(PresetSaveDataKey, _presetSaveData.ToJson()), _presetSaveDataFailure,
                     PresetSaveDataKey);
 }
 
 engine::StoreResult SaveDataManager::DeleteAllPresetData() {
     engine::Logger::Info("SaveDataManager: Delete All Preset Data");
-    return store_->Delete(PresetSaveDataKey);
+    return _store->Delete(PresetSaveDataKey);
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ public:
     static constexpr const char* PresetSaveDataKey = "PresetSaveData";
 
     // The store must outlive the manager.
-    explicit SaveDataManager(engine::SaveStore& store) : store_(&store) {}
+    explicit SaveDataManager(engine::SaveStore& store) : _store(&store) {}
 
     SaveData& Data() { return _saveData; }
     const SaveData& Data() const { return _saveData; }
@@ -54,7 +54,7 @@ public:
     void CommitLevelPay();
     // The level ends without its clear (it will be played again): its held pay is taken back.
     void WithdrawLevelPay();
-    int32_t HeldLevelPay() const { return heldLevelPay_; }
+    int32_t HeldLevelPay() const { return _heldLevelPay; }
 
 protected:
     void Awake() override;
@@ -68,12 +68,12 @@ private:
     // Keeps the outcome of a save of `failure`'s record, with a line in the log when it changes.
     engine::StoreResult Remember(engine::StoreResult result, std::string& failure, const char* key);
 
-    engine::SaveStore* store_;
+    engine::SaveStore* _store;
     SaveData _saveData;
     PresetSaveData _presetSaveData;
-    int32_t heldLevelPay_ = 0;
-    std::string saveDataFailure_;
-    std::string presetSaveDataFailure_;
+    int32_t _heldLevelPay = 0;
+    std::string _saveDataFailure;
+    std::string _presetSaveDataFailure;
 };
 
 }  // namespace game

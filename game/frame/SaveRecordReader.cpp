@@ -61,32 +61,32 @@ Whole ReadWhole(const nlohmann::json& value, int64_t& number) {
 }  // namespace
 
 SaveRecordReader::SaveRecordReader(const nlohmann::json& node, std::string file, std::string path)
-    : node_(&node), file_(std::move(file)), path_(std::move(path)) {}
+    : _node(&node), _file(std::move(file)), _path(std::move(path)) {}
 
 std::string SaveRecordReader::FieldPath(std::string_view key) const {
     const bool plain = !key.empty() && std::ranges::all_of(key, [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     });
     if (plain) {
-        return path_ + "." + std::string(key);
+        return _path + "." + std::string(key);
     }
     // Names from the file may hold anything; quoted as JSON they cannot garble the log.
-    return path_ + "[" +
+    return _path + "[" +
            nlohmann::json(std::string(key)).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) +
            "]";
 }
 
 void SaveRecordReader::Warn(std::string_view key, std::string_view problem) const {
-    engine::Logger::Warning(fmt::format("Save data {}: {}: {}", file_, FieldPath(key), problem));
+    engine::Logger::Warning(fmt::format("Save data {}: {}: {}", _file, FieldPath(key), problem));
 }
 
 const nlohmann::json* SaveRecordReader::Find(std::string_view key) {
-    read_.emplace(key);
-    if (!node_->is_object()) {
+    _read.emplace(key);
+    if (!_node->is_object()) {
         return nullptr;
     }
-    const auto found = node_->find(key);
-    if (found == node_->end()) {
+    const auto found = _node->find(key);
+    if (found == _node->end()) {
         return nullptr;
     }
     return &*found;
@@ -95,7 +95,7 @@ const nlohmann::json* SaveRecordReader::Find(std::string_view key) {
 int32_t SaveRecordReader::Int(std::string_view key, int32_t fallback, int32_t min, int32_t max) {
     const nlohmann::json* value = Find(key);
     if (!value) {
-        missing_.emplace_back(key);
+        _missing.emplace_back(key);
         return fallback;
     }
     int64_t number = 0;
@@ -123,7 +123,7 @@ int32_t SaveRecordReader::Int(std::string_view key, int32_t fallback, int32_t mi
 bool SaveRecordReader::Bool(std::string_view key, bool fallback) {
     const nlohmann::json* value = Find(key);
     if (!value) {
-        missing_.emplace_back(key);
+        _missing.emplace_back(key);
         return fallback;
     }
     if (!value->is_boolean()) {
@@ -136,7 +136,7 @@ bool SaveRecordReader::Bool(std::string_view key, bool fallback) {
 float SaveRecordReader::Float(std::string_view key, float fallback, float min, float max) {
     const nlohmann::json* value = Find(key);
     if (!value) {
-        missing_.emplace_back(key);
+        _missing.emplace_back(key);
         return fallback;
     }
     if (!value->is_number() || !(value->get<double>() >= min && value->get<double>() <= max)) {
@@ -150,7 +150,7 @@ float SaveRecordReader::Float(std::string_view key, float fallback, float min, f
 engine::Color SaveRecordReader::Color(std::string_view key, engine::Color fallback) {
     const nlohmann::json* value = Find(key);
     if (!value) {
-        missing_.emplace_back(key);
+        _missing.emplace_back(key);
         return fallback;
     }
     constexpr double kMost = std::numeric_limits<float>::max();
@@ -171,7 +171,7 @@ std::string SaveRecordReader::String(std::string_view key, std::string fallback,
                                      bool (*accept)(std::string_view)) {
     const nlohmann::json* value = Find(key);
     if (!value) {
-        missing_.emplace_back(key);
+        _missing.emplace_back(key);
         return fallback;
     }
     if (!value->is_string()) {
@@ -194,7 +194,7 @@ std::string SaveRecordReader::String(std::string_view key, std::string fallback,
 int32_t SaveRecordReader::EnumNumber(std::string_view key, int32_t fallback, int32_t count) {
     const nlohmann::json* value = Find(key);
     if (!value) {
-        missing_.emplace_back(key);
+        _missing.emplace_back(key);
         return fallback;
     }
     int64_t number = 0;
@@ -210,7 +210,7 @@ std::vector<int32_t> SaveRecordReader::IntList(std::string_view key, std::vector
                                                int32_t min, int32_t max, std::size_t maxCount) {
     const nlohmann::json* value = Find(key);
     if (!value) {
-        missing_.emplace_back(key);
+        _missing.emplace_back(key);
         return fallback;
     }
     if (!value->is_array()) {
@@ -242,7 +242,7 @@ std::vector<int32_t> SaveRecordReader::IntList(std::string_view key, std::vector
 const nlohmann::json* SaveRecordReader::Object(std::string_view key) {
     const nlohmann::json* value = Find(key);
     if (!value) {
-        missing_.emplace_back(key);
+        _missing.emplace_back(key);
         return nullptr;
     }
     if (!value->is_object()) {
@@ -253,32 +253,32 @@ const nlohmann::json* SaveRecordReader::Object(std::string_view key) {
 }
 
 SaveRecordReader SaveRecordReader::Nested(const nlohmann::json& node, std::string_view key) const {
-    return SaveRecordReader(node, file_, FieldPath(key));
+    return SaveRecordReader(node, _file, FieldPath(key));
 }
 
 void SaveRecordReader::Finish() const {
     // An older record lacks the fields added since; one line says which.
-    if (!missing_.empty()) {
+    if (!_missing.empty()) {
         std::string names;
-        for (const std::string& name : missing_) {
+        for (const std::string& name : _missing) {
             names += (names.empty() ? "" : ", ") + name;
         }
         engine::Logger::Warning(
-            fmt::format("Save data {}: {}: missing {}; using their new-record values", file_, path_, names));
+            fmt::format("Save data {}: {}: missing {}; using their new-record values", _file, _path, names));
     }
-    if (!node_->is_object()) {
+    if (!_node->is_object()) {
         return;
     }
     // A flood of strange fields gets a few lines and a count, not a line each.
     constexpr std::size_t kNamedLimit = 10;
     std::size_t unknown = 0;
-    for (const auto& [name, value] : node_->items()) {
-        if (!read_.contains(name) && ++unknown <= kNamedLimit) {
+    for (const auto& [name, value] : _node->items()) {
+        if (!_read.contains(name) && ++unknown <= kNamedLimit) {
             Warn(name, "unknown field; dropped");
         }
     }
     if (unknown > kNamedLimit) {
-        engine::Logger::Warning(fmt::format("Save data {}: {}: {} more unknown fields dropped", file_, path_,
+        engine::Logger::Warning(fmt::format("Save data {}: {}: {} more unknown fields dropped", _file, _path,
                                             unknown - kNamedLimit));
     }
 }

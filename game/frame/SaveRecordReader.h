@@ -56,11 +56,11 @@ private:
     const nlohmann::json* Find(std::string_view key);
     int32_t EnumNumber(std::string_view key, int32_t fallback, int32_t count);
 
-    const nlohmann::json* node_;
-    std::string file_;
-    std::string path_;
-    std::set<std::string, std::less<>> read_;
-    std::vector<std::string> missing_;
+    const nlohmann::json* _node;
+    std::string _file;
+    std::string _path;
+    std::set<std::string, std::less<>> _read;
+    std::vector<std::string> _missing;
 };
 
 }  // namespace game

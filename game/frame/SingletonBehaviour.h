@@ -23,13 +23,13 @@ public:
     }
 
     // A copy that found another instance in place when it woke; it goes at the end of the frame.
-    bool IsDuplicate() const { return duplicate_; }
+    bool IsDuplicate() const { return _duplicate; }
 
 protected:
     // Subclasses call this first, then do their own creation work, which a duplicate runs too.
     void Awake() override {
         if (Instance() != static_cast<T*>(this)) {
-            duplicate_ = true;
+            _duplicate = true;
             GetRuntime().Destroy(GetSceneObject());
             return;
         }
@@ -45,7 +45,7 @@ protected:
 
 private:
     static inline engine::Ref<T> _instance;
-    bool duplicate_ = false;
+    bool _duplicate = false;
 };
 
 }  // namespace game

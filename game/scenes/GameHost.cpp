@@ -52,37 +52,37 @@ engine::DataFolderLock LockDataFolder(const std::filesystem::path& given) {
 
 }  // namespace
 
-GameHost::GameHost(GameHostOptions options) : dataFolderLock_(LockDataFolder(options.dataFolder)) {
-    engine::SaveStore::RemoveLeftoverTemporaries(dataFolderLock_.Folder());
+GameHost::GameHost(GameHostOptions options) : _dataFolderLock(LockDataFolder(options.dataFolder)) {
+    engine::SaveStore::RemoveLeftoverTemporaries(_dataFolderLock.Folder());
     engine::ServicesOptions services = options.services;
-    services.dataFolder = dataFolderLock_.Folder();
-    services_ = std::make_unique<engine::Services>(services);
-    resources_ = std::make_unique<engine::ResourceStore>(options.contentFolder / "settings");
-    saves_ = std::make_unique<engine::SaveStore>(services_->DataFolder());
+    services.dataFolder = _dataFolderLock.Folder();
+    _services = std::make_unique<engine::Services>(services);
+    _resources = std::make_unique<engine::ResourceStore>(options.contentFolder / "settings");
+    _saves = std::make_unique<engine::SaveStore>(_services->DataFolder());
 
-    LoadTerms(options.contentFolder, faults_);
+    LoadTerms(options.contentFolder, _faults);
     RuntimeInitializer::OnBeforeSplashScreen();
     if (!options.language.empty() && !engine::Localization::UseLanguage(options.language)) {
         engine::Logger::Warning(fmt::format("GameHost: the terms table has no language \"{}\"; showing {}",
                                             options.language,
                                             engine::Localization::Current().CurrentLanguage()));
     }
-    runtime_ = std::make_unique<engine::Runtime>(HeadlessRuntime(options.seed));
-    runtime_->AddSystem(*services_);
-    input_ = std::make_unique<engine::Input>(*runtime_);
-    engine::AdvertOverlay::Create(*runtime_, services_->Adverts(), &services_->CrossPromotion());
+    _runtime = std::make_unique<engine::Runtime>(HeadlessRuntime(options.seed));
+    _runtime->AddSystem(*_services);
+    _input = std::make_unique<engine::Input>(*_runtime);
+    engine::AdvertOverlay::Create(*_runtime, _services->Adverts(), &_services->CrossPromotion());
 
-    RegisterGameScenes(runtime_->Scenes(), {.main = {.resources = resources_.get(),
-                                                     .saves = saves_.get(),
-                                                     .faults = &faults_,
+    RegisterGameScenes(_runtime->Scenes(), {.main = {.resources = _resources.get(),
+                                                     .saves = _saves.get(),
+                                                     .faults = &_faults,
                                                      .build = options.build},
                                             .levelsFolder = options.contentFolder / "levels"});
-    runtime_->Scenes().LoadScene(SceneName::LAUNCH);
+    _runtime->Scenes().LoadScene(SceneName::LAUNCH);
 
     // "Main" wakes its managers at the end of a frame and starts the game flow in the next, so the
     // save data can still take the level to play in between.
     const bool started =
-        runtime_->RunUntil([] { return SaveDataManager::Instance() != nullptr; }, StartLimitSeconds);
+        _runtime->RunUntil([] { return SaveDataManager::Instance() != nullptr; }, StartLimitSeconds);
     if (!started) {
         engine::Logger::Error(fmt::format("GameHost: \"Main\" did not start within {} s", StartLimitSeconds));
     } else if (!options.level.empty()) {

@@ -56,31 +56,31 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
-    engine::Runtime& Runtime() { return *runtime_; }
-    engine::Services& Services() { return *services_; }
-    engine::Input& Input() { return *input_; }
-    const std::filesystem::path& DataFolder() const { return services_->DataFolder(); }
+    engine::Runtime& Runtime() { return *_runtime; }
+    engine::Services& Services() { return *_services; }
+    engine::Input& Input() { return *_input; }
+    const std::filesystem::path& DataFolder() const { return _services->DataFolder(); }
     // The content faults met so far; the game goes on without what they name, if it can.
-    const engine::ContentFaults& Faults() const { return faults_; }
+    const engine::ContentFaults& Faults() const { return _faults; }
 
-    void RunFor(double seconds) { runtime_->RunFor(seconds); }
+    void RunFor(double seconds) { _runtime->RunFor(seconds); }
     bool RunUntil(const std::function<bool()>& condition, double limitSeconds) {
-        return runtime_->RunUntil(condition, limitSeconds);
+        return _runtime->RunUntil(condition, limitSeconds);
     }
     // What the platform reports: the application going to the background and back, and quitting.
-    void Pause(bool paused) { runtime_->SendApplicationPause(paused); }
-    void Quit() { runtime_->SendApplicationQuit(); }
+    void Pause(bool paused) { _runtime->SendApplicationPause(paused); }
+    void Quit() { _runtime->SendApplicationQuit(); }
 
 private:
     // Destroyed in reverse: the input before the runtime, the runtime before the stores, the
     // services and the faults that its behaviours use, the folder's lock after every store.
-    engine::DataFolderLock dataFolderLock_;
-    engine::ContentFaults faults_;
-    std::unique_ptr<engine::Services> services_;
-    std::unique_ptr<engine::ResourceStore> resources_;
-    std::unique_ptr<engine::SaveStore> saves_;
-    std::unique_ptr<engine::Runtime> runtime_;
-    std::unique_ptr<engine::Input> input_;
+    engine::DataFolderLock _dataFolderLock;
+    engine::ContentFaults _faults;
+    std::unique_ptr<engine::Services> _services;
+    std::unique_ptr<engine::ResourceStore> _resources;
+    std::unique_ptr<engine::SaveStore> _saves;
+    std::unique_ptr<engine::Runtime> _runtime;
+    std::unique_ptr<engine::Input> _input;
 };
 
 }  // namespace game

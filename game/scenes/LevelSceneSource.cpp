@@ -12,7 +12,7 @@ namespace game {
 
 LevelSceneSource::LevelSceneSource(std::filesystem::path levelsFolder, const PieceLibrary& pieces,
                                    engine::ContentFaults& faults)
-    : levelsFolder_(std::move(levelsFolder)), pieces_(&pieces), faults_(&faults) {}
+    : _levelsFolder(std::move(levelsFolder)), _pieces(&pieces), _faults(&faults) {}
 
 std::optional<engine::SceneBuilder> LevelSceneSource::operator()(const std::string& name) const {
     // Only plain names reach the folder, so no name can point outside it.
@@ -20,14 +20,14 @@ std::optional<engine::SceneBuilder> LevelSceneSource::operator()(const std::stri
         return std::nullopt;
     }
     std::error_code error;
-    if (!std::filesystem::is_regular_file(LevelFile::PathOf(levelsFolder_, name), error)) {
+    if (!std::filesystem::is_regular_file(LevelFile::PathOf(_levelsFolder, name), error)) {
         return std::nullopt;
     }
     return BuilderFor(name);
 }
 
 engine::SceneBuilder LevelSceneSource::BuilderFor(std::string name) const {
-    return [path = LevelFile::PathOf(levelsFolder_, name), pieces = pieces_, faults = faults_,
+    return [path = LevelFile::PathOf(_levelsFolder, name), pieces = _pieces, faults = _faults,
             name](engine::Scene& scene) {
         try {
             LevelFile::Load(path, *pieces).Build(scene);

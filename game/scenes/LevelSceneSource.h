@@ -25,9 +25,9 @@ public:
     engine::SceneBuilder BuilderFor(std::string name) const;
 
 private:
-    std::filesystem::path levelsFolder_;
-    const PieceLibrary* pieces_;
-    engine::ContentFaults* faults_;
+    std::filesystem::path _levelsFolder;
+    const PieceLibrary* _pieces;
+    engine::ContentFaults* _faults;
 };
 
 }  // namespace game

@@ -17,33 +17,33 @@
 
 namespace game {
 
-HomeWindowHandler::HomeWindowHandler(Fields fields) : fields_(std::move(fields)) {}
+HomeWindowHandler::HomeWindowHandler(Fields fields) : _fields(std::move(fields)) {}
 
 void HomeWindowHandler::Awake() {
     InGameEvents::Subscribe(this);
     SetStartRVButtonState(IsRewardedVideoAvailable());
-    if (engine::Button* button = fields_.startRVButton ? fields_.startRVButton->GetButton() : nullptr) {
+    if (engine::Button* button = _fields.startRVButton ? _fields.startRVButton->GetButton() : nullptr) {
         button->AddClickListener([this] { OnClickMaxWeightButton(); });
     }
     const SaveDataManager* saves = SaveDataManager::Instance();
     const int32_t clearCount = saves ? saves->Data().ClearCount : 0;
     if (clearCount == 0) {
-        for (const engine::Ref<engine::SceneObject>& object : fields_.hideObjectsInLevel1) {
+        for (const engine::Ref<engine::SceneObject>& object : _fields.hideObjectsInLevel1) {
             if (object) {
                 object->SetActive(false);
             }
         }
     }
-    if (fields_.levelText) {
-        fields_.levelText->SetText(
+    if (_fields.levelText) {
+        _fields.levelText->SetText(
             fmt::format("{} {}", engine::Localization::Current().GetTranslation("Generic/Level"),
                         int64_t{clearCount} + 1));
     }
 }
 
 void HomeWindowHandler::Start() {
-    if (fields_.startRVButton) {
-        fields_.startRVButton->StartAnimation();
+    if (_fields.startRVButton) {
+        _fields.startRVButton->StartAnimation();
     }
 }
 
@@ -60,8 +60,8 @@ void HomeWindowHandler::Update() {
 }
 
 void HomeWindowHandler::OnClickStartButton() {
-    if (fields_.horizontalFingerAnimation) {
-        fields_.horizontalFingerAnimation->Rewind();
+    if (_fields.horizontalFingerAnimation) {
+        _fields.horizontalFingerAnimation->Rewind();
     }
     InGameEvents::Trigger(GameEventType::LevelStart);
 }
@@ -93,7 +93,7 @@ void HomeWindowHandler::OnWatchedMaxWeightRV(bool isComplete) {
 }
 
 void HomeWindowHandler::SetStartRVButtonState(bool interactable) {
-    if (engine::CanvasGroup* group = fields_.startRVCanvasGroup.Get()) {
+    if (engine::CanvasGroup* group = _fields.startRVCanvasGroup.Get()) {
         group->SetAlpha(interactable ? 1.0f : GreyedOfferAlpha);
         group->SetInteractable(interactable);
     }
@@ -102,8 +102,8 @@ void HomeWindowHandler::SetStartRVButtonState(bool interactable) {
 void HomeWindowHandler::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::DefaultWeightUpgraded ||
         eventType == GameEventType::HorizontalMoveSpeedUpgraded) {
-        if (fields_.storedCoinArea) {
-            fields_.storedCoinArea->Refresh();
+        if (_fields.storedCoinArea) {
+            _fields.storedCoinArea->Refresh();
         }
     }
 }

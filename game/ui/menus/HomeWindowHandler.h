@@ -60,7 +60,7 @@ protected:
 private:
     static bool IsRewardedVideoAvailable();
 
-    Fields fields_;
+    Fields _fields;
     // The maximum weight is given once per visit: after a watched video the offer stays greyed even
     // when the next video has loaded.
     bool _isMaxWeightOfferUsed = false;

@@ -6,16 +6,16 @@ namespace game {
 
 ManagedWindows::ManagedWindows(std::initializer_list<std::pair<WindowType, engine::SceneObject*>> windows,
                                bool switchesCanvas)
-    : fader_(switchesCanvas) {
+    : _fader(switchesCanvas) {
     for (const auto& [type, window] : windows) {
         if (window) {
-            windows_.emplace_back(type, window);
+            _windows.emplace_back(type, window);
         }
     }
 }
 
 engine::SceneObject* ManagedWindows::Find(WindowType windowType) const {
-    for (const auto& [type, window] : windows_) {
+    for (const auto& [type, window] : _windows) {
         if (type == windowType) {
             return window.Get();
         }
@@ -25,7 +25,7 @@ engine::SceneObject* ManagedWindows::Find(WindowType windowType) const {
 
 void ManagedWindows::SetVisible(WindowType windowType, bool isVisible, float duration, float delay) const {
     if (engine::SceneObject* window = Find(windowType)) {
-        fader_.Fade(*window, isVisible, duration, delay);
+        _fader.Fade(*window, isVisible, duration, delay);
     }
 }
 

@@ -36,8 +36,8 @@ public:
 private:
     engine::SceneObject* Find(WindowType windowType) const;
 
-    std::vector<std::pair<WindowType, engine::Ref<engine::SceneObject>>> windows_;
-    WindowFader fader_;
+    std::vector<std::pair<WindowType, engine::Ref<engine::SceneObject>>> _windows;
+    WindowFader _fader;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 UIManager::UIManager(engine::Canvas* rootCanvas, const InterfaceWindows& windows)
     : _rootCanvas(rootCanvas),
-      windows_({{WindowType::Home, windows.home},
+      _windows({{WindowType::Home, windows.home},
                 {WindowType::Playing, windows.playing},
                 {WindowType::Result, windows.result},
                 {WindowType::Failed, windows.failed}},
@@ -29,11 +29,11 @@ void UIManager::OnDestroy() {
 }
 
 bool UIManager::HoldsWindow(WindowType windowType) const {
-    return windows_.Holds(windowType);
+    return _windows.Holds(windowType);
 }
 
 void UIManager::SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) {
-    windows_.SetVisible(windowType, isVisible, duration, delay);
+    _windows.SetVisible(windowType, isVisible, duration, delay);
 }
 
 void UIManager::OnTriggerEvent(GameEventType eventType) {
@@ -46,10 +46,10 @@ void UIManager::OnTriggerEvent(GameEventType eventType) {
             SetWindowVisible(WindowType::Playing, true, 0.0f, 0.0f);
             break;
         case GameEventType::LevelClear:
-            StartRoutine(windows_.EndOfLevel(WindowType::Result, ManagedWindows::LevelClearPause));
+            StartRoutine(_windows.EndOfLevel(WindowType::Result, ManagedWindows::LevelClearPause));
             break;
         case GameEventType::PlayerDeath:
-            StartRoutine(windows_.EndOfLevel(WindowType::Failed, ManagedWindows::DeathPause));
+            StartRoutine(_windows.EndOfLevel(WindowType::Failed, ManagedWindows::DeathPause));
             break;
         default:
             break;

@@ -38,7 +38,7 @@ private:
     void OnStageLoaded();
 
     engine::Ref<engine::Canvas> _rootCanvas;
-    ManagedWindows windows_;
+    ManagedWindows _windows;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 UIManagerFB::UIManagerFB(const InterfaceWindows& windows)
-    : windows_({{WindowType::Home, windows.home},
+    : _windows({{WindowType::Home, windows.home},
                 {WindowType::Playing, windows.playing},
                 {WindowType::TemplateResult, windows.templateResult},
                 {WindowType::TemplateFailed, windows.templateFailed}},
@@ -24,11 +24,11 @@ void UIManagerFB::OnDestroy() {
 }
 
 bool UIManagerFB::HoldsWindow(WindowType windowType) const {
-    return windows_.Holds(windowType);
+    return _windows.Holds(windowType);
 }
 
 void UIManagerFB::SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) {
-    windows_.SetVisible(windowType, isVisible, duration, delay);
+    _windows.SetVisible(windowType, isVisible, duration, delay);
 }
 
 void UIManagerFB::OnTriggerEvent(GameEventType eventType) {
@@ -38,10 +38,10 @@ void UIManagerFB::OnTriggerEvent(GameEventType eventType) {
             SetWindowVisible(WindowType::Playing, true, 0.0f, 0.0f);
             break;
         case GameEventType::LevelClear:
-            StartRoutine(windows_.EndOfLevel(WindowType::TemplateResult, ManagedWindows::LevelClearPause));
+            StartRoutine(_windows.EndOfLevel(WindowType::TemplateResult, ManagedWindows::LevelClearPause));
             break;
         case GameEventType::PlayerDeath:
-            StartRoutine(windows_.EndOfLevel(WindowType::TemplateFailed, ManagedWindows::DeathPause));
+            StartRoutine(_windows.EndOfLevel(WindowType::TemplateFailed, ManagedWindows::DeathPause));
             break;
         default:
             break;

@@ -28,7 +28,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    ManagedWindows windows_;
+    ManagedWindows _windows;
 };
 
 }  // namespace game

@@ -11,19 +11,19 @@
 
 namespace game {
 
-UpgradeButton::UpgradeButton(Fields fields) : fields_(std::move(fields)) {}
+UpgradeButton::UpgradeButton(Fields fields) : _fields(std::move(fields)) {}
 
 void UpgradeButton::Awake() {
     InGameEvents::Subscribe(this);
     const GameSetting* settings = GameSetting::Instance();
     if (const IncrementalsSetting* incrementals = settings ? settings->Incrementals() : nullptr) {
-        _upgradeInfo = &incrementals->GetInfo(fields_.upgradeType);
+        _upgradeInfo = &incrementals->GetInfo(_fields.upgradeType);
     }
-    if (fields_.typeImage && _upgradeInfo) {
-        fields_.typeImage->SetSprite(_upgradeInfo->IconSprite());
+    if (_fields.typeImage && _upgradeInfo) {
+        _fields.typeImage->SetSprite(_upgradeInfo->IconSprite());
     }
-    if (fields_.button) {
-        fields_.button->AddClickListener([this] { OnClickUpgradeButton(); });
+    if (_fields.button) {
+        _fields.button->AddClickListener([this] { OnClickUpgradeButton(); });
     }
     RefreshState();
 }
@@ -37,7 +37,7 @@ int32_t UpgradeButton::GetCurrentLevel() const {
     if (!saves) {
         return 1;
     }
-    switch (fields_.upgradeType) {
+    switch (_fields.upgradeType) {
         case UpgradeType::DefaultWeight:
             return saves->Data().CurrentLevelOfDefaultWeight;
         case UpgradeType::HorizontalMoveSpeed:
@@ -57,20 +57,20 @@ void UpgradeButton::RefreshState() {
     const SaveDataManager* saves = SaveDataManager::Instance();
     const bool affordable = cost && saves && saves->Data().StoredCoin >= *cost;
 
-    if (fields_.currentLevelText) {
-        fields_.currentLevelText->SetText(fmt::format("Lv {}", level));
+    if (_fields.currentLevelText) {
+        _fields.currentLevelText->SetText(fmt::format("Lv {}", level));
     }
-    if (fields_.costText) {
-        fields_.costText->SetText(cost ? std::to_string(*cost) : std::string("MAX"));
+    if (_fields.costText) {
+        _fields.costText->SetText(cost ? std::to_string(*cost) : std::string("MAX"));
     }
-    if (fields_.costCoin) {
-        fields_.costCoin->SetActive(cost.has_value());
+    if (_fields.costCoin) {
+        _fields.costCoin->SetActive(cost.has_value());
     }
-    if (fields_.button) {
-        fields_.button->SetInteractable(affordable);
+    if (_fields.button) {
+        _fields.button->SetInteractable(affordable);
     }
-    if (fields_.buttonImage) {
-        fields_.buttonImage->SetColor(affordable ? fields_.enableColor : fields_.disableColor);
+    if (_fields.buttonImage) {
+        _fields.buttonImage->SetColor(affordable ? _fields.enableColor : _fields.disableColor);
     }
 }
 
@@ -84,7 +84,7 @@ void UpgradeButton::OnClickUpgradeButton() {
     }
     SaveData& data = saves->Data();
     data.StoredCoin -= *cost;
-    switch (fields_.upgradeType) {
+    switch (_fields.upgradeType) {
         case UpgradeType::DefaultWeight:
             ++data.CurrentLevelOfDefaultWeight;
             InGameEvents::Trigger(GameEventType::DefaultWeightUpgraded);

@@ -53,7 +53,7 @@ private:
     // Null when the settings registry has no upgrade settings.
     const UpgradeInfo* Info() const { return _upgradeInfo; }
 
-    Fields fields_;
+    Fields _fields;
     const UpgradeInfo* _upgradeInfo = nullptr;
 };
 

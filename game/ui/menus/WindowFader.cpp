@@ -42,7 +42,7 @@ void WindowFader::Fade(engine::SceneObject& window, bool isVisible, float durati
     // The callbacks look the window up again: its behaviours may have changed since the request.
     // The tween is tied to the group, so it dies quietly with the window.
     engine::Ref<engine::SceneObject> target(window);
-    const bool switchesCanvas = switchesCanvas_;
+    const bool switchesCanvas = _switchesCanvas;
     window.GetRuntime()
         .Tweens()
         .Fade(*group, isVisible ? 1.0f : 0.0f, duration)

@@ -12,7 +12,7 @@ class IGameWindow;
 
 class WindowFader {
 public:
-    explicit WindowFader(bool switchesCanvas) : switchesCanvas_(switchesCanvas) {}
+    explicit WindowFader(bool switchesCanvas) : _switchesCanvas(switchesCanvas) {}
 
     void Fade(engine::SceneObject& window, bool isVisible, float duration, float delay) const;
 
@@ -20,7 +20,7 @@ public:
     static IGameWindow* FindGameWindow(const engine::SceneObject& window);
 
 private:
-    bool switchesCanvas_;
+    bool _switchesCanvas;
 };
 
 }  // namespace game

@@ -46,9 +46,9 @@ void CoinMultiplierRVGauge::OnDestroy() { _gaugeTween.Kill(); }
 
 void CoinMultiplierRVGauge::StartCursor(std::function<void(int32_t)> onValueChanged) {
     _isStopped = false;
-    onValueChanged_ = std::move(onValueChanged);
-    if (onValueChanged_) {
-        onValueChanged_(_nowMultiplier);
+    _onValueChanged = std::move(onValueChanged);
+    if (_onValueChanged) {
+        _onValueChanged(_nowMultiplier);
     }
     _gaugeTween.Kill();
     _gaugeTween = GetRuntime()
@@ -80,8 +80,8 @@ void CoinMultiplierRVGauge::ApplyProgress(float progress) {
     const int32_t multiplier = MultiplierAt(progress);
     if (multiplier != _nowMultiplier) {
         _nowMultiplier = multiplier;
-        if (onValueChanged_) {
-            onValueChanged_(multiplier);
+        if (_onValueChanged) {
+            _onValueChanged(multiplier);
         }
     }
 }

@@ -48,7 +48,7 @@ private:
     bool _isStopped = true;
     int32_t _nowMultiplier = 2;
     float _cursorDefaultAngle = 0.0f;
-    std::function<void(int32_t)> onValueChanged_;
+    std::function<void(int32_t)> _onValueChanged;
     engine::Tween _gaugeTween;
 };
 

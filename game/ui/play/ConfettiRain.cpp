@@ -17,12 +17,12 @@ constexpr float MaxSpinDegrees = 900.0f;
 
 ConfettiRain::ConfettiRain(std::vector<engine::Image*> pieces) {
     for (engine::Image* piece : pieces) {
-        pieces_.emplace_back(piece);
+        _pieces.emplace_back(piece);
     }
 }
 
 void ConfettiRain::Awake() {
-    for (const auto& piece : pieces_) {
+    for (const auto& piece : _pieces) {
         if (piece) {
             piece->GetSceneObject().SetActive(false);
         }
@@ -30,8 +30,8 @@ void ConfettiRain::Awake() {
 }
 
 void ConfettiRain::Play() {
-    ++playCount_;
-    for (const auto& piece : pieces_) {
+    ++_playCount;
+    for (const auto& piece : _pieces) {
         if (!piece) {
             continue;
         }

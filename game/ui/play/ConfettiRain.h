@@ -19,7 +19,7 @@ public:
     void Play();
 
     // Plays so far; each throws every bit once.
-    int PlayCount() const { return playCount_; }
+    int PlayCount() const { return _playCount; }
 
 protected:
     void Awake() override;
@@ -27,8 +27,8 @@ protected:
 private:
     void Throw(engine::RectTransform& piece);
 
-    std::vector<engine::Ref<engine::Image>> pieces_;
-    int playCount_ = 0;
+    std::vector<engine::Ref<engine::Image>> _pieces;
+    int _playCount = 0;
 };
 
 }  // namespace game

@@ -31,8 +31,8 @@ FailedWindowHandler::FailedWindowHandler(Parts parts)
     : _titleText(parts.titleText),
       _reviveButton(parts.reviveButton),
       _debugReviveButton(parts.debugReviveButton),
-      retryButton_(parts.retryButton),
-      levelText_(parts.levelText) {}
+      _retryButton(parts.retryButton),
+      _levelText(parts.levelText) {}
 
 void FailedWindowHandler::Awake() {
     InGameEvents::Subscribe(this);
@@ -50,16 +50,16 @@ void FailedWindowHandler::Awake() {
             button->AddClickListener([this] { OnClickDebugReviveButton(); });
         }
     }
-    if (retryButton_) {
-        retryButton_->AddClickListener([this] { OnClickRetryButton(); });
+    if (_retryButton) {
+        _retryButton->AddClickListener([this] { OnClickRetryButton(); });
     }
 }
 
 void FailedWindowHandler::Start() {
-    if (levelText_) {
+    if (_levelText) {
         const SaveDataManager* saves = SaveDataManager::Instance();
         const int64_t level = int64_t{saves ? saves->Data().ClearCount : 0} + 1;
-        levelText_->SetText(engine::Localization::Current().GetTranslation("Generic/Level") + " " +
+        _levelText->SetText(engine::Localization::Current().GetTranslation("Generic/Level") + " " +
                             std::to_string(level));
     }
     if (engine::RectTransform* title = _titleText.Get()) {
@@ -115,14 +115,14 @@ void FailedWindowHandler::WindowDidDisappear() {
 }
 
 void FailedWindowHandler::OnClickReviveButton() {
-    if (isWatchingVideo_ || !IsRewardedVideoAvailable()) {
+    if (_isWatchingVideo || !IsRewardedVideoAvailable()) {
         return;
     }
     engine::Services* services = engine::Services::Current();
     if (!services) {
         return;
     }
-    isWatchingVideo_ = true;
+    _isWatchingVideo = true;
     engine::Ref<FailedWindowHandler> self(this);
     services->Adverts().ShowRewardedVideo([self](bool watched) {
         if (FailedWindowHandler* window = self.Get()) {
@@ -132,7 +132,7 @@ void FailedWindowHandler::OnClickReviveButton() {
 }
 
 void FailedWindowHandler::OnWatchedReviveRV(bool isComplete) {
-    isWatchingVideo_ = false;
+    _isWatchingVideo = false;
     if (_reviveButton) {
         _reviveButton->SetInteractable(false);
     }

@@ -68,12 +68,12 @@ private:
     engine::Ref<engine::RectTransform> _titleText;
     engine::Ref<RoundedButton> _reviveButton;
     engine::Ref<engine::SceneObject> _debugReviveButton;
-    engine::Ref<engine::Button> retryButton_;
-    engine::Ref<engine::TextLabel> levelText_;
+    engine::Ref<engine::Button> _retryButton;
+    engine::Ref<engine::TextLabel> _levelText;
     float _titleTextDefaultAnchorPosY = 0.0f;
     bool _alreadyRevived = false;
     // A video is on screen for this window; a second press must not ask for another.
-    bool isWatchingVideo_ = false;
+    bool _isWatchingVideo = false;
 };
 
 }  // namespace game

@@ -23,15 +23,15 @@ void MoveNavigationHorizontalSwipe::OnDestroy() {
 }
 
 void MoveNavigationHorizontalSwipe::Start() {
-    waypoints_ = CollectWaypoints();
+    _waypoints = CollectWaypoints();
     engine::RectTransform* fingerRect = _finger ? _finger->GetComponent<engine::RectTransform>() : nullptr;
-    if (waypoints_.empty() || !fingerRect) {
+    if (_waypoints.empty() || !fingerRect) {
         return;
     }
     PlaceFinger(0.0f);
-    loop_ = GetRuntime()
+    _loop = GetRuntime()
                 .Tweens()
-                .To<float>([this] { return progress_; }, [this](const float& value) { PlaceFinger(value); },
+                .To<float>([this] { return _progress; }, [this](const float& value) { PlaceFinger(value); },
                            1.0f, LoopSeconds)
                 .SetEase(engine::Ease::Linear)
                 .SetLoops(-1, engine::LoopType::Restart)
@@ -39,8 +39,8 @@ void MoveNavigationHorizontalSwipe::Start() {
 }
 
 void MoveNavigationHorizontalSwipe::Rewind() {
-    loop_.Rewind();
-    if (!waypoints_.empty()) {
+    _loop.Rewind();
+    if (!_waypoints.empty()) {
         PlaceFinger(0.0f);
     }
 }
@@ -74,14 +74,14 @@ std::vector<engine::Vec2> MoveNavigationHorizontalSwipe::CollectWaypoints() cons
 }
 
 void MoveNavigationHorizontalSwipe::PlaceFinger(float fraction) {
-    progress_ = fraction;
+    _progress = fraction;
     engine::RectTransform* fingerRect = _finger ? _finger->GetComponent<engine::RectTransform>() : nullptr;
-    if (!fingerRect || waypoints_.empty()) {
+    if (!fingerRect || _waypoints.empty()) {
         return;
     }
     // The anchored position is measured from the anchors, the waypoints from the parent's pivot.
     const engine::Vec2 anchorOffset = fingerRect->AnchoredPosition() - fingerRect->LocalPosition();
-    fingerRect->SetAnchoredPosition(PointOnClosedPath(waypoints_, fraction) + anchorOffset);
+    fingerRect->SetAnchoredPosition(PointOnClosedPath(_waypoints, fraction) + anchorOffset);
 }
 
 engine::Vec2 MoveNavigationHorizontalSwipe::PointOnClosedPath(const std::vector<engine::Vec2>& points,

@@ -44,9 +44,9 @@ private:
 
     engine::Ref<engine::SceneObject> _finger;
     engine::Ref<engine::SceneObject> _fingerPath;
-    std::vector<engine::Vec2> waypoints_;
-    float progress_ = 0.0f;
-    engine::Tween loop_;
+    std::vector<engine::Vec2> _waypoints;
+    float _progress = 0.0f;
+    engine::Tween _loop;
 };
 
 }  // namespace game

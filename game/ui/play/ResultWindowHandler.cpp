@@ -158,7 +158,7 @@ void ResultWindowHandler::OnTriggerEvent(AdsEventType eventType) {
     if (eventType != AdsEventType::RewardedAdAvailable && eventType != AdsEventType::RewardedAdUnavailable) {
         return;
     }
-    if (_rewardedButton && !isRewardChosen_) {
+    if (_rewardedButton && !_isRewardChosen) {
         _rewardedButton->SetInteractable(IsRewardedVideoAvailable());
     }
 }
@@ -263,7 +263,7 @@ void ResultWindowHandler::WindowDidAppear() {
     }
 
     RunDelayed(NextLevelButtonDelay, [this] {
-        if (_rvGauge && !_rvGauge->IsStopped() && !isRewardChosen_) {
+        if (_rvGauge && !_rvGauge->IsStopped() && !_isRewardChosen) {
             SetVisible(_nextLevelButton, true);
         }
     });
@@ -281,10 +281,10 @@ engine::Routine ResultWindowHandler::ConfettiLoop() {
 }
 
 void ResultWindowHandler::OnClickMultiplierRVButton() {
-    if (isRewardChosen_ || !IsRewardedVideoAvailable()) {
+    if (_isRewardChosen || !IsRewardedVideoAvailable()) {
         return;
     }
-    isRewardChosen_ = true;
+    _isRewardChosen = true;
     SetVisible(_nextLevelButton, false);
     if (_rewardedButton) {
         _rewardedButton->SetInteractable(false);
@@ -323,10 +323,10 @@ void ResultWindowHandler::OnWatchedRV(bool isComplete) {
 }
 
 void ResultWindowHandler::OnClickNormalCoinButton() {
-    if (isRewardChosen_) {
+    if (_isRewardChosen) {
         return;
     }
-    isRewardChosen_ = true;
+    _isRewardChosen = true;
     TakePlainReward();
 }
 

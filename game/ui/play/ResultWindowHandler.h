@@ -119,7 +119,7 @@ private:
     bool _isLevelCleared = false;
     // Either button, once pressed, is the player's answer: a second press or a video coming
     // available again must not pay or reload twice.
-    bool isRewardChosen_ = false;
+    bool _isRewardChosen = false;
 };
 
 }  // namespace game

@@ -21,11 +21,11 @@ TemplateFailedWindowHandler::TemplateFailedWindowHandler(Parts parts)
     : _headerImageRect(parts.headerImageRect),
       _titleImage(parts.titleImage),
       _retryButtonCanvasGroup(parts.retryButtonCanvasGroup),
-      retryButton_(parts.retryButton) {}
+      _retryButton(parts.retryButton) {}
 
 void TemplateFailedWindowHandler::Awake() {
-    if (retryButton_) {
-        retryButton_->AddClickListener([this] { OnClickRetryButton(); });
+    if (_retryButton) {
+        _retryButton->AddClickListener([this] { OnClickRetryButton(); });
     }
 }
 

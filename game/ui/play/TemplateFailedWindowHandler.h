@@ -41,7 +41,7 @@ private:
     engine::Ref<engine::RectTransform> _headerImageRect;
     engine::Ref<engine::Graphic> _titleImage;
     engine::Ref<engine::CanvasGroup> _retryButtonCanvasGroup;
-    engine::Ref<engine::Button> retryButton_;
+    engine::Ref<engine::Button> _retryButton;
 };
 
 }  // namespace game
