@@ -137,9 +137,9 @@ std::optional<CLI::ValidationError> CheckTogether(const AppOptions& options, boo
         const fs::path folder = options.contentFolder / "levels";
         const fs::path file = game::LevelFile::PathOf(folder, options.level);
         if (!fs::is_regular_file(file, error)) {
-            return CLI::ValidationError(
-                "--level", fmt::format("there is no level file {} (levels are looked for in {})",
-                                       file.filename().string(), folder.string()));
+            return CLI::ValidationError("--level",
+                                        fmt::format("there is no level file {} (levels are looked for in {})",
+                                                    file.filename().string(), folder.string()));
         }
     }
     if (options.screenshot) {

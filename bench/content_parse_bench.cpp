@@ -32,8 +32,12 @@ void ParseSiblings(benchmark::State& state, const std::string& element) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void SmallObjects(benchmark::State& state) { ParseSiblings(state, R"({"a":1})"); }
-void EmptyObjects(benchmark::State& state) { ParseSiblings(state, "{}"); }
+void SmallObjects(benchmark::State& state) {
+    ParseSiblings(state, R"({"a":1})");
+}
+void EmptyObjects(benchmark::State& state) {
+    ParseSiblings(state, "{}");
+}
 
 BENCHMARK(SmallObjects)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptyObjects)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
@@ -83,7 +87,8 @@ int main(int argc, char** argv) {
     }
     if (worstRatio > 0.0) {
         std::cout << "figure content_parse_ns_per_sibling_1m " << slowest << " ns\n";
-        std::cout << "figure content_parse_1m_over_100k_per_sibling_ratio " << worstRatio << " ratio" << std::endl;
+        std::cout << "figure content_parse_1m_over_100k_per_sibling_ratio " << worstRatio << " ratio"
+                  << std::endl;
     }
     return 0;
 }

@@ -51,9 +51,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (state.consoleEnabled) {
         const std::string line = ConsoleLine(level, message, state.consoleIsTerminal);
         switch (level) {
-            case LogLevel::Info: spdlog::info("{}", line); break;
-            case LogLevel::Warning: spdlog::warn("{}", line); break;
-            case LogLevel::Error: spdlog::error("{}", line); break;
+            case LogLevel::Info:
+                spdlog::info("{}", line);
+                break;
+            case LogLevel::Warning:
+                spdlog::warn("{}", line);
+                break;
+            case LogLevel::Error:
+                spdlog::error("{}", line);
+                break;
         }
     }
     // A listener may remove itself while being told; walk a copy.
@@ -75,7 +81,9 @@ void Log::RemoveListener(int id) {
     std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}
 
 std::string Log::ConsoleLine(LogLevel level, std::string_view message, bool colour) {
     const Tag tag = TagOf(level);
@@ -90,10 +98,13 @@ LogCapture::LogCapture()
           lines_.push_back({level, std::string(text)});
       })) {}
 
-LogCapture::~LogCapture() { Log::RemoveListener(listenerId_); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(listenerId_);
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
-    return std::ranges::any_of(lines_, [&](const Line& line) { return line.text.find(fragment) != std::string::npos; });
+    return std::ranges::any_of(
+        lines_, [&](const Line& line) { return line.text.find(fragment) != std::string::npos; });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {

@@ -16,6 +16,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(engine_);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace engine

@@ -60,10 +60,12 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::ranges::count_if(routines_, [](const auto& state) { return !state->stopped; }));
+    return static_cast<size_t>(
+        std::ranges::count_if(routines_, [](const auto& state) { return !state->stopped; }));
 }
 
-void RoutineScheduler::SetWait(RoutineState& state, std::coroutine_handle<> suspended, RoutineState::Wait wait) {
+void RoutineScheduler::SetWait(RoutineState& state, std::coroutine_handle<> suspended,
+                               RoutineState::Wait wait) {
     state.current = suspended;
     state.wait = std::move(wait);
     state.waitFrame = time_.frameCount;

@@ -27,9 +27,13 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return GetRuntime().Routines().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { GetRuntime().Routines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    GetRuntime().Routines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { GetRuntime().Routines().StopAllOwnedBy(*this); }
+void Behaviour::StopAllRoutines() {
+    GetRuntime().Routines().StopAllOwnedBy(*this);
+}
 
 RoutineHandle Behaviour::RunDelayed(float seconds, std::function<void()> action) {
     return StartRoutine(DelayedAction(seconds, std::move(action)));
@@ -39,7 +43,9 @@ RoutineHandle Behaviour::RunNextFrame(std::function<void()> action) {
     return StartRoutine(NextFrameAction(std::move(action)));
 }
 
-const Time& Behaviour::GetTime() const { return GetRuntime().GetTime(); }
+const Time& Behaviour::GetTime() const {
+    return GetRuntime().GetTime();
+}
 
 void Behaviour::NotifyTriggerEnter(Collider& other) {
     if (IsLive()) {
@@ -53,9 +59,13 @@ void Behaviour::NotifyTriggerExit(Collider& other) {
     }
 }
 
-void Behaviour::NotifyApplicationPause(bool paused) { OnApplicationPause(paused); }
+void Behaviour::NotifyApplicationPause(bool paused) {
+    OnApplicationPause(paused);
+}
 
-void Behaviour::NotifyApplicationQuit() { OnApplicationQuit(); }
+void Behaviour::NotifyApplicationQuit() {
+    OnApplicationQuit();
+}
 
 void Behaviour::HandleAwake() {
     GetRuntime().Behaviours().Register(*this);

@@ -28,7 +28,9 @@ void BehaviourSchedule::Unregister(Behaviour& behaviour) {
     std::ranges::replace(startQueue_, &behaviour, static_cast<Behaviour*>(nullptr));
 }
 
-void BehaviourSchedule::QueueStart(Behaviour& behaviour) { startQueue_.push_back(&behaviour); }
+void BehaviourSchedule::QueueStart(Behaviour& behaviour) {
+    startQueue_.push_back(&behaviour);
+}
 
 void BehaviourSchedule::RunStarts() {
     // Behaviours that go live during a Start are started in the same pass.

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
 
-Runtime& Component::GetRuntime() const { return object_->GetRuntime(); }
+Runtime& Component::GetRuntime() const {
+    return object_->GetRuntime();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {

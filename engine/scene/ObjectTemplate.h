@@ -15,7 +15,8 @@ public:
     using Builder = std::function<void(SceneObject& root)>;
 
     ObjectTemplate() = default;
-    ObjectTemplate(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+    ObjectTemplate(std::string name, Builder builder)
+        : name_(std::move(name)), builder_(std::move(builder)) {}
 
     const std::string& Name() const { return name_; }
     explicit operator bool() const { return static_cast<bool>(builder_); }

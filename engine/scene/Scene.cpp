@@ -23,13 +23,17 @@ SceneObject& Scene::CreateObject(std::string name) {
     return object;
 }
 
-Runtime& Scene::GetRuntime() const { return manager_.runtime_; }
+Runtime& Scene::GetRuntime() const {
+    return manager_.runtime_;
+}
 
 void Scene::AddRoot(SceneObject& object) {
     object.scene_ = this;
     roots_.push_back(&object);
 }
 
-void Scene::RemoveRoot(SceneObject& object) { std::erase(roots_, &object); }
+void Scene::RemoveRoot(SceneObject& object) {
+    std::erase(roots_, &object);
+}
 
 }  // namespace engine

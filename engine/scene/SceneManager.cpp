@@ -121,7 +121,9 @@ SceneObject& SceneManager::NewObject(Scene& scene, std::string name) {
     return created;
 }
 
-void SceneManager::FreeObject(SceneObject& object) { objects_.erase(&object); }
+void SceneManager::FreeObject(SceneObject& object) {
+    objects_.erase(&object);
+}
 
 void SceneManager::CompletePendingOperations() {
     // Loads requested by a builder's objects as they wake are handled in the next frame.

@@ -48,7 +48,8 @@ public:
     // The scene enters the loaded list at once and is built at the end of the frame. A single load
     // first unloads every loaded scene (not the keep-alive one). Unknown names log an error and
     // return an operation that never completes.
-    std::shared_ptr<SceneOperation> LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<SceneOperation> LoadScene(const std::string& name,
+                                              LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<SceneOperation> UnloadSceneAsync(Scene& scene);
     // An empty scene, loaded at once; the active scene if there was none.
     Scene& CreateScene(std::string name);

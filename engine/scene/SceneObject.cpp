@@ -15,7 +15,9 @@ SceneObject::SceneObject(Scene& scene, std::string name) : name_(std::move(name)
 
 SceneObject::~SceneObject() = default;
 
-Runtime& SceneObject::GetRuntime() const { return scene_->GetRuntime(); }
+Runtime& SceneObject::GetRuntime() const {
+    return scene_->GetRuntime();
+}
 
 SceneObject& SceneObject::CreateChild(std::string name) {
     SceneObject& child = scene_->manager_.NewObject(*scene_, std::move(name));
@@ -64,7 +66,8 @@ void SceneObject::RefreshLifecycle() {
             component.HandleAwake();
             // Awake may have deactivated the object or disabled the component.
         }
-        const bool shouldBeLive = activeInHierarchy_ && component.enabled_ && component.awake_ && !component.destroyed_;
+        const bool shouldBeLive =
+            activeInHierarchy_ && component.enabled_ && component.awake_ && !component.destroyed_;
         if (shouldBeLive && !component.live_) {
             component.live_ = true;
             component.HandleEnable();

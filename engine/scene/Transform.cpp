@@ -115,13 +115,17 @@ void Transform::SetLocalScale(const Vec3& scale) {
     MarkDirty();
 }
 
-Vec3 Transform::Position() const { return Vec3(LocalToWorldMatrix()[3]); }
+Vec3 Transform::Position() const {
+    return Vec3(LocalToWorldMatrix()[3]);
+}
 
 Quat Transform::Rotation() const {
     return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
 }
 
-Vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vec3 Transform::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPosition(const Vec3& position) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
@@ -146,7 +150,9 @@ const Mat4& Transform::LocalToWorldMatrix() const {
     return localToWorld_;
 }
 
-Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorldMatrix() * Vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return Vec3(LocalToWorldMatrix() * Vec4(local, 1.0f));
+}
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return Vec3(WorldToLocalMatrix() * Vec4(world, 1.0f));

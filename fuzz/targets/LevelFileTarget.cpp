@@ -2,8 +2,8 @@
 #include "engine/platform/ContentReader.h"
 #include "fuzz/FuzzTarget.h"
 #include "game/frame/LevelFile.h"
-#include "game/scenes/GamePieces.h"
 #include "game/frame/PieceLibrary.h"
+#include "game/scenes/GamePieces.h"
 
 namespace fuzz {
 

@@ -13,10 +13,10 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Runtime.h"
 #include "game/character/CharacterMuscleModifier.h"
-#include "game/character/RagdollActivator.h"
-#include "game/frame/GameSetting.h"
-#include "game/course/BarbellTemplate.h"
 #include "game/character/HumanoidFigure.h"
+#include "game/character/RagdollActivator.h"
+#include "game/course/BarbellTemplate.h"
+#include "game/frame/GameSetting.h"
 #include "game/ui/menus/SkinRarity.h"
 #include "game/ui/menus/SkinSetting.h"
 

@@ -8,20 +8,20 @@
 #include "game/character/CharacterAnimation.h"
 #include "game/character/CharacterCore.h"
 #include "game/character/CharacterEffectRenderer.h"
+#include "game/character/CharacterEffects.h"
 #include "game/character/CharacterMoveBalanceBeam.h"
 #include "game/character/CharacterMoveFalling.h"
 #include "game/character/CharacterMoveFightEnemies.h"
 #include "game/character/CharacterMoveFightEnemiesEnd.h"
 #include "game/character/CharacterMoveGlidingRails.h"
 #include "game/character/CharacterMoveGround.h"
+#include "game/character/CharacterSkinModels.h"
 #include "game/character/GroundDetection.h"
 #include "game/character/HumanoidAnimatorController.h"
 #include "game/character/PlayerAnimationEventHandler.h"
 #include "game/character/RailDetection.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
-#include "game/character/CharacterEffects.h"
-#include "game/character/CharacterSkinModels.h"
 #include "game/ui/play/MuscleGaugeTemplate.h"
 
 namespace game {
@@ -143,9 +143,8 @@ const engine::ObjectTemplate& AdCreativeCharacterTemplate() {
 }
 
 LevelPiece CharacterPiece() {
-    return LevelPiece("Character", {}, [](engine::SceneObject& root, const PieceFields&) {
-        CharacterTemplate().Build(root);
-    });
+    return LevelPiece("Character", {},
+                      [](engine::SceneObject& root, const PieceFields&) { CharacterTemplate().Build(root); });
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // The humanoid body of low-poly primitives that the character skins and the enemies share, so that
 // every figure poses, swells and falls the same way. The builder makes the parts (every figure has
 // the same names, below), a kinematic rigid body with a collider on every bone and joints between
-// the bones for the ragdoll (unless it is built without), and a HumanoidPoseDriver that poses the parts from the nearest
-// engine::Animator on the model or above it. When no object above the model carries an animator,
+// the bones for the ragdoll (unless it is built without), and a HumanoidPoseDriver that poses the parts from
+// the nearest engine::Animator on the model or above it. When no object above the model carries an animator,
 // the model gets its own, playing HumanoidAnimatorController(); the character puts one on the
 // parent of all its skins instead, so that one animator drives whichever skin is shown.
 //

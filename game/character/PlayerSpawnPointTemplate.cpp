@@ -1,9 +1,9 @@
 #include "game/character/PlayerSpawnPointTemplate.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/character/CharacterTemplate.h"
 #include "game/character/PlayerSpawnPoint.h"
 #include "game/frame/TagName.h"
-#include "game/character/CharacterTemplate.h"
 
 namespace game {
 namespace {

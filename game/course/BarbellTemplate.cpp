@@ -5,12 +5,12 @@
 #include "engine/scene/SceneObject.h"
 #include "game/course/Barbell.h"
 #include "game/course/BarbellBarSkinSwitcher.h"
-#include "game/frame/LayerNo.h"
-#include "game/frame/TagName.h"
 #include "game/course/BarbellSkinTemplates.h"
 #include "game/course/PlateFitEffectTemplate.h"
 #include "game/course/PlateFitSparkTemplate.h"
 #include "game/course/WeightPlateTemplate.h"
+#include "game/frame/LayerNo.h"
+#include "game/frame/TagName.h"
 
 namespace game {
 namespace {

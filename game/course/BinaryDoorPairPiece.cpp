@@ -9,10 +9,10 @@
 #include "engine/render/Primitives.h"
 #include "game/course/BinaryDoor.h"
 #include "game/course/BinaryDoorPair.h"
+#include "game/course/DoorItemModels.h"
 #include "game/course/GenericItem.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/MaterialExtensions.h"
-#include "game/course/DoorItemModels.h"
 #include "game/kit/WorldText.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/course/CoinChest.h"
 #include "game/course/CoinSpawner.h"
-#include "game/frame/LayerNo.h"
 #include "game/course/CoinSpawnerTemplate.h"
+#include "game/frame/LayerNo.h"
 
 namespace game {
 namespace {

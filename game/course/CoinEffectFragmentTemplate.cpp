@@ -3,9 +3,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "game/course/CoinEffectFragment.h"
+#include "game/course/CoinModels.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/ObjectVanish.h"
-#include "game/course/CoinModels.h"
 
 namespace game {
 namespace {

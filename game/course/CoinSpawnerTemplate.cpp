@@ -2,10 +2,10 @@
 
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/SceneObject.h"
-#include "game/course/CoinSpawner.h"
-#include "game/frame/LayerNo.h"
 #include "game/course/CoinEffectFragmentTemplate.h"
+#include "game/course/CoinSpawner.h"
 #include "game/course/CoinTemplate.h"
+#include "game/frame/LayerNo.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/course/CoinController.h"
-#include "game/frame/LayerNo.h"
 #include "game/course/CoinModels.h"
+#include "game/frame/LayerNo.h"
 
 namespace game {
 namespace {

@@ -70,8 +70,7 @@ const engine::ObjectTemplate& DiamondTemplate() {
 }
 
 LevelPiece DiamondPiece() {
-    return LevelPiece("Diamond",
-                      {PieceField::Optional("attractSpeed", DefaultAttractSpeed, {0.0f, 100.0f})},
+    return LevelPiece("Diamond", {PieceField::Optional("attractSpeed", DefaultAttractSpeed, {0.0f, 100.0f})},
                       [](engine::SceneObject& root, const PieceFields& fields) {
                           BuildDiamond(root, fields.GetFloat("attractSpeed"));
                       });

@@ -3,9 +3,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "game/course/BarbellSkinTemplates.h"
 #include "game/course/WeightPlate.h"
 #include "game/frame/LayerNo.h"
-#include "game/course/BarbellSkinTemplates.h"
 
 namespace game {
 

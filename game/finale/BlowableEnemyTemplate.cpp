@@ -7,13 +7,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Primitives.h"
+#include "game/character/HumanoidFigure.h"
+#include "game/course/DiamondTemplate.h"
 #include "game/finale/BlowableEnemy.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/MaterialExtensions.h"
 #include "game/frame/TagName.h"
 #include "game/kit/CourseBlocks.h"
-#include "game/course/DiamondTemplate.h"
-#include "game/character/HumanoidFigure.h"
 
 namespace game {
 namespace {

@@ -9,13 +9,13 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Runtime.h"
+#include "game/character/HumanoidFigure.h"
 #include "game/character/RagdollActivator.h"
 #include "game/finale/BlowableBonusEnemy.h"
 #include "game/finale/BonusMultiplierDistributor.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
 #include "game/kit/CourseBlocks.h"
-#include "game/character/HumanoidFigure.h"
 #include "game/kit/WorldText.h"
 
 namespace game {

@@ -17,11 +17,15 @@ namespace {
 // Warmer and brighter as the multiplier grows, so the best pad is seen first.
 engine::Color PanelColor(int multiplier) {
     static const std::array<engine::Color, 5> palette{
-        engine::Color::FromBytes(86, 176, 255),  engine::Color::FromBytes(92, 214, 140),
-        engine::Color::FromBytes(255, 214, 64),  engine::Color::FromBytes(255, 146, 48),
+        engine::Color::FromBytes(86, 176, 255), engine::Color::FromBytes(92, 214, 140),
+        engine::Color::FromBytes(255, 214, 64), engine::Color::FromBytes(255, 146, 48),
         engine::Color::FromBytes(255, 72, 96),
     };
-    const int index = multiplier <= 2 ? 0 : multiplier <= 3 ? 1 : multiplier <= 5 ? 2 : multiplier <= 8 ? 3 : 4;
+    const int index = multiplier <= 2   ? 0
+                      : multiplier <= 3 ? 1
+                      : multiplier <= 5 ? 2
+                      : multiplier <= 8 ? 3
+                                        : 4;
     return palette[static_cast<size_t>(index)];
 }
 
@@ -31,8 +35,7 @@ LevelPiece BonusPanelPiece() {
     return LevelPiece(
         "BonusPanel",
         {PieceField::Required("coinMultiplier", FieldKind::Int, {1.0f, 100.0f}),
-         PieceField::Optional("movable", false),
-         PieceField::Optional("slide", 4.0f, {0.0f, 20.0f}),
+         PieceField::Optional("movable", false), PieceField::Optional("slide", 4.0f, {0.0f, 20.0f}),
          PieceField::Optional("size", engine::Vec3{2.0f, 0.3f, 3.0f}, {0.1f, 100.0f})},
         [](engine::SceneObject& root, const PieceFields& fields) {
             static const std::shared_ptr<engine::Mesh> box = engine::primitives::Box();
@@ -50,7 +53,8 @@ LevelPiece BonusPanelPiece() {
             surface.GetTransform().SetLocalScale(size);
             auto material = engine::Material::Create("BonusPanel", "Standard");
             material->SetMainColor(PanelColor(multiplier));
-            auto& mesh = surface.AddComponent<engine::MeshRenderer>(box, engine::Renderer::MaterialList{material});
+            auto& mesh =
+                surface.AddComponent<engine::MeshRenderer>(box, engine::Renderer::MaterialList{material});
             engine::TextLabel& label = AddWorldText(models, "MultiplierText", {0.0f, 0.6f, size.z * 0.5f}, "",
                                                     {.size = {size.x, 1.0f}, .lineHeight = 0.8f});
 

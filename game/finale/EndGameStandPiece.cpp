@@ -9,12 +9,12 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Primitives.h"
 #include "game/character/HumanoidAnimatorController.h"
+#include "game/character/HumanoidFigure.h"
 #include "game/finale/FightEndGameAudience.h"
 #include "game/finale/FightEnemiesGoalArea.h"
 #include "game/frame/TagName.h"
 #include "game/kit/ConfettiEffects.h"
 #include "game/kit/CourseBlocks.h"
-#include "game/character/HumanoidFigure.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "game/character/HumanoidFigure.h"
 #include "game/finale/FightAreaAudience.h"
 #include "game/kit/CourseBlocks.h"
-#include "game/character/HumanoidFigure.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-
 namespace game {
 
 void PieceLibrary::Add(LevelPiece piece) {

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "engine/scene/SceneManager.h"
-#include "game/scenes/MainScene.h"
-#include "game/scenes/GamePieces.h"
 #include "game/frame/PieceLibrary.h"
+#include "game/scenes/GamePieces.h"
+#include "game/scenes/MainScene.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/scenes/LaunchScene.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/scenes/LoadingWindowHandler.h"
 #include "game/scenes/FadeManagerTemplate.h"
+#include "game/scenes/LoadingWindowHandler.h"
 
 namespace game {
 

@@ -6,16 +6,16 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
+#include "game/character/PlayerSpawnPointTemplate.h"
+#include "game/course/BiomeGeneratorTemplate.h"
 #include "game/device/CameraRigSetup.h"
 #include "game/device/InputManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
-#include "game/scenes/InterfaceBuilder.h"
-#include "game/course/BiomeGeneratorTemplate.h"
 #include "game/scenes/FadeManagerTemplate.h"
-#include "game/character/PlayerSpawnPointTemplate.h"
+#include "game/scenes/InterfaceBuilder.h"
 
 namespace game {
 namespace {

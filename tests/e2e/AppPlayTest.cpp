@@ -105,12 +105,15 @@ engine::RenderSettings::SkyGradient FixedBiomeSky() {
     const nlohmann::json setting = nlohmann::json::parse(
         engine::testing::ReadText(fs::path(IRONSTACK_CONTENT_DIR) / "settings" / "BiomeSetting.json"));
     const auto color = [](const std::string& hex) {
-        const auto byte = [&](int at) { return static_cast<uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16)); };
+        const auto byte = [&](int at) {
+            return static_cast<uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16));
+        };
         return engine::Color::FromBytes(byte(1), byte(3), byte(5));
     };
     for (const nlohmann::json& biome : setting["biomes"]) {
         if (biome["biome"] == setting["fixedBiome"]) {
-            return {color(biome["skyColor"]), color(biome["skyEquatorColor"]), color(biome["skyGroundColor"])};
+            return {color(biome["skyColor"]), color(biome["skyEquatorColor"]),
+                    color(biome["skyGroundColor"])};
         }
     }
     ADD_FAILURE() << "the fixed biome has no record";

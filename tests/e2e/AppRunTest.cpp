@@ -103,8 +103,8 @@ TEST(AppRunTest, BadCommandLineInputIsRefusedWithTheOptionNamedAndNothingStored)
     const std::vector<Case> cases = {
         {"--level ../TestLevel", "--level"},
         {"--level NoSuchLevel", "--level: there is no level file NoSuchLevel.json"},
-        {"--level v3-Stage-99",
-         "(levels are looked for in " + (std::filesystem::path(IRONSTACK_CONTENT_DIR) / "levels").string() + ")"},
+        {"--level v3-Stage-99", "(levels are looked for in " +
+                                    (std::filesystem::path(IRONSTACK_CONTENT_DIR) / "levels").string() + ")"},
         // A day of game time at most, for every duration the command line takes.
         {"--seconds 86401", "--seconds: seconds of game time are a number above 0 up to 86400"},
         {"--seconds 1e300", "--seconds"},

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/platform/Localization.h"
-#include "game/ui/play/CoinCounterBuilder.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
-#include "game/ui/play/RoundedButtonBuilder.h"
 #include "game/ui/menus/UpgradeButton.h"
+#include "game/ui/play/CoinCounterBuilder.h"
 #include "game/ui/play/MoveNavigationHorizontalSwipe.h"
+#include "game/ui/play/RoundedButtonBuilder.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/platform/Localization.h"
-#include "game/ui/play/ConfettiRainBuilder.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/ui/play/ConfettiRainBuilder.h"
 #include "game/ui/play/RoundedButtonBuilder.h"
 
 namespace game {

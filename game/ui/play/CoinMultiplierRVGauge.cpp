@@ -42,7 +42,9 @@ void CoinMultiplierRVGauge::Awake() {
     }
 }
 
-void CoinMultiplierRVGauge::OnDestroy() { _gaugeTween.Kill(); }
+void CoinMultiplierRVGauge::OnDestroy() {
+    _gaugeTween.Kill();
+}
 
 void CoinMultiplierRVGauge::StartCursor(std::function<void(int32_t)> onValueChanged) {
     _isStopped = false;
@@ -51,13 +53,14 @@ void CoinMultiplierRVGauge::StartCursor(std::function<void(int32_t)> onValueChan
         _onValueChanged(_nowMultiplier);
     }
     _gaugeTween.Kill();
-    _gaugeTween = GetRuntime()
-                      .Tweens()
-                      .To<float>([] { return 0.0f; }, [this](const float& progress) { ApplyProgress(progress); },
-                                 1.0f, SwingSeconds)
-                      .SetEase(engine::Ease::InOutQuad)
-                      .SetLoops(-1, engine::LoopType::Yoyo)
-                      .SetTarget(*this);
+    _gaugeTween =
+        GetRuntime()
+            .Tweens()
+            .To<float>([] { return 0.0f; }, [this](const float& progress) { ApplyProgress(progress); }, 1.0f,
+                       SwingSeconds)
+            .SetEase(engine::Ease::InOutQuad)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetTarget(*this);
 }
 
 void CoinMultiplierRVGauge::StopCursor() {

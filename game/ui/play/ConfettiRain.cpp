@@ -58,15 +58,16 @@ void ConfettiRain::Throw(engine::RectTransform& piece) {
     const float seconds = random.Range(MinFallSeconds, MaxFallSeconds);
     engine::SceneObject* object = &piece.GetSceneObject();
     tweens
-        .To<engine::Vec2>([start] { return start; },
-                          [rect = &piece](const engine::Vec2& position) { rect->SetAnchoredPosition(position); },
-                          end, seconds)
+        .To<engine::Vec2>(
+            [start] { return start; },
+            [rect = &piece](const engine::Vec2& position) { rect->SetAnchoredPosition(position); }, end,
+            seconds)
         .SetEase(engine::Ease::InSine)
         .SetTarget(piece)
         .OnComplete([object] { object->SetActive(false); });
     tweens
-        .LocalRotate(piece.GetTransform(), {0.0f, 0.0f, random.Range(-MaxSpinDegrees, MaxSpinDegrees)}, seconds,
-                     engine::RotateMode::FullTurn)
+        .LocalRotate(piece.GetTransform(), {0.0f, 0.0f, random.Range(-MaxSpinDegrees, MaxSpinDegrees)},
+                     seconds, engine::RotateMode::FullTurn)
         .SetRelative()
         .SetEase(engine::Ease::Linear);
 }

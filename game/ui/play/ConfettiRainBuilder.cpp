@@ -11,8 +11,9 @@
 namespace game {
 namespace {
 
-constexpr std::array<engine::Color, 6> Palette{style::Gold,   style::Red,  style::Blue,
-                                               style::Green,  style::Purple, engine::Color::FromBytes(255, 120, 190)};
+constexpr std::array<engine::Color, 6> Palette{style::Gold,   style::Red,
+                                               style::Blue,   style::Green,
+                                               style::Purple, engine::Color::FromBytes(255, 120, 190)};
 // Strips and squares in a few sizes, so that the shower does not look stamped out.
 constexpr std::array<engine::Vec2, 4> Sizes{engine::Vec2{16.0f, 34.0f}, engine::Vec2{22.0f, 22.0f},
                                             engine::Vec2{12.0f, 28.0f}, engine::Vec2{20.0f, 40.0f}};

@@ -68,7 +68,9 @@ void FailedWindowHandler::Start() {
     }
 }
 
-void FailedWindowHandler::OnDestroy() { InGameEvents::Dispose(this); }
+void FailedWindowHandler::OnDestroy() {
+    InGameEvents::Dispose(this);
+}
 
 void FailedWindowHandler::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::PlayerDeath) {
@@ -91,7 +93,9 @@ void FailedWindowHandler::WindowWillAppear() {
         GetRuntime()
             .Tweens()
             .To<float>([title] { return title->AnchoredPosition().y; },
-                       [title](const float& y) { title->SetAnchoredPosition({title->AnchoredPosition().x, y}); },
+                       [title](const float& y) {
+                           title->SetAnchoredPosition({title->AnchoredPosition().x, y});
+                       },
                        endY, TitleDropSeconds)
             .SetEase(engine::Ease::OutBack)
             .SetTarget(*title);
@@ -143,7 +147,9 @@ void FailedWindowHandler::OnWatchedReviveRV(bool isComplete) {
     ReturnToPlay();
 }
 
-void FailedWindowHandler::OnClickDebugReviveButton() { ReturnToPlay(); }
+void FailedWindowHandler::OnClickDebugReviveButton() {
+    ReturnToPlay();
+}
 
 void FailedWindowHandler::ReturnToPlay() {
     if (WindowManager* manager = FindWindowManager(GetSceneObject())) {
@@ -153,6 +159,8 @@ void FailedWindowHandler::ReturnToPlay() {
     InGameEvents::Trigger(GameEventType::NeedsRevive);
 }
 
-void FailedWindowHandler::OnClickRetryButton() { GameManager::ReloadMainScene(); }
+void FailedWindowHandler::OnClickRetryButton() {
+    GameManager::ReloadMainScene();
+}
 
 }  // namespace game

@@ -4,7 +4,9 @@
 
 namespace game {
 
-float HeaderDropFactor() { return BuildSettings::IsFacebookAdMode() ? 0.55f : 0.7f; }
+float HeaderDropFactor() {
+    return BuildSettings::IsFacebookAdMode() ? 0.55f : 0.7f;
+}
 
 void RaiseHeader(engine::RectTransform& header) {
     header.SetAnchoredPosition({header.AnchoredPosition().x, header.Size().y});
@@ -15,7 +17,9 @@ engine::Tween DropHeader(engine::TweenManager& tweens, engine::RectTransform& he
     engine::RectTransform* rect = &header;
     return tweens
         .To<float>([rect] { return rect->AnchoredPosition().y; },
-                   [rect](const float& value) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, value}); },
+                   [rect](const float& value) {
+                       rect->SetAnchoredPosition({rect->AnchoredPosition().x, value});
+                   },
                    y - y * HeaderDropFactor(), HeaderDropSeconds)
         .SetEase(engine::Ease::OutBack)
         .SetTarget(header);

@@ -4,9 +4,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/course/EnterDoorTextTemplate.h"
 #include "game/kit/InterfaceKit.h"
+#include "game/ui/play/NoticeWindowHandler.h"
 #include "game/ui/play/PraiseTextTemplate.h"
 #include "game/ui/play/SaveFailureBannerBuilder.h"
-#include "game/ui/play/NoticeWindowHandler.h"
 
 namespace game {
 namespace {

@@ -3,12 +3,12 @@
 #include "engine/platform/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/ui/play/CoinCorrectImageTemplate.h"
-#include "game/ui/play/CoinCounterBuilder.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
-#include "game/ui/play/StackPointTextTemplate.h"
+#include "game/ui/play/CoinCorrectImageTemplate.h"
+#include "game/ui/play/CoinCounterBuilder.h"
 #include "game/ui/play/PlayingWindowHandler.h"
+#include "game/ui/play/StackPointTextTemplate.h"
 
 namespace game {
 namespace {

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/platform/Localization.h"
-#include "game/ui/play/CoinCounterBuilder.h"
-#include "game/ui/play/ConfettiRainBuilder.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/ui/play/CoinCounterBuilder.h"
+#include "game/ui/play/ConfettiRainBuilder.h"
 #include "game/ui/play/RoundedButtonBuilder.h"
 
 namespace game {

@@ -42,7 +42,9 @@ void TemplateFailedWindowHandler::Start() {
     }
 }
 
-void TemplateFailedWindowHandler::WindowWillAppear() { StartRoutine(Appear()); }
+void TemplateFailedWindowHandler::WindowWillAppear() {
+    StartRoutine(Appear());
+}
 
 engine::Routine TemplateFailedWindowHandler::Appear() {
     engine::TweenManager& tweens = GetRuntime().Tweens();
@@ -65,6 +67,8 @@ engine::Routine TemplateFailedWindowHandler::Appear() {
     }
 }
 
-void TemplateFailedWindowHandler::OnClickRetryButton() { GameManager::ReloadMainScene(); }
+void TemplateFailedWindowHandler::OnClickRetryButton() {
+    GameManager::ReloadMainScene();
+}
 
 }  // namespace game

@@ -52,7 +52,8 @@ TEST_F(CloneTest, CopiesTheTreeBesideTheSourceWithReferencesIntoTheCopy) {
     ASSERT_NE(pointerCopy, &pointer);
     EXPECT_EQ(pointerCopy->value, 7);
     EXPECT_EQ(pointerCopy->target.Get(), &labelCopy) << "refs inside the tree follow the copy";
-    EXPECT_EQ(pointerCopy->awakeCount, pointer.awakeCount + 1) << "the copy keeps the state and wakes once itself";
+    EXPECT_EQ(pointerCopy->awakeCount, pointer.awakeCount + 1)
+        << "the copy keeps the state and wakes once itself";
     EXPECT_EQ(labelCopy.GetComponent<Pointer>()->target.Get(), &parent) << "refs outside the tree stay";
 }
 

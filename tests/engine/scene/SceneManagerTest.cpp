@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::Journal;
 using testing::Recorder;
-using ::testing::ElementsAre;
 
 class SceneManagerTest : public ::testing::Test {
 protected:

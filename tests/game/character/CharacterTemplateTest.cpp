@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/course/Barbell.h"
 #include "game/character/CharacterSkinModels.h"
+#include "game/course/Barbell.h"
 #include "game/ui/menus/SkinSetting.h"
 #include "tests/game/character/CharacterFixture.h"
 

@@ -10,8 +10,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Runtime.h"
 #include "game/character/HumanoidAnimatorController.h"
-#include "game/character/HumanoidPoseDriver.h"
 #include "game/character/HumanoidFigure.h"
+#include "game/character/HumanoidPoseDriver.h"
 
 namespace game {
 namespace {

@@ -19,11 +19,11 @@
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
 #include "game/course/Barbell.h"
+#include "game/course/BarbellTemplate.h"
 #include "game/device/IosVibrationManager.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
-#include "game/course/BarbellTemplate.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/support/GameEventLog.h"
 

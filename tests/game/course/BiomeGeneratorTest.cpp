@@ -16,12 +16,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Runtime.h"
 #include "game/course/BiomeGenerator.h"
+#include "game/course/BiomeGeneratorTemplate.h"
+#include "game/course/BiomeScenery.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
-#include "game/course/BiomeGeneratorTemplate.h"
-#include "game/course/BiomeScenery.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game {

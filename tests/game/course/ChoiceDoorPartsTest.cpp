@@ -11,15 +11,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/course/BinaryDoor.h"
-#include "game/scenes/GamePieces.h"
 #include "game/course/BinaryDoorPair.h"
 #include "game/course/EnterDoorText.h"
+#include "game/course/EnterDoorTextTemplate.h"
 #include "game/course/GenericItem.h"
 #include "game/frame/LevelFile.h"
+#include "game/frame/PieceLibrary.h"
 #include "game/frame/TagName.h"
 #include "game/frame/TransformExtensions.h"
-#include "game/course/EnterDoorTextTemplate.h"
-#include "game/frame/PieceLibrary.h"
+#include "game/scenes/GamePieces.h"
 
 namespace game {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/platform/ContentError.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/course/CoinController.h"
-#include "game/scenes/GamePieces.h"
 #include "game/course/Diamond.h"
+#include "game/scenes/GamePieces.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

@@ -14,8 +14,8 @@
 #include "game/course/CoinController.h"
 #include "game/course/CoinEffectFragment.h"
 #include "game/course/CoinSpawner.h"
-#include "game/frame/LayerNo.h"
 #include "game/course/CoinSpawnerTemplate.h"
+#include "game/frame/LayerNo.h"
 #include "tests/game/support/GameEventLog.h"
 
 namespace game {

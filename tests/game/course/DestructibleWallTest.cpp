@@ -12,8 +12,8 @@
 #include "engine/platform/ContentError.h"
 #include "engine/ui/TextLabel.h"
 #include "game/course/Barbell.h"
-#include "game/scenes/GamePieces.h"
 #include "game/course/DestructibleWall.h"
+#include "game/scenes/GamePieces.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

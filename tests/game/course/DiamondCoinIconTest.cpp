@@ -7,9 +7,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/course/Diamond.h"
-#include "game/scenes/GamePieces.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/PieceLibrary.h"
+#include "game/scenes/GamePieces.h"
 #include "tests/game/support/GameEventLog.h"
 #include "tests/game/ui/play/HudFixture.h"
 

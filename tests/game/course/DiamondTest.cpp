@@ -11,11 +11,11 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Runtime.h"
 #include "game/course/Diamond.h"
-#include "game/scenes/GamePieces.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/LevelFile.h"
-#include "game/frame/TagName.h"
 #include "game/frame/PieceLibrary.h"
+#include "game/frame/TagName.h"
+#include "game/scenes/GamePieces.h"
 #include "tests/game/support/GameEventLog.h"
 
 namespace game {

@@ -13,11 +13,11 @@
 #include "engine/scene/Runtime.h"
 #include "engine/services/HapticPulse.h"
 #include "game/course/Barbell.h"
-#include "game/scenes/GamePieces.h"
 #include "game/device/IosVibrationManager.h"
 #include "game/frame/LevelFile.h"
-#include "game/frame/TagName.h"
 #include "game/frame/PieceLibrary.h"
+#include "game/frame/TagName.h"
+#include "game/scenes/GamePieces.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game::testing {

@@ -10,8 +10,8 @@
 
 #include "engine/platform/ContentError.h"
 #include "game/frame/LevelFile.h"
-#include "game/scenes/GamePieces.h"
 #include "game/frame/PieceLibrary.h"
+#include "game/scenes/GamePieces.h"
 
 namespace game {
 namespace {

@@ -9,13 +9,13 @@
 #include "engine/platform/ContentError.h"
 #include "engine/platform/ContentReader.h"
 #include "game/course/Barbell.h"
-#include "game/scenes/GamePieces.h"
 #include "game/course/WeightPlates.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/LevelFile.h"
+#include "game/frame/PieceLibrary.h"
 #include "game/frame/TagName.h"
 #include "game/frame/TransformExtensions.h"
-#include "game/frame/PieceLibrary.h"
+#include "game/scenes/GamePieces.h"
 #include "tests/game/course/BarbellFixture.h"
 
 namespace game {
@@ -52,8 +52,8 @@ protected:
             "position": [)" + std::to_string(position.x) +
                                  "," + std::to_string(position.y) + "," + std::to_string(position.z) +
                                  R"(], "fields": )" + fields + "}]}]}";
-        const LevelFile level = LevelFile::Read(engine::ParseContent(text, "Course.json"), "Course.json",
-                                                GamePieces());
+        const LevelFile level =
+            LevelFile::Read(engine::ParseContent(text, "Course.json"), "Course.json", GamePieces());
         {
             engine::Runtime::BuildScope scope(*runtime);
             level.Build(scene);

@@ -10,9 +10,9 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Runtime.h"
 #include "game/frame/LevelDatabase.h"
-#include "game/scenes/GamePieces.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/SceneName.h"
+#include "game/scenes/GamePieces.h"
 #include "game/scenes/LevelSceneSource.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -40,17 +40,17 @@ struct Probe : engine::Behaviour {
 
 PieceLibrary ProbeLibrary() {
     PieceLibrary library;
-    library.Add(LevelPiece(
-        "Probe",
-        {PieceField::Required("count", FieldKind::Int, {0.0f, 10.0f}),
-         PieceField::Required("offset", FieldKind::Vector3), PieceField::Optional("on", true),
-         PieceField::Optional("speed", 2.5f, {0.0f, 50.0f}),
-         PieceField::Optional("label", std::string("probe")),
-         PieceField::Optional("tint", engine::Color::White())},
-        [](engine::SceneObject& root, const PieceFields& fields) {
-            root.AddComponent<Probe>(fields);
-            root.CreateChild("Model");
-        }));
+    library.Add(
+        LevelPiece("Probe",
+                   {PieceField::Required("count", FieldKind::Int, {0.0f, 10.0f}),
+                    PieceField::Required("offset", FieldKind::Vector3), PieceField::Optional("on", true),
+                    PieceField::Optional("speed", 2.5f, {0.0f, 50.0f}),
+                    PieceField::Optional("label", std::string("probe")),
+                    PieceField::Optional("tint", engine::Color::White())},
+                   [](engine::SceneObject& root, const PieceFields& fields) {
+                       root.AddComponent<Probe>(fields);
+                       root.CreateChild("Model");
+                   }));
     library.Add(LevelPiece("Marker", {},
                            [](engine::SceneObject& root, const PieceFields&) { root.SetTag("Finish"); }));
     return library;

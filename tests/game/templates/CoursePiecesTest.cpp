@@ -3,10 +3,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Runtime.h"
 #include "game/frame/LayerNo.h"
-#include "game/scenes/GamePieces.h"
 #include "game/frame/LevelFile.h"
-#include "game/frame/TagName.h"
 #include "game/frame/PieceLibrary.h"
+#include "game/frame/TagName.h"
+#include "game/scenes/GamePieces.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "game/frame/LevelFile.h"
-#include "game/scenes/GamePieces.h"
 #include "game/frame/PieceLibrary.h"
+#include "game/scenes/GamePieces.h"
 #include "tests/game/finale/EndRunFixture.h"
 
 namespace game {

@@ -27,15 +27,15 @@
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/scenes/FadeManagerTemplate.h"
 #include "game/scenes/InterfaceBuilder.h"
 #include "game/scenes/InterfaceWindows.h"
-#include "game/scenes/FadeManagerTemplate.h"
-#include "game/ui/play/FailedWindowBuilder.h"
-#include "game/ui/play/ResultWindowBuilder.h"
-#include "game/ui/play/AdCreativeFailedWindowBuilder.h"
-#include "game/ui/play/AdCreativeResultWindowBuilder.h"
 #include "game/ui/menus/UIManager.h"
 #include "game/ui/menus/UIManagerFB.h"
+#include "game/ui/play/AdCreativeFailedWindowBuilder.h"
+#include "game/ui/play/AdCreativeResultWindowBuilder.h"
+#include "game/ui/play/FailedWindowBuilder.h"
+#include "game/ui/play/ResultWindowBuilder.h"
 #include "tests/engine/platform/TempFolder.h"
 
 namespace game::testing {
@@ -45,7 +45,8 @@ class RewardedVideoRelay {
 public:
     explicit RewardedVideoRelay(engine::AdvertService& adverts) : adverts_(adverts) {
         id_ = adverts_.SubscribeRewardedVideoLoaded([](bool available) {
-            InGameEvents::Trigger(available ? AdsEventType::RewardedAdAvailable : AdsEventType::RewardedAdUnavailable);
+            InGameEvents::Trigger(available ? AdsEventType::RewardedAdAvailable
+                                            : AdsEventType::RewardedAdUnavailable);
         });
     }
     ~RewardedVideoRelay() { adverts_.UnsubscribeRewardedVideoLoaded(id_); }
@@ -66,7 +67,8 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(RealContent() / "settings")) {
             std::filesystem::copy_file(entry.path(), Settings() / entry.path().filename());
         }
-        engine::Localization::SetCurrent(engine::Localization::Load(RealContent() / "localization" / "terms.csv"));
+        engine::Localization::SetCurrent(
+            engine::Localization::Load(RealContent() / "localization" / "terms.csv"));
     }
     ~EndWindowFixture() override {
         relay.reset();
@@ -103,13 +105,15 @@ protected:
         runtime->Step();
         runtime->Step();
         ASSERT_EQ(mainBuilds, 1);
-        ASSERT_TRUE(GameSetting::Instance()->Problems().empty()) << GameSetting::Instance()->Problems().front();
+        ASSERT_TRUE(GameSetting::Instance()->Problems().empty())
+            << GameSetting::Instance()->Problems().front();
         ASSERT_TRUE(runtime->RunUntil([&] { return Adverts().IsRewardedVideoAvailable(); }, 2.0));
     }
 
     void BuildMain(engine::Scene& scene) {
         ++mainBuilds;
-        scene.CreateObject("BuildSettings").AddComponent<BuildSettings>(BuildSettings::Fields{.facebookAdMode = adCreative_});
+        scene.CreateObject("BuildSettings")
+            .AddComponent<BuildSettings>(BuildSettings::Fields{.facebookAdMode = adCreative_});
         scene.CreateObject("GameSetting").AddComponent<GameSetting>(*resources);
         scene.CreateObject("SaveDataManager").AddComponent<SaveDataManager>(*saves);
         FadeManagerTemplate().Build(scene.CreateObject(FadeManagerTemplate().Name()));
@@ -141,7 +145,9 @@ protected:
         }
     }
 
-    engine::LocalAdvertService& Adverts() { return static_cast<engine::LocalAdvertService&>(services->Adverts()); }
+    engine::LocalAdvertService& Adverts() {
+        return static_cast<engine::LocalAdvertService&>(services->Adverts());
+    }
     SaveData& Save() { return SaveDataManager::Instance()->Data(); }
     WindowManager& Manager() {
         engine::SceneObject* ui = runtime->Scenes().FindScene("Main")->FindRoot("UI");
@@ -169,7 +175,12 @@ protected:
     }
     // A window of the interface of the latest build of "Main", by its object's name.
     engine::SceneObject& UiWindow(std::string_view name) {
-        return runtime->Scenes().FindScene("Main")->FindRoot("UI")->GetTransform().Find(name)->GetSceneObject();
+        return runtime->Scenes()
+            .FindScene("Main")
+            ->FindRoot("UI")
+            ->GetTransform()
+            .Find(name)
+            ->GetSceneObject();
     }
     // The descendant at a path of child names such as "RewardCard/RVGauge", or null.
     static engine::Transform* Find(engine::SceneObject& root, std::string_view path) {
@@ -187,10 +198,13 @@ protected:
         ASSERT_NE(button, nullptr) << path;
         button->GetSceneObject().GetComponent<engine::Button>()->Click();
     }
-    static float Alpha(const engine::SceneObject& window) { return window.GetComponent<engine::CanvasGroup>()->Alpha(); }
+    static float Alpha(const engine::SceneObject& window) {
+        return window.GetComponent<engine::CanvasGroup>()->Alpha();
+    }
     static std::string Text(engine::SceneObject& root, std::string_view path) {
         engine::Transform* label = Find(root, path);
-        return label ? label->GetSceneObject().GetComponent<engine::TextLabel>()->Text() : "<missing " + std::string(path) + ">";
+        return label ? label->GetSceneObject().GetComponent<engine::TextLabel>()->Text()
+                     : "<missing " + std::string(path) + ">";
     }
 
     engine::testing::TempFolder content;

@@ -10,10 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "game/scenes/InterfaceBuilder.h"
-#include "game/ui/play/NoticeWindowTemplate.h"
-#include "game/ui/play/PlayingWindowTemplate.h"
 #include "game/ui/play/NoticeWindowHandler.h"
+#include "game/ui/play/NoticeWindowTemplate.h"
 #include "game/ui/play/PlayingWindowHandler.h"
+#include "game/ui/play/PlayingWindowTemplate.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/ui/InterfaceFixture.h"
 

@@ -6,8 +6,8 @@
 #include "game/course/Barbell.h"
 #include "game/frame/InGameEvents.h"
 #include "game/kit/InterfaceStyle.h"
-#include "game/ui/play/MuscleGaugeTemplate.h"
 #include "game/ui/play/MuscleGauge.h"
+#include "game/ui/play/MuscleGaugeTemplate.h"
 #include "tests/game/character/CharacterFixture.h"
 #include "tests/game/ui/play/HudFixture.h"
 

@@ -12,7 +12,9 @@ namespace game::testing {
 namespace {
 
 // An angle in degrees as -180 to 180, whichever way the transform reports it.
-float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
+float Signed(float degrees) {
+    return std::remainder(degrees, 360.0f);
+}
 
 class ResultWindowTest : public EndWindowFixture {
 protected:
@@ -22,7 +24,9 @@ protected:
     }
     engine::SceneObject& NextLevelButton() { return Find(Window(), "NextLevelButton")->GetSceneObject(); }
     engine::CanvasGroup& RewardedGroup() {
-        return *Find(Window(), "RewardCard/RewardedButton")->GetSceneObject().GetComponent<engine::CanvasGroup>();
+        return *Find(Window(), "RewardCard/RewardedButton")
+                    ->GetSceneObject()
+                    .GetComponent<engine::CanvasGroup>();
     }
 
     // The end of a level: coins on the way, the finale's multiplier, then the clear; runs until the
@@ -92,7 +96,8 @@ TEST_F(ResultWindowTest, AVideoStoppedOnX4PaysFourTimesTheRewardOnTopAndMovesOn)
     EXPECT_EQ(mainBuilds, 1);
     WaitForReload(2);
     // The reload stored the record first.
-    EXPECT_EQ(nlohmann::json::parse(engine::testing::ReadText(data.Path() / "SaveData.json"))["StoredCoin"], 180);
+    EXPECT_EQ(nlohmann::json::parse(engine::testing::ReadText(data.Path() / "SaveData.json"))["StoredCoin"],
+              180);
 }
 
 TEST_F(ResultWindowTest, ThePlainRewardButtonComesAfterTwoAndAHalfSecondsAndReloadsAfterAnInterstitial) {
@@ -151,9 +156,9 @@ TEST(CoinMultiplierRVGaugeZones, TheMiddlePaysMostAndTheEndsLeast) {
         float progress;
         int multiplier;
     };
-    for (const Case& zone : {Case{0.5f, 5}, Case{0.0f, 2}, Case{1.0f, 2}, Case{0.3f, 4}, Case{0.4f, 5},
-                             Case{0.6f, 5}, Case{0.25f, 4}, Case{0.75f, 4}, Case{0.1f, 3}, Case{0.9f, 3},
-                             Case{0.05f, 2}, Case{0.95f, 2}}) {
+    for (const Case& zone :
+         {Case{0.5f, 5}, Case{0.0f, 2}, Case{1.0f, 2}, Case{0.3f, 4}, Case{0.4f, 5}, Case{0.6f, 5},
+          Case{0.25f, 4}, Case{0.75f, 4}, Case{0.1f, 3}, Case{0.9f, 3}, Case{0.05f, 2}, Case{0.95f, 2}}) {
         EXPECT_EQ(CoinMultiplierRVGauge::MultiplierAt(zone.progress), zone.multiplier) << zone.progress;
     }
 }
@@ -199,7 +204,10 @@ protected:
     engine::SceneObject& Gift() { return Find(Window(), "GiftProgress")->GetSceneObject(); }
     std::string GiftText() { return Text(Window(), "GiftProgress/Track/GiftProgressText"); }
     float GiftFill() {
-        return Find(Window(), "GiftProgress/Track/Fill")->GetSceneObject().GetComponent<engine::Image>()->FillAmount();
+        return Find(Window(), "GiftProgress/Track/Fill")
+            ->GetSceneObject()
+            .GetComponent<engine::Image>()
+            ->FillAmount();
     }
 };
 

@@ -12,7 +12,9 @@ protected:
     engine::RectTransform& Header(engine::SceneObject& window) {
         return *Find(window, "Header")->GetSceneObject().GetComponent<engine::RectTransform>();
     }
-    void WaitForReload(int builds) { ASSERT_TRUE(runtime->RunUntil([&] { return mainBuilds >= builds; }, 2.0)); }
+    void WaitForReload(int builds) {
+        ASSERT_TRUE(runtime->RunUntil([&] { return mainBuilds >= builds; }, 2.0));
+    }
 };
 
 TEST_F(TemplateWindowsTest, TheResultPaysTheCoinsAsCollectedAndDropsItsHeaderIn) {
@@ -32,7 +34,8 @@ TEST_F(TemplateWindowsTest, TheResultPaysTheCoinsAsCollectedAndDropsItsHeaderIn)
     EXPECT_EQ(Save().StoredCoin, 59);
 
     engine::SceneObject& title = Find(window, "Title")->GetSceneObject();
-    engine::CanvasGroup& button = *Find(window, "NextLevelButton")->GetSceneObject().GetComponent<engine::CanvasGroup>();
+    engine::CanvasGroup& button =
+        *Find(window, "NextLevelButton")->GetSceneObject().GetComponent<engine::CanvasGroup>();
     EXPECT_EQ(title.GetTransform().LocalScale().x, 0.0f);
     EXPECT_EQ(button.Alpha(), 0.0f);
     ASSERT_TRUE(runtime->RunUntil([&] { return Alpha(window) >= 1.0f; }, 2.5));
@@ -61,7 +64,8 @@ TEST_F(TemplateWindowsTest, TheFailedWindowBouncesItsTitleInAndRetries) {
     EXPECT_NEAR(Header(window).AnchoredPosition().y, 180.0f, 1e-3f);
     EXPECT_NEAR(title.GetTransform().LocalScale().x, 1.0f, 1e-4f);
     EXPECT_EQ(title.GetColor(), engine::Color::White());
-    EXPECT_EQ(Find(window, "RetryButton")->GetSceneObject().GetComponent<engine::CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_EQ(Find(window, "RetryButton")->GetSceneObject().GetComponent<engine::CanvasGroup>()->Alpha(),
+              1.0f);
 
     Click(window, "RetryButton");
     WaitForReload(2);
