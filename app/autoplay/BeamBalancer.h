@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Runtime.h"
-#include "game/character/CharacterSetting.h"
+#include "game/frame/CharacterSetting.h"
 
 namespace app {
 

@@ -15,7 +15,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/character/EndGameType.h"
+#include "game/frame/EndGameType.h"
 #include "game/frame/IEventSubscribable.h"
 
 namespace game {

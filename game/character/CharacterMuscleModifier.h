@@ -16,8 +16,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
-#include "game/character/MusclePhase.h"
 #include "game/frame/IEventSubscribable.h"
+#include "game/frame/MusclePhase.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@
 #include "game/character/RagdollActivator.h"
 #include "game/course/BarbellTemplate.h"
 #include "game/frame/GameSetting.h"
-#include "game/ui/menus/SkinRarity.h"
-#include "game/ui/menus/SkinSetting.h"
+#include "game/frame/SkinRarity.h"
+#include "game/frame/SkinSetting.h"
 
 namespace game {
 namespace {

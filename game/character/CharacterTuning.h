@@ -2,7 +2,7 @@
 // edited values take effect at once.
 #pragma once
 
-#include "game/character/CharacterSetting.h"
+#include "game/frame/CharacterSetting.h"
 
 namespace game {
 

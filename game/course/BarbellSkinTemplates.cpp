@@ -15,8 +15,8 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Trail.h"
 #include "game/frame/GameSetting.h"
-#include "game/ui/menus/SkinRarity.h"
-#include "game/ui/menus/SkinSetting.h"
+#include "game/frame/SkinRarity.h"
+#include "game/frame/SkinSetting.h"
 
 namespace game {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ListenerList.h"
 #include "engine/ui/TextLabel.h"
-#include "game/course/BinaryDoorType.h"
 #include "game/course/GenericItem.h"
+#include "game/frame/BinaryDoorType.h"
 
 namespace game {
 

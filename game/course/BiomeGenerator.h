@@ -10,8 +10,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/Tween.h"
-#include "game/course/BiomeInfo.h"
-#include "game/course/BiomeSetting.h"
+#include "game/frame/BiomeInfo.h"
+#include "game/frame/BiomeSetting.h"
 #include "game/frame/IEventSubscribable.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "game/course/Biome.h"
+#include "game/frame/Biome.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
-#include "game/course/WallType.h"
+#include "game/frame/WallType.h"
 
 namespace game {
 

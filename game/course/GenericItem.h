@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
-#include "game/course/BinaryDoorType.h"
+#include "game/frame/BinaryDoorType.h"
 
 namespace game {
 

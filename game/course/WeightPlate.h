@@ -15,7 +15,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
 #include "game/frame/IEventSubscribable.h"
-#include "game/ui/menus/SkinRarity.h"
+#include "game/frame/SkinRarity.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // core starts the finale when it runs into it; the line itself only makes sure it fires once.
 #pragma once
 
-#include "game/character/EndGameType.h"
 #include "game/course/OneShotTrigger.h"
+#include "game/frame/EndGameType.h"
 
 namespace game {
 

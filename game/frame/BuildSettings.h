@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "game/course/Biome.h"
+#include "game/frame/Biome.h"
 #include "game/frame/FBCameraAngleType.h"
 
 namespace game {

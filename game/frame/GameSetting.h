@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/platform/ResourceStore.h"
-#include "game/character/CharacterSetting.h"
-#include "game/course/BiomeSetting.h"
+#include "game/frame/BiomeSetting.h"
+#include "game/frame/CharacterSetting.h"
+#include "game/frame/CountrySetting.h"
+#include "game/frame/IncrementalsSetting.h"
 #include "game/frame/LevelDatabase.h"
 #include "game/frame/SingletonBehaviour.h"
-#include "game/ui/menus/CountrySetting.h"
-#include "game/ui/menus/IncrementalsSetting.h"
-#include "game/ui/menus/SkinSetting.h"
+#include "game/frame/SkinSetting.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "engine/platform/FileKey.h"
 #include "game/frame/SaveRecordReader.h"
-#include "game/ui/menus/UpgradeInfo.h"
+#include "game/frame/UpgradeInfo.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/menus/SkinRarity.h"
+#include "game/frame/SkinRarity.h"
 
 namespace game {
 

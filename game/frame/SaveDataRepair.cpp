@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/frame/IncrementalsSetting.h"
 #include "game/frame/SaveRecordReader.h"
-#include "game/ui/menus/IncrementalsSetting.h"
-#include "game/ui/menus/SkinSetting.h"
+#include "game/frame/SkinSetting.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/scene/Transform.h"
-#include "game/ui/menus/SkinRarity.h"
+#include "game/frame/SkinRarity.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/ui/menus/UpgradeButton.h"
-#include "game/ui/play/CoinCounterBuilder.h"
-#include "game/ui/play/MoveNavigationHorizontalSwipe.h"
-#include "game/ui/play/RoundedButtonBuilder.h"
+#include "game/ui/play/widgets/CoinCounterBuilder.h"
+#include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
+#include "game/ui/play/widgets/RoundedButtonBuilder.h"
 
 namespace game {
 namespace {

@@ -11,9 +11,9 @@
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
-#include "game/ui/play/MoveNavigationHorizontalSwipe.h"
-#include "game/ui/play/RoundedButton.h"
-#include "game/ui/play/StoredCoinArea.h"
+#include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
+#include "game/ui/play/widgets/RoundedButton.h"
+#include "game/ui/play/widgets/StoredCoinArea.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneObject.h"
+#include "game/frame/WindowType.h"
 #include "game/ui/menus/WindowFader.h"
-#include "game/ui/menus/WindowType.h"
 
 namespace game {
 

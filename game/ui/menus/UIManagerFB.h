@@ -7,7 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frame/IEventSubscribable.h"
-#include "game/scenes/InterfaceWindows.h"
+#include "game/ui/menus/InterfaceWindows.h"
 #include "game/ui/menus/ManagedWindows.h"
 #include "game/ui/menus/WindowManager.h"
 

@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/IEventSubscribable.h"
-#include "game/ui/menus/UpgradeInfo.h"
-#include "game/ui/menus/UpgradeType.h"
+#include "game/frame/UpgradeInfo.h"
+#include "game/frame/UpgradeType.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // either; a type the manager does not hold is ignored.
 #pragma once
 
-#include "game/ui/menus/WindowType.h"
+#include "game/frame/WindowType.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/ui/play/ConfettiRainBuilder.h"
-#include "game/ui/play/RoundedButtonBuilder.h"
+#include "game/ui/play/widgets/RoundedButtonBuilder.h"
 
 namespace game {
 namespace {

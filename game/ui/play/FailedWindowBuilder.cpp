@@ -5,7 +5,7 @@
 #include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
-#include "game/ui/play/RoundedButtonBuilder.h"
+#include "game/ui/play/widgets/RoundedButtonBuilder.h"
 
 namespace game {
 namespace {

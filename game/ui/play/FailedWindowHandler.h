@@ -13,7 +13,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/frame/IEventSubscribable.h"
 #include "game/ui/menus/IGameWindow.h"
-#include "game/ui/play/RoundedButton.h"
+#include "game/ui/play/widgets/RoundedButton.h"
 
 namespace game {
 

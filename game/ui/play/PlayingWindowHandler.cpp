@@ -13,7 +13,7 @@
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/TagName.h"
-#include "game/ui/play/StoredCoinArea.h"
+#include "game/ui/play/widgets/StoredCoinArea.h"
 
 namespace game {
 namespace {

@@ -6,9 +6,9 @@
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/ui/play/CoinCorrectImageTemplate.h"
-#include "game/ui/play/CoinCounterBuilder.h"
 #include "game/ui/play/PlayingWindowHandler.h"
 #include "game/ui/play/StackPointTextTemplate.h"
+#include "game/ui/play/widgets/CoinCounterBuilder.h"
 
 namespace game {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
-#include "game/ui/play/CoinCounterBuilder.h"
 #include "game/ui/play/ConfettiRainBuilder.h"
-#include "game/ui/play/RoundedButtonBuilder.h"
+#include "game/ui/play/widgets/CoinCounterBuilder.h"
+#include "game/ui/play/widgets/RoundedButtonBuilder.h"
 
 namespace game {
 namespace {

@@ -16,8 +16,8 @@
 #include "game/ui/menus/IGameWindow.h"
 #include "game/ui/play/CoinMultiplierRVGauge.h"
 #include "game/ui/play/ConfettiRain.h"
-#include "game/ui/play/RoundedButton.h"
-#include "game/ui/play/StoredCoinArea.h"
+#include "game/ui/play/widgets/RoundedButton.h"
+#include "game/ui/play/widgets/StoredCoinArea.h"
 
 namespace game {
 

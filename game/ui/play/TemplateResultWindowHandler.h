@@ -16,7 +16,7 @@
 #include "game/frame/IEventSubscribable.h"
 #include "game/ui/menus/IGameWindow.h"
 #include "game/ui/play/ConfettiRain.h"
-#include "game/ui/play/RoundedButton.h"
+#include "game/ui/play/widgets/RoundedButton.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/character/CharacterSkinModels.h"
 #include "game/course/Barbell.h"
-#include "game/ui/menus/SkinSetting.h"
+#include "game/frame/SkinSetting.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

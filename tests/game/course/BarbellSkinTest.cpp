@@ -11,7 +11,7 @@
 #include "game/course/BarbellBarSkinSwitcher.h"
 #include "game/course/WeightPlate.h"
 #include "game/frame/InGameEvents.h"
-#include "game/ui/menus/SkinSetting.h"
+#include "game/frame/SkinSetting.h"
 #include "tests/game/course/BarbellFixture.h"
 
 namespace game {

@@ -13,11 +13,11 @@
 #include "engine/platform/SaveStore.h"
 #include "engine/scene/Runtime.h"
 #include "game/frame/GameSetting.h"
+#include "game/frame/IncrementalsSetting.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/SaveDataRepair.h"
 #include "game/frame/SaveRecordReader.h"
-#include "game/ui/menus/IncrementalsSetting.h"
-#include "game/ui/menus/SkinSetting.h"
+#include "game/frame/SkinSetting.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/settings/SettingsFiles.h"
 

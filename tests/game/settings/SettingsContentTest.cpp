@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/character/CharacterSetting.h"
-#include "game/course/BiomeSetting.h"
+#include "game/frame/BiomeSetting.h"
+#include "game/frame/CharacterSetting.h"
+#include "game/frame/CountrySetting.h"
+#include "game/frame/IncrementalsSetting.h"
 #include "game/frame/SettingsAssetTypes.h"
-#include "game/ui/menus/CountrySetting.h"
-#include "game/ui/menus/IncrementalsSetting.h"
-#include "game/ui/menus/SkinSetting.h"
+#include "game/frame/SkinSetting.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/settings/SettingsFiles.h"
 

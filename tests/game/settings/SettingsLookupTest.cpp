@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "game/course/BiomeSetting.h"
+#include "game/frame/BiomeSetting.h"
+#include "game/frame/CountrySetting.h"
+#include "game/frame/IncrementalsSetting.h"
 #include "game/frame/SettingsFields.h"
-#include "game/ui/menus/CountrySetting.h"
-#include "game/ui/menus/IncrementalsSetting.h"
-#include "game/ui/menus/SkinSetting.h"
+#include "game/frame/SkinSetting.h"
 #include "tests/game/settings/SettingsFiles.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/frame/InGameEvents.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/ui/menus/UpgradeButton.h"
-#include "game/ui/play/MoveNavigationHorizontalSwipe.h"
+#include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
 #include "tests/game/ui/menus/HomeWindowFixture.h"
 
 namespace game::testing {

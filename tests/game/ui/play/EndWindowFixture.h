@@ -29,7 +29,7 @@
 #include "game/frame/SaveDataManager.h"
 #include "game/scenes/FadeManagerTemplate.h"
 #include "game/scenes/InterfaceBuilder.h"
-#include "game/scenes/InterfaceWindows.h"
+#include "game/ui/menus/InterfaceWindows.h"
 #include "game/ui/menus/UIManager.h"
 #include "game/ui/menus/UIManagerFB.h"
 #include "game/ui/play/AdCreativeFailedWindowBuilder.h"

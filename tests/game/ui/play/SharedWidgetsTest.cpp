@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
-#include "game/ui/play/CoinCounterBuilder.h"
-#include "game/ui/play/RoundedButtonBuilder.h"
-#include "game/ui/play/SquaredButton.h"
+#include "game/ui/play/widgets/CoinCounterBuilder.h"
+#include "game/ui/play/widgets/RoundedButtonBuilder.h"
+#include "game/ui/play/widgets/SquaredButton.h"
 #include "tests/game/ui/InterfaceFixture.h"
 
 namespace game::testing {

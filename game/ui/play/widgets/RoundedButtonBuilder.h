@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextLabel.h"
 #include "game/kit/InterfaceKit.h"
-#include "game/ui/play/RoundedButton.h"
+#include "game/ui/play/widgets/RoundedButton.h"
 
 namespace game {
 

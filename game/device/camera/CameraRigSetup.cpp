@@ -1,4 +1,4 @@
-#include "game/device/CameraRigSetup.h"
+#include "game/device/camera/CameraRigSetup.h"
 
 #include <string>
 
@@ -9,8 +9,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "game/device/CameraMovableArea.h"
-#include "game/device/CameraRigController.h"
+#include "game/device/camera/CameraMovableArea.h"
+#include "game/device/camera/CameraRigController.h"
 #include "game/frame/TagName.h"
 
 namespace game {

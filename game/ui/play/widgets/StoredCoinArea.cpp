@@ -1,4 +1,4 @@
-#include "game/ui/play/StoredCoinArea.h"
+#include "game/ui/play/widgets/StoredCoinArea.h"
 
 #include <charconv>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/ContentReader.h"
-#include "game/ui/menus/PlayerBotInfo.h"
+#include "game/frame/PlayerBotInfo.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/menus/UpgradeInfo.h"
+#include "game/frame/UpgradeInfo.h"
 
 #include <cstddef>
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/kit/InterfaceKit.h"
-#include "game/ui/play/StoredCoinArea.h"
+#include "game/ui/play/widgets/StoredCoinArea.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/play/MoveNavigationHorizontalSwipe.h"
+#include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
 
 #include <glm/glm.hpp>
 

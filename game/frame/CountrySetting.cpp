@@ -1,4 +1,4 @@
-#include "game/ui/menus/CountrySetting.h"
+#include "game/frame/CountrySetting.h"
 
 #include <algorithm>
 #include <cstddef>

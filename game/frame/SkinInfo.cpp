@@ -1,4 +1,4 @@
-#include "game/ui/menus/SkinInfo.h"
+#include "game/frame/SkinInfo.h"
 
 #include "game/frame/SettingsFields.h"
 

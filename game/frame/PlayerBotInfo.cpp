@@ -1,4 +1,4 @@
-#include "game/ui/menus/PlayerBotInfo.h"
+#include "game/frame/PlayerBotInfo.h"
 
 #include "game/frame/SettingsFields.h"
 

@@ -1,4 +1,4 @@
-#include "game/course/BiomeSetting.h"
+#include "game/frame/BiomeSetting.h"
 
 #include <algorithm>
 #include <cstddef>

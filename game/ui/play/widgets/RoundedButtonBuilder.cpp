@@ -1,4 +1,4 @@
-#include "game/ui/play/RoundedButtonBuilder.h"
+#include "game/ui/play/widgets/RoundedButtonBuilder.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/course/BiomeInfo.h"
+#include "game/frame/BiomeInfo.h"
 
 #include "game/frame/SettingsFields.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/ContentReader.h"
-#include "game/ui/menus/SexType.h"
+#include "game/frame/SexType.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/play/RoundedButton.h"
+#include "game/ui/play/widgets/RoundedButton.h"
 
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/platform/ContentReader.h"
-#include "game/ui/menus/UpgradeInfo.h"
-#include "game/ui/menus/UpgradeType.h"
+#include "game/frame/UpgradeInfo.h"
+#include "game/frame/UpgradeType.h"
 
 namespace game {
 

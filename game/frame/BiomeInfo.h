@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/ContentReader.h"
-#include "game/course/Biome.h"
+#include "game/frame/Biome.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/device/CameraRigController.h"
+#include "game/device/camera/CameraRigController.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/character/CharacterMuscleModifier.h"
-#include "game/device/CameraMovableArea.h"
+#include "game/device/camera/CameraMovableArea.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/ContentReader.h"
-#include "game/ui/menus/UpgradeType.h"
+#include "game/frame/UpgradeType.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/menus/CountryInfo.h"
+#include "game/frame/CountryInfo.h"
 
 #include "game/frame/SettingsFields.h"
 

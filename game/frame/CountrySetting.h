@@ -5,7 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/ContentReader.h"
-#include "game/ui/menus/CountryInfo.h"
+#include "game/frame/CountryInfo.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/ContentReader.h"
-#include "game/course/Biome.h"
-#include "game/course/BiomeInfo.h"
+#include "game/frame/Biome.h"
+#include "game/frame/BiomeInfo.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/menus/SkinSetting.h"
+#include "game/frame/SkinSetting.h"
 
 #include <algorithm>
 #include <cstddef>

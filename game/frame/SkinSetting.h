@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/platform/ContentReader.h"
-#include "game/ui/menus/SkinInfo.h"
-#include "game/ui/menus/SkinRarity.h"
-#include "game/ui/menus/SkinType.h"
+#include "game/frame/SkinInfo.h"
+#include "game/frame/SkinRarity.h"
+#include "game/frame/SkinType.h"
 
 namespace game {
 

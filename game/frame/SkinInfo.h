@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/ContentReader.h"
-#include "game/ui/menus/SkinType.h"
+#include "game/frame/SkinType.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/play/SquaredButton.h"
+#include "game/ui/play/widgets/SquaredButton.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,4 +1,4 @@
-#include "game/ui/play/CoinCounterBuilder.h"
+#include "game/ui/play/widgets/CoinCounterBuilder.h"
 
 #include "game/kit/InterfaceStyle.h"
 

@@ -1,4 +1,4 @@
-#include "game/character/CharacterSetting.h"
+#include "game/frame/CharacterSetting.h"
 
 namespace game {
 namespace {

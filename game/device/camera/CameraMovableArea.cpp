@@ -1,4 +1,4 @@
-#include "game/device/CameraMovableArea.h"
+#include "game/device/camera/CameraMovableArea.h"
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "game/ui/menus/IncrementalsSetting.h"
+#include "game/frame/IncrementalsSetting.h"
 
 #include <fmt/format.h>
 
