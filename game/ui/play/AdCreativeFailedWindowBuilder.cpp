@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 
 namespace game {
 namespace {
@@ -18,10 +18,6 @@ constexpr float ButtonCentre = 560.0f;
 
 constexpr engine::Color FailedBackdrop = engine::Color::FromBytes(30, 8, 16, 190);
 constexpr engine::Color HeaderRim = engine::Color::FromBytes(150, 35, 45);
-
-std::string Term(const char* key) {
-    return engine::Localization::Current().GetTranslation(key);
-}
 
 }  // namespace
 
@@ -45,7 +41,7 @@ TemplateFailedWindowHandler& BuildAdCreativeFailedWindow(engine::SceneObject& wi
                                               .position = {0.0f, TitleCentre},
                                               .size = {1040.0f, 200.0f},
                                               .pivot = {0.5f, 0.5f}},
-                                             Term("Failed/Title"), {.fontSize = 150.0f});
+                                             kit::Term("Failed/Title"), {.fontSize = 150.0f});
     parts.titleImage = &title;
 
     kit::ButtonParts retry = kit::AddButton(window, "RetryButton",
@@ -53,7 +49,7 @@ TemplateFailedWindowHandler& BuildAdCreativeFailedWindow(engine::SceneObject& wi
                                              .position = {0.0f, ButtonCentre},
                                              .size = {640.0f, 180.0f},
                                              .pivot = {0.5f, 0.5f}},
-                                            style::Orange, "\u21BB " + Term("Failed/Retry"), 80.0f);
+                                            style::Orange, "\u21BB " + kit::Term("Failed/Retry"), 80.0f);
     retry.background->SetCornerRadius(90.0f);
     parts.retryButtonCanvasGroup = retry.group;
     parts.retryButton = retry.button;

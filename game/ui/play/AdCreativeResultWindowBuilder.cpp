@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 #include "game/ui/play/ConfettiRainBuilder.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
 
@@ -18,10 +18,6 @@ constexpr Vec2 HeaderAnchor{0.5f, 0.6f};
 constexpr Vec2 HeaderSize{820.0f, 400.0f};
 constexpr float TitleCentre = 1000.0f;
 constexpr float ButtonCentre = 560.0f;
-
-std::string Term(const char* key) {
-    return engine::Localization::Current().GetTranslation(key);
-}
 
 }  // namespace
 
@@ -51,7 +47,8 @@ TemplateResultWindowHandler& BuildAdCreativeResultWindow(engine::SceneObject& wi
                                           .pivot = {0.5f, 0.5f}},
                                          style::Green, 90.0f);
     title.GetSceneObject().AddComponent<engine::CanvasGroup>();
-    kit::AddFillLabel(title.GetSceneObject(), "TitleText", Term("Result/Completed"), {.fontSize = 110.0f});
+    kit::AddFillLabel(title.GetSceneObject(), "TitleText", kit::Term("Result/Completed"),
+                      {.fontSize = 110.0f});
     parts.titleImage = &title;
 
     RoundedButton& next =
@@ -60,7 +57,7 @@ TemplateResultWindowHandler& BuildAdCreativeResultWindow(engine::SceneObject& wi
                           .position = {0.0f, ButtonCentre},
                           .size = {680.0f, 180.0f},
                           .pivot = {0.5f, 0.5f}},
-                         style::Blue, Term("Result/NextLevel") + " \u25B6", 76.0f, true, true);
+                         style::Blue, kit::Term("Result/NextLevel") + " \u25B6", 76.0f, true, true);
     parts.nextLevelButton = &next;
 
     parts.confettiEffects.push_back(&AddConfettiRain(window, "Confetti", 60));

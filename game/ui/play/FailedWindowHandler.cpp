@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/platform/Localization.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/kit/Term.h"
 #include "game/ui/menus/FindWindowManager.h"
 
 namespace game {
@@ -59,8 +59,7 @@ void FailedWindowHandler::Start() {
     if (_levelText) {
         const SaveDataManager* saves = SaveDataManager::Instance();
         const int64_t level = int64_t{saves ? saves->Data().ClearCount : 0} + 1;
-        _levelText->SetText(engine::Localization::Current().GetTranslation("Generic/Level") + " " +
-                            std::to_string(level));
+        _levelText->SetText(kit::Term("Generic/Level") + " " + std::to_string(level));
     }
     if (engine::RectTransform* title = _titleText.Get()) {
         _titleTextDefaultAnchorPosY = title->AnchoredPosition().y;

@@ -1,6 +1,5 @@
 #include "game/ui/play/MuscleGauge.h"
 
-#include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +9,7 @@
 #include "game/frame/BuildSettings.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"
+#include "game/kit/Term.h"
 
 namespace game {
 
@@ -157,7 +157,7 @@ void MuscleGauge::SetBarValue(float value) {
         _posYTween = tweens.LocalMoveY(GetTransform(), _defaultLocalPosY + rise, RiseTweenSeconds);
     }
     if (_musclePhaseText) {
-        _musclePhaseText->SetText(engine::Localization::Current().GetTranslation(PhaseTermOf(value)));
+        _musclePhaseText->SetText(kit::Term(PhaseTermOf(value)));
     }
 }
 

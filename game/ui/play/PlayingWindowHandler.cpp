@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
@@ -13,6 +12,7 @@
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/TagName.h"
+#include "game/kit/Term.h"
 #include "game/ui/play/widgets/StoredCoinArea.h"
 
 namespace game {
@@ -189,8 +189,7 @@ void PlayingWindowHandler::OnStageLoaded() {
     // In 64 bits, as the home window counts: a record may hold any clear count up to the largest int32.
     const int64_t level = int64_t{ClearCount()} + 1;
     if (_nowLevelText) {
-        _nowLevelText->SetText(
-            fmt::format("{} {}", engine::Localization::Current().GetTranslation("Generic/Level"), level));
+        _nowLevelText->SetText(fmt::format("{} {}", kit::Term("Generic/Level"), level));
     }
     if (_progressNowLevelText) {
         _progressNowLevelText->SetText(std::to_string(level));
@@ -283,8 +282,7 @@ void PlayingWindowHandler::OnBlowEnemy() {
     }
     ++_blowedEnemyCount;
     if (_comboText) {
-        _comboText->SetText(fmt::format("x{}\n{}!", _blowedEnemyCount,
-                                        engine::Localization::Current().GetTranslation("Generic/Combo")));
+        _comboText->SetText(fmt::format("x{}\n{}!", _blowedEnemyCount, kit::Term("Generic/Combo")));
         Pulse(tweens, _comboText->GetTransform(), ComboPulseScale);
     }
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 #include "game/ui/play/ConfettiRainBuilder.h"
 #include "game/ui/play/widgets/CoinCounterBuilder.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
@@ -39,10 +39,6 @@ constexpr engine::Color CardColor = engine::Color::FromBytes(38, 34, 62);
 constexpr engine::Color RowColor = engine::Color::FromBytes(255, 255, 255, 20);
 constexpr engine::Color PlainButtonColor = engine::Color::FromBytes(255, 255, 255, 45);
 constexpr engine::Color BarTrack = engine::Color::FromBytes(16, 14, 30, 230);
-
-std::string Term(const char* key) {
-    return engine::Localization::Current().GetTranslation(key);
-}
 
 kit::Place FromBottom(float y, Vec2 size, float x = 0.0f) {
     return {.anchor = {0.5f, 0.0f}, .position = {x, y}, .size = size, .pivot = {0.5f, 0.5f}};
@@ -189,7 +185,7 @@ RoundedButton& AddRewardedButton(engine::SceneObject& card, ResultWindowHandler:
 void AddNextLevelButton(engine::SceneObject& window, ResultWindowHandler::Parts& parts) {
     kit::ButtonParts button =
         kit::AddButton(window, "NextLevelButton", FromBottom(NextLevelCentre, NextLevelSize),
-                       PlainButtonColor, Term("Result/NoThanks"), 48.0f);
+                       PlainButtonColor, kit::Term("Result/NoThanks"), 48.0f);
     button.background->SetCornerRadius(NextLevelSize.y * 0.5f);
     auto* caption = button.label->GetComponent<engine::RectTransform>();
     caption->SetOffsets({30.0f, 0.0f}, {-260.0f, 0.0f});
@@ -212,9 +208,9 @@ void AddGiftProgress(engine::SceneObject& window, ResultWindowHandler::Parts& pa
     kit::AddLabel(badge.GetSceneObject(), "Star", {.size = Vec2{130.0f}}, "\u2605",
                   {.fontSize = 76.0f, .color = style::Gold});
 
-    kit::AddLabel(root, "Caption",
-                  {.anchor = {0.0f, 0.5f}, .position = {160.0f, 38.0f}, .size = {660.0f, 60.0f}},
-                  Term("Result/NewSkin"), {.fontSize = 42.0f, .alignment = engine::Alignment::MiddleLeft});
+    kit::AddLabel(
+        root, "Caption", {.anchor = {0.0f, 0.5f}, .position = {160.0f, 38.0f}, .size = {660.0f, 60.0f}},
+        kit::Term("Result/NewSkin"), {.fontSize = 42.0f, .alignment = engine::Alignment::MiddleLeft});
     const kit::Place bar{.anchor = {0.0f, 0.5f}, .position = {160.0f, -28.0f}, .size = {680.0f, 60.0f}};
     engine::Image& track = kit::AddPanel(root, "Track", bar, BarTrack, 30.0f);
     engine::Image& fill =
@@ -244,7 +240,7 @@ ResultWindowHandler& BuildResultWindow(engine::SceneObject& window) {
                        {.fontSize = style::HeadingFontSize});
     kit::AddLabel(window, "Title",
                   {.anchor = {0.5f, 1.0f}, .position = {0.0f, -395.0f}, .size = {1040.0f, 130.0f}},
-                  Term("Result/Completed"), {.fontSize = 112.0f, .color = style::Gold});
+                  kit::Term("Result/Completed"), {.fontSize = 112.0f, .color = style::Gold});
 
     engine::SceneObject& card =
         kit::AddPanel(

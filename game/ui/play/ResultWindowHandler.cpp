@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/platform/Localization.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
@@ -15,6 +14,7 @@
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/kit/Term.h"
 #include "game/ui/menus/FindWindowManager.h"
 
 namespace game {
@@ -134,8 +134,7 @@ void ResultWindowHandler::Awake() {
 void ResultWindowHandler::Start() {
     const SaveData* data = Save();
     const int64_t level = int64_t{data ? data->ClearCount : 0} + 1;
-    SetText(_clearLevelText,
-            engine::Localization::Current().GetTranslation("Generic/Level") + " " + std::to_string(level));
+    SetText(_clearLevelText, kit::Term("Generic/Level") + " " + std::to_string(level));
 }
 
 void ResultWindowHandler::OnDestroy() {
@@ -255,8 +254,7 @@ void ResultWindowHandler::WindowDidAppear() {
                 .SetTarget(*this)
                 .OnComplete([this, to] {
                     if (to == 100) {
-                        SetText(_giftProgressText,
-                                engine::Localization::Current().GetTranslation("Generic/Unlocked") + "!");
+                        SetText(_giftProgressText, kit::Term("Generic/Unlocked") + "!");
                     }
                 });
         });
