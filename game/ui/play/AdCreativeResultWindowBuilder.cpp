@@ -22,7 +22,7 @@ constexpr float ButtonCentre = 560.0f;
 }  // namespace
 
 TemplateResultWindowHandler& BuildAdCreativeResultWindow(engine::SceneObject& window) {
-    TemplateResultWindowHandler::Parts parts;
+    TemplateResultWindowHandler::Fields fields;
 
     auto& backdrop = kit::AddFill(window, "Backdrop").GetSceneObject().AddComponent<engine::Image>();
     backdrop.SetColor(style::Backdrop);
@@ -35,10 +35,10 @@ TemplateResultWindowHandler& BuildAdCreativeResultWindow(engine::SceneObject& wi
                   style::CornerRadius * 1.6f);
     kit::AddLabel(headerObject, "Stars", {.position = {0.0f, 80.0f}, .size = {760.0f, 170.0f}},
                   "\u2605\u2605\u2605", {.fontSize = 150.0f, .color = engine::Color::White()});
-    parts.clearLevelText =
+    fields.clearLevelText =
         &kit::AddLabel(headerObject, "ClearLevelText", {.position = {0.0f, -95.0f}, .size = {760.0f, 130.0f}},
                        "LEVEL1", {.fontSize = 110.0f});
-    parts.headerImageRect = header.GetComponent<engine::RectTransform>();
+    fields.headerImageRect = header.GetComponent<engine::RectTransform>();
 
     engine::Image& title = kit::AddPanel(window, "Title",
                                          {.anchor = {0.5f, 0.0f},
@@ -49,7 +49,7 @@ TemplateResultWindowHandler& BuildAdCreativeResultWindow(engine::SceneObject& wi
     title.GetSceneObject().AddComponent<engine::CanvasGroup>();
     kit::AddFillLabel(title.GetSceneObject(), "TitleText", kit::Term("Result/Completed"),
                       {.fontSize = 110.0f});
-    parts.titleImage = &title;
+    fields.titleImage = &title;
 
     RoundedButton& next =
         AddRoundedButton(window, "NextLevelButton",
@@ -58,11 +58,11 @@ TemplateResultWindowHandler& BuildAdCreativeResultWindow(engine::SceneObject& wi
                           .size = {680.0f, 180.0f},
                           .pivot = {0.5f, 0.5f}},
                          style::Blue, kit::Term("Result/NextLevel") + " \u25B6", 76.0f, true, true);
-    parts.nextLevelButton = &next;
+    fields.nextLevelButton = &next;
 
-    parts.confettiEffects.push_back(&AddConfettiRain(window, "Confetti", 60));
+    fields.confettiEffects.push_back(&AddConfettiRain(window, "Confetti", 60));
 
-    return window.AddComponent<TemplateResultWindowHandler>(std::move(parts));
+    return window.AddComponent<TemplateResultWindowHandler>(std::move(fields));
 }
 
 }  // namespace game
