@@ -22,7 +22,7 @@ constexpr engine::Color HeaderRim = engine::Color::FromBytes(150, 35, 45);
 }  // namespace
 
 TemplateFailedWindowHandler& BuildAdCreativeFailedWindow(engine::SceneObject& window) {
-    TemplateFailedWindowHandler::Parts parts;
+    TemplateFailedWindowHandler::Fields fields;
 
     auto& backdrop = kit::AddFill(window, "Backdrop").GetSceneObject().AddComponent<engine::Image>();
     backdrop.SetColor(FailedBackdrop);
@@ -33,7 +33,7 @@ TemplateFailedWindowHandler& BuildAdCreativeFailedWindow(engine::SceneObject& wi
     kit::AddPanel(header.GetSceneObject(), "Face", {.size = HeaderSize - Vec2{24.0f}}, style::Red,
                   style::CornerRadius * 1.6f);
     kit::AddFillLabel(header.GetSceneObject(), "Cross", "\u2716", {.fontSize = 260.0f});
-    parts.headerImageRect = header.GetComponent<engine::RectTransform>();
+    fields.headerImageRect = header.GetComponent<engine::RectTransform>();
 
     // The title is white text: the bounce tweens its colour from clear black to white.
     engine::TextLabel& title = kit::AddLabel(window, "Title",
@@ -42,7 +42,7 @@ TemplateFailedWindowHandler& BuildAdCreativeFailedWindow(engine::SceneObject& wi
                                               .size = {1040.0f, 200.0f},
                                               .pivot = {0.5f, 0.5f}},
                                              kit::Term("Failed/Title"), {.fontSize = 150.0f});
-    parts.titleImage = &title;
+    fields.titleImage = &title;
 
     kit::ButtonParts retry = kit::AddButton(window, "RetryButton",
                                             {.anchor = {0.5f, 0.0f},
@@ -51,10 +51,10 @@ TemplateFailedWindowHandler& BuildAdCreativeFailedWindow(engine::SceneObject& wi
                                              .pivot = {0.5f, 0.5f}},
                                             style::Orange, "\u21BB " + kit::Term("Failed/Retry"), 80.0f);
     retry.background->SetCornerRadius(90.0f);
-    parts.retryButtonCanvasGroup = retry.group;
-    parts.retryButton = retry.button;
+    fields.retryButtonCanvasGroup = retry.group;
+    fields.retryButton = retry.button;
 
-    return window.AddComponent<TemplateFailedWindowHandler>(parts);
+    return window.AddComponent<TemplateFailedWindowHandler>(fields);
 }
 
 }  // namespace game

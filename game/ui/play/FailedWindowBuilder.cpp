@@ -52,7 +52,7 @@ void AddDroppedBarbell(engine::SceneObject& window) {
 }  // namespace
 
 FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
-    FailedWindowHandler::Parts parts;
+    FailedWindowHandler::Fields fields;
 
     // The dim takes every finger: nothing behind the window may steer the fallen character.
     auto& backdrop = kit::AddFill(window, "Backdrop").GetSceneObject().AddComponent<engine::Image>();
@@ -60,13 +60,13 @@ FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
 
     engine::RectTransform& title = kit::AddElement(
         window, "Title", {.anchor = {0.5f, 1.0f}, .position = {0.0f, -330.0f}, .size = {1040.0f, 300.0f}});
-    parts.levelText = &kit::AddLabel(title.GetSceneObject(), "LevelText",
-                                     {.position = {0.0f, 80.0f}, .size = {900.0f, 100.0f}},
-                                     kit::Term("Generic/Level"), {.fontSize = style::HeadingFontSize});
+    fields.levelText = &kit::AddLabel(title.GetSceneObject(), "LevelText",
+                                      {.position = {0.0f, 80.0f}, .size = {900.0f, 100.0f}},
+                                      kit::Term("Generic/Level"), {.fontSize = style::HeadingFontSize});
     kit::AddLabel(title.GetSceneObject(), "TitleText",
                   {.position = {0.0f, -40.0f}, .size = {1040.0f, 160.0f}}, kit::Term("Failed/Title"),
                   {.fontSize = 140.0f, .color = FailedRed});
-    parts.titleText = &title;
+    fields.titleText = &title;
 
     AddDroppedBarbell(window);
 
@@ -79,20 +79,20 @@ FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
                   {.fontSize = 60.0f, .color = style::GreenDark, .outline = false});
     RoundedButtonLabel(revive)->GetComponent<engine::RectTransform>()->SetOffsets({150.0f, 8.0f},
                                                                                   {-30.0f, 0.0f});
-    parts.reviveButton = &revive;
+    fields.reviveButton = &revive;
 
     kit::ButtonParts retry = kit::AddButton(window, "RetryButton", FromBottom(RetryCentre, RetrySize),
                                             style::Blue, "\u21BB " + kit::Term("Failed/Retry"), 64.0f);
     retry.background->SetCornerRadius(RetrySize.y * 0.5f);
-    parts.retryButton = retry.button;
+    fields.retryButton = retry.button;
 
     kit::ButtonParts debug =
         kit::AddButton(window, "DebugReviveButton",
                        {.anchor = {0.0f, 1.0f}, .position = {40.0f, -110.0f}, .size = {300.0f, 90.0f}},
                        style::Purple, kit::Term("Failed/DebugRevive"), 36.0f);
-    parts.debugReviveButton = debug.object;
+    fields.debugReviveButton = debug.object;
 
-    return window.AddComponent<FailedWindowHandler>(parts);
+    return window.AddComponent<FailedWindowHandler>(fields);
 }
 
 }  // namespace game
