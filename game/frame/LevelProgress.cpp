@@ -4,6 +4,9 @@
 #include <limits>
 #include <optional>
 
+#include "game/frame/SaveData.h"
+#include "game/frame/SaveDataManager.h"
+#include "game/frame/SkinSetting.h"
 #include "game/frame/SkinUnlocks.h"
 
 namespace game {

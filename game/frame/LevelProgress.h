@@ -3,25 +3,23 @@
 // towards the next free common barbell skin. The skin windows and the shop share its rules.
 //
 // A level's pay shows in the save data at once but is held back from the stored record until the
-// level's clear (SaveDataManager), whichever of the two comes first.
+// level's clear (SaveDataManager), whichever of the two comes first. The paying calls take the
+// player's records, or null where there are none (a bare window): the level's account is kept all
+// the same.
 #pragma once
 
 #include <cstdint>
 
-#include "game/frame/SaveData.h"
-#include "game/frame/SaveDataManager.h"
-#include "game/frame/SkinSetting.h"
-
 namespace game {
+
+struct SaveData;
+class SaveDataManager;
+class SkinSetting;
 
 class LevelProgress {
 public:
-    // Coins ------------------------------------------------------------------------------------
-
+    // The level's coins.
     void CountPickedCoin();
-    // The paying calls take the player's records, or null where there are none (a bare window):
-    // the level's account is kept all the same.
-
     // The end run is over: a level without coins pays as one coin, and the pay is the coins times
     // `coinMultiplier`, held in `saves` until the clear. Returns the pay.
     int32_t FinishEndGame(int32_t coinMultiplier, SaveDataManager* saves);
@@ -39,10 +37,9 @@ public:
     int32_t CoinMultiplierInEndGame() const { return _coinMultiplierInEndGame; }
     bool IsEndGameFinished() const { return _isEndGameFinished; }
 
-    // Gift bar ---------------------------------------------------------------------------------
-
-    // Reads where the bar stands before this level and where the level takes it: the saved
-    // progress plus the settings' step, within 0 to 100. Without skin settings the bar stays put.
+    // The gift bar. Reads where the bar stands before this level and where the level takes it:
+    // the saved progress plus the settings' step, within 0 to 100. Without skin settings the bar
+    // stays put.
     void BeginGift(const SaveData& data, const SkinSetting* skins);
     // Moves the saved bar once, when the level's step is presented: picks a new gift when the bar
     // starts from 0 (or when the pending one was bought meanwhile), unlocks it when the bar reaches
