@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/platform/Localization.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +13,7 @@
 #include "game/frame/LayerNo.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 
 namespace game {
 namespace {
@@ -26,10 +26,6 @@ constexpr engine::Color SkyBottom = engine::Color::FromBytes(14, 12, 32);
 constexpr engine::Color Glow = engine::Color::FromBytes(140, 120, 255, 9);
 constexpr engine::Color Steel = engine::Color::FromBytes(196, 200, 214);
 constexpr engine::Color SteelDark = engine::Color::FromBytes(140, 145, 162);
-
-std::string Term(const char* key) {
-    return engine::Localization::Current().GetTranslation(key);
-}
 
 // A vertical gradient from bands hanging from the top edge, each shorter and lighter than the one
 // before; the screen is square-cornered, so the bands meet without seams.
@@ -97,7 +93,7 @@ void Barbell(engine::SceneObject& parent) {
 
 // Big enough that the name stands on two lines, one word each.
 void Title(engine::SceneObject& parent) {
-    const std::string title = Term("Loading/Title");
+    const std::string title = kit::Term("Loading/Title");
     constexpr float Size = 190.0f;
     const engine::Vec2 box{900.0f, 460.0f};
     kit::AddLabel(parent, "TitleShadow", {.position = {0.0f, 586.0f}, .size = box}, title,
@@ -109,7 +105,7 @@ void Title(engine::SceneObject& parent) {
 
 void Progress(engine::SceneObject& parent) {
     kit::AddLabel(parent, "Loading", {.position = {0.0f, -330.0f}, .size = {900.0f, 100.0f}},
-                  Term("Loading/Loading"), {.fontSize = 64.0f});
+                  kit::Term("Loading/Loading"), {.fontSize = 64.0f});
     engine::Image& track =
         kit::AddPanel(parent, "ProgressTrack", {.position = {0.0f, -420.0f}, .size = {560.0f, 34.0f}},
                       engine::Color::FromBytes(255, 255, 255, 40), 17.0f);
@@ -132,7 +128,7 @@ void Progress(engine::SceneObject& parent) {
 
     kit::AddLabel(
         parent, "Tip", {.anchor = {0.5f, 0.0f}, .position = {0.0f, 300.0f}, .size = {960.0f, 120.0f}},
-        Term("Loading/Tip"),
+        kit::Term("Loading/Tip"),
         {.fontSize = 42.0f, .color = engine::Color::FromBytes(255, 255, 255, 190), .outline = false});
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 #include "game/ui/menus/UpgradeButton.h"
 #include "game/ui/play/widgets/CoinCounterBuilder.h"
 #include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
@@ -34,10 +34,6 @@ constexpr engine::Color PlateInner = engine::Color::FromBytes(105, 118, 155);
 constexpr engine::Color PlateHub = engine::Color::FromBytes(220, 225, 235);
 constexpr engine::Color LevelColor = engine::Color::FromBytes(255, 215, 90);
 constexpr engine::Color TrackColor{1.0f, 1.0f, 1.0f, 0.35f};
-
-std::string Term(const char* key) {
-    return engine::Localization::Current().GetTranslation(key);
-}
 
 // A weight plate seen from the side of the bar: rings and a hub.
 void AddPlateIcon(engine::SceneObject& icon) {
@@ -71,7 +67,7 @@ void AddUpgradeCard(engine::SceneObject& parent, UpgradeType type, const char* n
         AddSpeedIcon(icon.GetSceneObject());
     }
     kit::AddLabel(object, "Title", {.position = {0.0f, -12.0f}, .size = {CardSize.x - 30.0f, 52.0f}},
-                  Term(titleKey), {.fontSize = 42.0f, .shrinksToFit = true});
+                  kit::Term(titleKey), {.fontSize = 42.0f, .shrinksToFit = true});
     engine::TextLabel& level =
         kit::AddLabel(object, "Level", {.position = {0.0f, -60.0f}, .size = {300.0f, 40.0f}}, "Lv 1",
                       {.fontSize = 36.0f, .color = LevelColor});
@@ -116,7 +112,7 @@ MoveNavigationHorizontalSwipe& AddSwipeHint(engine::SceneObject& window) {
     kit::AddLabel(hint, "RightArrow", {.position = {HintReach + 70.0f, 0.0f}, .size = Vec2{80.0f}}, "\u25B6",
                   {.fontSize = 64.0f});
     kit::AddLabel(hint, "Instruction", {.position = {0.0f, 90.0f}, .size = {900.0f, 80.0f}},
-                  Term("Home/HoldAndDrag"), {.fontSize = style::BodyFontSize});
+                  kit::Term("Home/HoldAndDrag"), {.fontSize = style::BodyFontSize});
 
     engine::SceneObject& path = kit::AddElement(hint, "FingerPath", {.size = Vec2{0.0f}}).GetSceneObject();
     kit::AddElement(path, "Left", {.position = {-HintReach, 0.0f}, .size = Vec2{0.0f}});
@@ -148,7 +144,7 @@ HomeWindowHandler& BuildHomeWindow(engine::SceneObject& window) {
     RoundedButton& offer =
         AddRoundedButton(window, "MaxWeightButton",
                          {.anchor = {0.5f, 1.0f}, .position = {0.0f, -OfferFromTop}, .size = OfferSize},
-                         style::Purple, "\u25B6 " + Term("Home/StartWithMaxWeight"), 50.0f, true, false);
+                         style::Purple, "\u25B6 " + kit::Term("Home/StartWithMaxWeight"), 50.0f, true, false);
     fields.startRVCanvasGroup = offer.GetComponent<engine::CanvasGroup>();
     fields.startRVButton = &offer;
     fields.hideObjectsInLevel1.emplace_back(&offer.GetSceneObject());

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/platform/Localization.h"
 #include "engine/services/Services.h"
 #include "game/device/InputManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/kit/Term.h"
 #include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
 #include "game/ui/play/widgets/RoundedButton.h"
 #include "game/ui/play/widgets/StoredCoinArea.h"
@@ -35,9 +35,7 @@ void HomeWindowHandler::Awake() {
         }
     }
     if (_fields.levelText) {
-        _fields.levelText->SetText(
-            fmt::format("{} {}", engine::Localization::Current().GetTranslation("Generic/Level"),
-                        int64_t{clearCount} + 1));
+        _fields.levelText->SetText(fmt::format("{} {}", kit::Term("Generic/Level"), int64_t{clearCount} + 1));
     }
 }
 

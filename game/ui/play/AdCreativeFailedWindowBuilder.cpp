@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 
 namespace game {
 namespace {
@@ -19,14 +19,10 @@ constexpr float ButtonCentre = 560.0f;
 constexpr engine::Color FailedBackdrop = engine::Color::FromBytes(30, 8, 16, 190);
 constexpr engine::Color HeaderRim = engine::Color::FromBytes(150, 35, 45);
 
-std::string Term(const char* key) {
-    return engine::Localization::Current().GetTranslation(key);
-}
-
 }  // namespace
 
 TemplateFailedWindowHandler& BuildAdCreativeFailedWindow(engine::SceneObject& window) {
-    TemplateFailedWindowHandler::Parts parts;
+    TemplateFailedWindowHandler::Fields fields;
 
     auto& backdrop = kit::AddFill(window, "Backdrop").GetSceneObject().AddComponent<engine::Image>();
     backdrop.SetColor(FailedBackdrop);
@@ -37,7 +33,7 @@ TemplateFailedWindowHandler& BuildAdCreativeFailedWindow(engine::SceneObject& wi
     kit::AddPanel(header.GetSceneObject(), "Face", {.size = HeaderSize - Vec2{24.0f}}, style::Red,
                   style::CornerRadius * 1.6f);
     kit::AddFillLabel(header.GetSceneObject(), "Cross", "\u2716", {.fontSize = 260.0f});
-    parts.headerImageRect = header.GetComponent<engine::RectTransform>();
+    fields.headerImageRect = header.GetComponent<engine::RectTransform>();
 
     // The title is white text: the bounce tweens its colour from clear black to white.
     engine::TextLabel& title = kit::AddLabel(window, "Title",
@@ -45,20 +41,20 @@ TemplateFailedWindowHandler& BuildAdCreativeFailedWindow(engine::SceneObject& wi
                                               .position = {0.0f, TitleCentre},
                                               .size = {1040.0f, 200.0f},
                                               .pivot = {0.5f, 0.5f}},
-                                             Term("Failed/Title"), {.fontSize = 150.0f});
-    parts.titleImage = &title;
+                                             kit::Term("Failed/Title"), {.fontSize = 150.0f});
+    fields.titleImage = &title;
 
     kit::ButtonParts retry = kit::AddButton(window, "RetryButton",
                                             {.anchor = {0.5f, 0.0f},
                                              .position = {0.0f, ButtonCentre},
                                              .size = {640.0f, 180.0f},
                                              .pivot = {0.5f, 0.5f}},
-                                            style::Orange, "\u21BB " + Term("Failed/Retry"), 80.0f);
+                                            style::Orange, "\u21BB " + kit::Term("Failed/Retry"), 80.0f);
     retry.background->SetCornerRadius(90.0f);
-    parts.retryButtonCanvasGroup = retry.group;
-    parts.retryButton = retry.button;
+    fields.retryButtonCanvasGroup = retry.group;
+    fields.retryButton = retry.button;
 
-    return window.AddComponent<TemplateFailedWindowHandler>(parts);
+    return window.AddComponent<TemplateFailedWindowHandler>(fields);
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 #include "game/ui/play/ConfettiRainBuilder.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
 
@@ -19,14 +19,10 @@ constexpr Vec2 HeaderSize{820.0f, 400.0f};
 constexpr float TitleCentre = 1000.0f;
 constexpr float ButtonCentre = 560.0f;
 
-std::string Term(const char* key) {
-    return engine::Localization::Current().GetTranslation(key);
-}
-
 }  // namespace
 
 TemplateResultWindowHandler& BuildAdCreativeResultWindow(engine::SceneObject& window) {
-    TemplateResultWindowHandler::Parts parts;
+    TemplateResultWindowHandler::Fields fields;
 
     auto& backdrop = kit::AddFill(window, "Backdrop").GetSceneObject().AddComponent<engine::Image>();
     backdrop.SetColor(style::Backdrop);
@@ -39,10 +35,10 @@ TemplateResultWindowHandler& BuildAdCreativeResultWindow(engine::SceneObject& wi
                   style::CornerRadius * 1.6f);
     kit::AddLabel(headerObject, "Stars", {.position = {0.0f, 80.0f}, .size = {760.0f, 170.0f}},
                   "\u2605\u2605\u2605", {.fontSize = 150.0f, .color = engine::Color::White()});
-    parts.clearLevelText =
+    fields.clearLevelText =
         &kit::AddLabel(headerObject, "ClearLevelText", {.position = {0.0f, -95.0f}, .size = {760.0f, 130.0f}},
                        "LEVEL1", {.fontSize = 110.0f});
-    parts.headerImageRect = header.GetComponent<engine::RectTransform>();
+    fields.headerImageRect = header.GetComponent<engine::RectTransform>();
 
     engine::Image& title = kit::AddPanel(window, "Title",
                                          {.anchor = {0.5f, 0.0f},
@@ -51,8 +47,9 @@ TemplateResultWindowHandler& BuildAdCreativeResultWindow(engine::SceneObject& wi
                                           .pivot = {0.5f, 0.5f}},
                                          style::Green, 90.0f);
     title.GetSceneObject().AddComponent<engine::CanvasGroup>();
-    kit::AddFillLabel(title.GetSceneObject(), "TitleText", Term("Result/Completed"), {.fontSize = 110.0f});
-    parts.titleImage = &title;
+    kit::AddFillLabel(title.GetSceneObject(), "TitleText", kit::Term("Result/Completed"),
+                      {.fontSize = 110.0f});
+    fields.titleImage = &title;
 
     RoundedButton& next =
         AddRoundedButton(window, "NextLevelButton",
@@ -60,12 +57,12 @@ TemplateResultWindowHandler& BuildAdCreativeResultWindow(engine::SceneObject& wi
                           .position = {0.0f, ButtonCentre},
                           .size = {680.0f, 180.0f},
                           .pivot = {0.5f, 0.5f}},
-                         style::Blue, Term("Result/NextLevel") + " \u25B6", 76.0f, true, true);
-    parts.nextLevelButton = &next;
+                         style::Blue, kit::Term("Result/NextLevel") + " \u25B6", 76.0f, true, true);
+    fields.nextLevelButton = &next;
 
-    parts.confettiEffects.push_back(&AddConfettiRain(window, "Confetti", 60));
+    fields.confettiEffects.push_back(&AddConfettiRain(window, "Confetti", 60));
 
-    return window.AddComponent<TemplateResultWindowHandler>(std::move(parts));
+    return window.AddComponent<TemplateResultWindowHandler>(std::move(fields));
 }
 
 }  // namespace game

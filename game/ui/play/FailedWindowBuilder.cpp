@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
 
 namespace game {
@@ -24,10 +24,6 @@ constexpr engine::Color FailedRed = engine::Color::FromBytes(255, 90, 90);
 constexpr engine::Color BarColor = engine::Color::FromBytes(190, 195, 210);
 constexpr engine::Color PlateColor = engine::Color::FromBytes(60, 66, 92);
 constexpr engine::Color PlateRim = engine::Color::FromBytes(95, 104, 140);
-
-std::string Term(const char* key) {
-    return engine::Localization::Current().GetTranslation(key);
-}
 
 kit::Place FromBottom(float y, Vec2 size) {
     return {.anchor = {0.5f, 0.0f}, .position = {0.0f, y}, .size = size, .pivot = {0.5f, 0.5f}};
@@ -56,7 +52,7 @@ void AddDroppedBarbell(engine::SceneObject& window) {
 }  // namespace
 
 FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
-    FailedWindowHandler::Parts parts;
+    FailedWindowHandler::Fields fields;
 
     // The dim takes every finger: nothing behind the window may steer the fallen character.
     auto& backdrop = kit::AddFill(window, "Backdrop").GetSceneObject().AddComponent<engine::Image>();
@@ -64,18 +60,18 @@ FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
 
     engine::RectTransform& title = kit::AddElement(
         window, "Title", {.anchor = {0.5f, 1.0f}, .position = {0.0f, -330.0f}, .size = {1040.0f, 300.0f}});
-    parts.levelText = &kit::AddLabel(title.GetSceneObject(), "LevelText",
-                                     {.position = {0.0f, 80.0f}, .size = {900.0f, 100.0f}},
-                                     Term("Generic/Level"), {.fontSize = style::HeadingFontSize});
+    fields.levelText = &kit::AddLabel(title.GetSceneObject(), "LevelText",
+                                      {.position = {0.0f, 80.0f}, .size = {900.0f, 100.0f}},
+                                      kit::Term("Generic/Level"), {.fontSize = style::HeadingFontSize});
     kit::AddLabel(title.GetSceneObject(), "TitleText",
-                  {.position = {0.0f, -40.0f}, .size = {1040.0f, 160.0f}}, Term("Failed/Title"),
+                  {.position = {0.0f, -40.0f}, .size = {1040.0f, 160.0f}}, kit::Term("Failed/Title"),
                   {.fontSize = 140.0f, .color = FailedRed});
-    parts.titleText = &title;
+    fields.titleText = &title;
 
     AddDroppedBarbell(window);
 
     RoundedButton& revive = AddRoundedButton(window, "ReviveButton", FromBottom(ReviveCentre, ReviveSize),
-                                             style::Green, Term("Failed/Revive"), 80.0f, true, true);
+                                             style::Green, kit::Term("Failed/Revive"), 80.0f, true, true);
     engine::Image& play = kit::AddDisc(revive.GetSceneObject(), "PlayIcon", {0.0f, 0.5f}, {105.0f, 4.0f},
                                        110.0f, engine::Color::White());
     play.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
@@ -83,20 +79,20 @@ FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
                   {.fontSize = 60.0f, .color = style::GreenDark, .outline = false});
     RoundedButtonLabel(revive)->GetComponent<engine::RectTransform>()->SetOffsets({150.0f, 8.0f},
                                                                                   {-30.0f, 0.0f});
-    parts.reviveButton = &revive;
+    fields.reviveButton = &revive;
 
     kit::ButtonParts retry = kit::AddButton(window, "RetryButton", FromBottom(RetryCentre, RetrySize),
-                                            style::Blue, "\u21BB " + Term("Failed/Retry"), 64.0f);
+                                            style::Blue, "\u21BB " + kit::Term("Failed/Retry"), 64.0f);
     retry.background->SetCornerRadius(RetrySize.y * 0.5f);
-    parts.retryButton = retry.button;
+    fields.retryButton = retry.button;
 
     kit::ButtonParts debug =
         kit::AddButton(window, "DebugReviveButton",
                        {.anchor = {0.0f, 1.0f}, .position = {40.0f, -110.0f}, .size = {300.0f, 90.0f}},
-                       style::Purple, Term("Failed/DebugRevive"), 36.0f);
-    parts.debugReviveButton = debug.object;
+                       style::Purple, kit::Term("Failed/DebugRevive"), 36.0f);
+    fields.debugReviveButton = debug.object;
 
-    return window.AddComponent<FailedWindowHandler>(parts);
+    return window.AddComponent<FailedWindowHandler>(fields);
 }
 
 }  // namespace game

@@ -1,14 +1,15 @@
 #include "game/ui/play/FailedWindowHandler.h"
 
 #include <string>
+#include <utility>
 
-#include "engine/platform/Localization.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/kit/Term.h"
 #include "game/ui/menus/FindWindowManager.h"
 
 namespace game {
@@ -27,42 +28,36 @@ bool IsRewardedVideoAvailable() {
 
 }  // namespace
 
-FailedWindowHandler::FailedWindowHandler(Parts parts)
-    : _titleText(parts.titleText),
-      _reviveButton(parts.reviveButton),
-      _debugReviveButton(parts.debugReviveButton),
-      _retryButton(parts.retryButton),
-      _levelText(parts.levelText) {}
+FailedWindowHandler::FailedWindowHandler(Fields fields) : _fields(std::move(fields)) {}
 
 void FailedWindowHandler::Awake() {
     InGameEvents::Subscribe(this);
-    if (_reviveButton) {
-        _reviveButton->SetInteractable(IsRewardedVideoAvailable());
-        _reviveButton->GetSceneObject().SetActive(false);
-        if (engine::Button* button = _reviveButton->GetButton()) {
+    if (_fields.reviveButton) {
+        _fields.reviveButton->SetInteractable(IsRewardedVideoAvailable());
+        _fields.reviveButton->GetSceneObject().SetActive(false);
+        if (engine::Button* button = _fields.reviveButton->GetButton()) {
             button->AddClickListener([this] { OnClickReviveButton(); });
         }
     }
-    if (_debugReviveButton) {
+    if (_fields.debugReviveButton) {
         // Debug tooling: there in development builds and once run-time debugging is on.
-        _debugReviveButton->SetActive(IsDevelopmentBuild || GameManager::IsRuntimeDebugEnabled());
-        if (auto* button = _debugReviveButton->GetComponent<engine::Button>()) {
+        _fields.debugReviveButton->SetActive(IsDevelopmentBuild || GameManager::IsRuntimeDebugEnabled());
+        if (auto* button = _fields.debugReviveButton->GetComponent<engine::Button>()) {
             button->AddClickListener([this] { OnClickDebugReviveButton(); });
         }
     }
-    if (_retryButton) {
-        _retryButton->AddClickListener([this] { OnClickRetryButton(); });
+    if (_fields.retryButton) {
+        _fields.retryButton->AddClickListener([this] { OnClickRetryButton(); });
     }
 }
 
 void FailedWindowHandler::Start() {
-    if (_levelText) {
+    if (_fields.levelText) {
         const SaveDataManager* saves = SaveDataManager::Instance();
         const int64_t level = int64_t{saves ? saves->Data().ClearCount : 0} + 1;
-        _levelText->SetText(engine::Localization::Current().GetTranslation("Generic/Level") + " " +
-                            std::to_string(level));
+        _fields.levelText->SetText(kit::Term("Generic/Level") + " " + std::to_string(level));
     }
-    if (engine::RectTransform* title = _titleText.Get()) {
+    if (engine::RectTransform* title = _fields.titleText.Get()) {
         _titleTextDefaultAnchorPosY = title->AnchoredPosition().y;
         title->SetAnchoredPosition({title->AnchoredPosition().x, TitleStartY});
     }
@@ -82,13 +77,13 @@ void FailedWindowHandler::OnTriggerEvent(AdsEventType eventType) {
     if (eventType != AdsEventType::RewardedAdAvailable && eventType != AdsEventType::RewardedAdUnavailable) {
         return;
     }
-    if (_reviveButton) {
-        _reviveButton->SetInteractable(IsRewardedVideoAvailable());
+    if (_fields.reviveButton) {
+        _fields.reviveButton->SetInteractable(IsRewardedVideoAvailable());
     }
 }
 
 void FailedWindowHandler::WindowWillAppear() {
-    if (engine::RectTransform* title = _titleText.Get()) {
+    if (engine::RectTransform* title = _fields.titleText.Get()) {
         const float endY = _titleTextDefaultAnchorPosY;
         GetRuntime()
             .Tweens()
@@ -105,16 +100,16 @@ void FailedWindowHandler::WindowWillAppear() {
             services->Adverts().ShowInterstitial([] { FailedCount = 0; });
         }
     }
-    if (!_alreadyRevived && _reviveButton) {
-        _reviveButton->GetSceneObject().SetActive(true);
-        _reviveButton->StartAnimation();
+    if (!_alreadyRevived && _fields.reviveButton) {
+        _fields.reviveButton->GetSceneObject().SetActive(true);
+        _fields.reviveButton->StartAnimation();
     }
 }
 
 void FailedWindowHandler::WindowDidDisappear() {
-    if (_reviveButton) {
-        _reviveButton->StopAnimation();
-        _reviveButton->GetSceneObject().SetActive(false);
+    if (_fields.reviveButton) {
+        _fields.reviveButton->StopAnimation();
+        _fields.reviveButton->GetSceneObject().SetActive(false);
     }
 }
 
@@ -137,8 +132,8 @@ void FailedWindowHandler::OnClickReviveButton() {
 
 void FailedWindowHandler::OnWatchedReviveRV(bool isComplete) {
     _isWatchingVideo = false;
-    if (_reviveButton) {
-        _reviveButton->SetInteractable(false);
+    if (_fields.reviveButton) {
+        _fields.reviveButton->SetInteractable(false);
     }
     if (!isComplete) {
         return;

@@ -22,13 +22,14 @@ class FailedWindowHandler : public engine::Behaviour,
                             public IEventSubscribable<GameEventType>,
                             public IEventSubscribable<AdsEventType> {
 public:
-    struct Parts {
-        engine::RectTransform* titleText = nullptr;
-        RoundedButton* reviveButton = nullptr;
-        engine::SceneObject* debugReviveButton = nullptr;
-        engine::Button* retryButton = nullptr;
+    // Every part is optional: a bare window skips what a part would do.
+    struct Fields {
+        engine::Ref<engine::RectTransform> titleText;
+        engine::Ref<RoundedButton> reviveButton;
+        engine::Ref<engine::SceneObject> debugReviveButton;
+        engine::Ref<engine::Button> retryButton;
         // Shows "Level N" of the level that was lost.
-        engine::TextLabel* levelText = nullptr;
+        engine::Ref<engine::TextLabel> levelText;
     };
 
     // Where the title waits above its place until the window opens.
@@ -40,7 +41,7 @@ public:
     // Deaths since this window last showed an interstitial, kept across reloads of the main scene.
     static inline int32_t FailedCount = 0;
 
-    explicit FailedWindowHandler(Parts parts);
+    explicit FailedWindowHandler(Fields fields);
 
     void WindowWillAppear() override;
     void WindowDidAppear() override {}
@@ -65,11 +66,7 @@ protected:
 private:
     void ReturnToPlay();
 
-    engine::Ref<engine::RectTransform> _titleText;
-    engine::Ref<RoundedButton> _reviveButton;
-    engine::Ref<engine::SceneObject> _debugReviveButton;
-    engine::Ref<engine::Button> _retryButton;
-    engine::Ref<engine::TextLabel> _levelText;
+    Fields _fields;
     float _titleTextDefaultAnchorPosY = 0.0f;
     bool _alreadyRevived = false;
     // A video is on screen for this window; a second press must not ask for another.

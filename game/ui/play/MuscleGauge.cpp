@@ -1,6 +1,7 @@
 #include "game/ui/play/MuscleGauge.h"
 
-#include "engine/platform/Localization.h"
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -10,23 +11,16 @@
 #include "game/frame/BuildSettings.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"
+#include "game/kit/Term.h"
 
 namespace game {
 
-MuscleGauge::MuscleGauge(Fields fields)
-    : _excellentStateColor(fields.excellentStateColor),
-      _goodStateColor(fields.goodStateColor),
-      _averageStateColor(fields.averageStateColor),
-      _fairStateColor(fields.fairStateColor),
-      _badStateColor(fields.badStateColor),
-      _gaugeTransform(std::move(fields.gaugeTransform)),
-      _barValueImage(std::move(fields.barValueImage)),
-      _musclePhaseText(std::move(fields.musclePhaseText)) {}
+MuscleGauge::MuscleGauge(Fields fields) : _fields(std::move(fields)) {}
 
 void MuscleGauge::Awake() {
     InGameEvents::Subscribe(this);
-    if (_barValueImage) {
-        _barValueImage->SetFillAmount(1.0f);
+    if (_fields.barValueImage) {
+        _fields.barValueImage->SetFillAmount(1.0f);
     }
     if (const engine::Camera* camera = engine::Camera::Main(GetRuntime())) {
         _mainCamTransform = &camera->GetTransform();
@@ -94,29 +88,29 @@ CharacterMuscleModifier* MuscleGauge::MuscleModifier() {
 }
 
 void MuscleGauge::SetShown(bool shown) {
-    if (_gaugeTransform) {
-        _gaugeTransform->GetSceneObject().SetActive(shown);
+    if (_fields.gaugeTransform) {
+        _fields.gaugeTransform->GetSceneObject().SetActive(shown);
     }
 }
 
 bool MuscleGauge::IsShown() const {
-    return _gaugeTransform && _gaugeTransform->GetSceneObject().ActiveInHierarchy();
+    return _fields.gaugeTransform && _fields.gaugeTransform->GetSceneObject().ActiveInHierarchy();
 }
 
 engine::Color MuscleGauge::ColorOf(float fill) const {
     if (fill >= 1.0f) {
-        return _excellentStateColor;
+        return _fields.excellentStateColor;
     }
     if (fill >= 0.75f) {
-        return _goodStateColor;
+        return _fields.goodStateColor;
     }
     if (fill >= 0.5f) {
-        return _averageStateColor;
+        return _fields.averageStateColor;
     }
     if (fill >= 0.2f) {
-        return _fairStateColor;
+        return _fields.fairStateColor;
     }
-    return _badStateColor;
+    return _fields.badStateColor;
 }
 
 const char* MuscleGauge::PhaseTermOf(float fill) {
@@ -139,7 +133,7 @@ void MuscleGauge::SetBarValue(float value) {
     _barTween.Kill();
     _posYTween.Kill();
     engine::TweenManager& tweens = GetRuntime().Tweens();
-    if (engine::Image* bar = _barValueImage.Get()) {
+    if (engine::Image* bar = _fields.barValueImage.Get()) {
         _barTween = tweens
                         .To<float>([bar] { return bar->FillAmount(); },
                                    [this, bar](const float& fill) {
@@ -156,8 +150,8 @@ void MuscleGauge::SetBarValue(float value) {
         const float rise = setting->ScaleAmountPerPlate() * static_cast<float>(muscles->MuscleValue()) * 2.0f;
         _posYTween = tweens.LocalMoveY(GetTransform(), _defaultLocalPosY + rise, RiseTweenSeconds);
     }
-    if (_musclePhaseText) {
-        _musclePhaseText->SetText(engine::Localization::Current().GetTranslation(PhaseTermOf(value)));
+    if (_fields.musclePhaseText) {
+        _fields.musclePhaseText->SetText(kit::Term(PhaseTermOf(value)));
     }
 }
 

@@ -59,14 +59,7 @@ private:
     void SetShown(bool shown);
     CharacterMuscleModifier* MuscleModifier();
 
-    engine::Color _excellentStateColor;
-    engine::Color _goodStateColor;
-    engine::Color _averageStateColor;
-    engine::Color _fairStateColor;
-    engine::Color _badStateColor;
-    engine::Ref<engine::Transform> _gaugeTransform;
-    engine::Ref<engine::Image> _barValueImage;
-    engine::Ref<engine::TextLabel> _musclePhaseText;
+    Fields _fields;
     engine::Ref<engine::Transform> _mainCamTransform;
     engine::Ref<CharacterMuscleModifier> _muscleModifier;
     float _defaultLocalPosY = 0.0f;

@@ -1,11 +1,11 @@
 #include "game/ui/play/NoticeWindowHandler.h"
 
-#include "engine/platform/Localization.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/course/EnterDoorText.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/InGameEvents.h"
+#include "game/kit/Term.h"
 #include "game/ui/play/PraiseText.h"
 
 namespace game {
@@ -55,7 +55,7 @@ void NoticeWindowHandler::Praise(const std::vector<std::string>& terms) {
     }
     const int count = static_cast<int>(terms.size());
     const std::string& term = terms[static_cast<size_t>(GetRuntime().GetRandom().Range(0, count))];
-    ShowPraiseMessage(engine::Localization::Current().GetTranslation(term));
+    ShowPraiseMessage(kit::Term(term));
 }
 
 engine::Transform& NoticeWindowHandler::LabelParent() {

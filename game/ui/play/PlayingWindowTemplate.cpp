@@ -1,10 +1,10 @@
 #include "game/ui/play/PlayingWindowTemplate.h"
 
-#include "engine/platform/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 #include "game/ui/play/CoinCorrectImageTemplate.h"
 #include "game/ui/play/PlayingWindowHandler.h"
 #include "game/ui/play/StackPointTextTemplate.h"
@@ -24,10 +24,6 @@ constexpr float LevelDiscSize = 92.0f;
 
 constexpr engine::Color TrackColor = engine::Color::FromBytes(28, 26, 46, 200);
 constexpr engine::Color FightRed = engine::Color::FromBytes(255, 92, 60);
-
-std::string Term(const char* key) {
-    return engine::Localization::Current().GetTranslation(key);
-}
 
 // A disc with a rim at one end of the progress bar holding a level number.
 engine::TextLabel& AddLevelDisc(engine::SceneObject& bar, const std::string& name, float anchorX,
@@ -84,7 +80,7 @@ void BuildPlayingWindow(engine::SceneObject& root) {
     // The fight banner, big in the middle, tilted a little for energy.
     engine::TextLabel& banner =
         kit::AddLabel(safeArea, "FightThemAllText", {.anchor = {0.5f, 0.7f}, .size = {1040.0f, 320.0f}},
-                      Term("InGame/FightThemAll"), {.fontSize = 112.0f, .color = FightRed});
+                      kit::Term("InGame/FightThemAll"), {.fontSize = 112.0f, .color = FightRed});
     banner.SetOutlineWidth(16.0f);
     banner.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 4.0f});
     fields.fightThemAllText = &banner;
@@ -112,8 +108,8 @@ void BuildPlayingWindow(engine::SceneObject& root) {
 
     // First-level hints, low on the screen: clear of the character and of the track ahead.
     const auto hint = [&](const char* name, const char* term) {
-        return &kit::AddLabel(safeArea, name, {.anchor = {0.5f, 0.1f}, .size = {960.0f, 220.0f}}, Term(term),
-                              {.fontSize = 64.0f});
+        return &kit::AddLabel(safeArea, name, {.anchor = {0.5f, 0.1f}, .size = {960.0f, 220.0f}},
+                              kit::Term(term), {.fontSize = 64.0f});
     };
     fields.onboardingTextCollectWeights =
         hint("OnboardingCollectWeights", "InGame/Onboarding/CollectWeights");

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 #include "game/ui/play/ConfettiRainBuilder.h"
 #include "game/ui/play/widgets/CoinCounterBuilder.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
@@ -39,10 +39,6 @@ constexpr engine::Color CardColor = engine::Color::FromBytes(38, 34, 62);
 constexpr engine::Color RowColor = engine::Color::FromBytes(255, 255, 255, 20);
 constexpr engine::Color PlainButtonColor = engine::Color::FromBytes(255, 255, 255, 45);
 constexpr engine::Color BarTrack = engine::Color::FromBytes(16, 14, 30, 230);
-
-std::string Term(const char* key) {
-    return engine::Localization::Current().GetTranslation(key);
-}
 
 kit::Place FromBottom(float y, Vec2 size, float x = 0.0f) {
     return {.anchor = {0.5f, 0.0f}, .position = {x, y}, .size = size, .pivot = {0.5f, 0.5f}};
@@ -145,7 +141,7 @@ CoinMultiplierRVGauge& AddGauge(engine::SceneObject& card) {
 }
 
 // "12 x3 = 36": the coins collected, the end-run multiplier and what they pay.
-void AddCoinRow(engine::SceneObject& card, ResultWindowHandler::Parts& parts) {
+void AddCoinRow(engine::SceneObject& card, ResultWindowHandler::Fields& fields) {
     engine::SceneObject& row = kit::AddPanel(card, "CoinRow",
                                              {.anchor = {0.5f, 1.0f},
                                               .position = {0.0f, -30.0f},
@@ -154,21 +150,21 @@ void AddCoinRow(engine::SceneObject& card, ResultWindowHandler::Parts& parts) {
                                              RowColor, 60.0f)
                                    .GetSceneObject();
     AddCoin(row, "PickedCoin", {-330.0f, 0.0f}, 76.0f);
-    parts.totalPickedCoinText =
+    fields.totalPickedCoinText =
         &kit::AddLabel(row, "TotalPickedCoinText", {.position = {-200.0f, 0.0f}, .size = {180.0f, 100.0f}},
                        "0", {.fontSize = 72.0f});
-    parts.endGameCoinMultiplierText = &kit::AddLabel(row, "EndGameCoinMultiplierText",
-                                                     {.position = {-20.0f, 0.0f}, .size = {170.0f, 100.0f}},
-                                                     "x1", {.fontSize = 72.0f, .color = style::Orange});
+    fields.endGameCoinMultiplierText = &kit::AddLabel(row, "EndGameCoinMultiplierText",
+                                                      {.position = {-20.0f, 0.0f}, .size = {170.0f, 100.0f}},
+                                                      "x1", {.fontSize = 72.0f, .color = style::Orange});
     kit::AddLabel(row, "Equals", {.position = {100.0f, 0.0f}, .size = {70.0f, 100.0f}}, "=",
                   {.fontSize = 72.0f});
     AddCoin(row, "TotalCoin", {190.0f, 0.0f}, 76.0f);
-    parts.totalCoinValueText =
+    fields.totalCoinValueText =
         &kit::AddLabel(row, "TotalCoinValueText", {.position = {320.0f, 0.0f}, .size = {200.0f, 100.0f}}, "0",
                        {.fontSize = 72.0f, .color = style::Gold});
 }
 
-RoundedButton& AddRewardedButton(engine::SceneObject& card, ResultWindowHandler::Parts& parts) {
+RoundedButton& AddRewardedButton(engine::SceneObject& card, ResultWindowHandler::Fields& fields) {
     RoundedButton& button = AddRoundedButton(
         card, "RewardedButton",
         {.anchor = {0.5f, 0.0f}, .position = {0.0f, 115.0f}, .size = {640.0f, 170.0f}, .pivot = {0.5f, 0.5f}},
@@ -182,27 +178,27 @@ RoundedButton& AddRewardedButton(engine::SceneObject& card, ResultWindowHandler:
     AddCoin(object, "Coin", {225.0f, 4.0f}, 84.0f);
     engine::TextLabel* label = RoundedButtonLabel(button);
     label->GetComponent<engine::RectTransform>()->SetOffsets({60.0f, 8.0f}, {-40.0f, 0.0f});
-    parts.rewardedCoinValueText = label;
+    fields.rewardedCoinValueText = label;
     return button;
 }
 
-void AddNextLevelButton(engine::SceneObject& window, ResultWindowHandler::Parts& parts) {
+void AddNextLevelButton(engine::SceneObject& window, ResultWindowHandler::Fields& fields) {
     kit::ButtonParts button =
         kit::AddButton(window, "NextLevelButton", FromBottom(NextLevelCentre, NextLevelSize),
-                       PlainButtonColor, Term("Result/NoThanks"), 48.0f);
+                       PlainButtonColor, kit::Term("Result/NoThanks"), 48.0f);
     button.background->SetCornerRadius(NextLevelSize.y * 0.5f);
     auto* caption = button.label->GetComponent<engine::RectTransform>();
     caption->SetOffsets({30.0f, 0.0f}, {-260.0f, 0.0f});
     button.label->SetAlignment(engine::Alignment::MiddleRight);
     AddCoin(*button.object, "Coin", {72.0f, 0.0f}, 58.0f);
-    parts.normalCoinValueText =
+    fields.normalCoinValueText =
         &kit::AddLabel(*button.object, "NormalCoinValueText",
                        {.anchor = {1.0f, 0.5f}, .position = {-30.0f, 0.0f}, .size = {140.0f, 90.0f}}, "+0",
                        {.fontSize = 54.0f, .color = style::Gold, .alignment = engine::Alignment::MiddleLeft});
-    parts.nextLevelButton = button.object;
+    fields.nextLevelButton = button.object;
 }
 
-void AddGiftProgress(engine::SceneObject& window, ResultWindowHandler::Parts& parts) {
+void AddGiftProgress(engine::SceneObject& window, ResultWindowHandler::Fields& fields) {
     engine::SceneObject& root =
         kit::AddElement(window, "GiftProgress", FromBottom(GiftCentre, {860.0f, 150.0f})).GetSceneObject();
     engine::Image& badge = kit::AddDisc(root, "GiftIcon", {0.0f, 0.5f}, {70.0f, 0.0f}, 130.0f, style::Purple);
@@ -212,39 +208,39 @@ void AddGiftProgress(engine::SceneObject& window, ResultWindowHandler::Parts& pa
     kit::AddLabel(badge.GetSceneObject(), "Star", {.size = Vec2{130.0f}}, "\u2605",
                   {.fontSize = 76.0f, .color = style::Gold});
 
-    kit::AddLabel(root, "Caption",
-                  {.anchor = {0.0f, 0.5f}, .position = {160.0f, 38.0f}, .size = {660.0f, 60.0f}},
-                  Term("Result/NewSkin"), {.fontSize = 42.0f, .alignment = engine::Alignment::MiddleLeft});
+    kit::AddLabel(
+        root, "Caption", {.anchor = {0.0f, 0.5f}, .position = {160.0f, 38.0f}, .size = {660.0f, 60.0f}},
+        kit::Term("Result/NewSkin"), {.fontSize = 42.0f, .alignment = engine::Alignment::MiddleLeft});
     const kit::Place bar{.anchor = {0.0f, 0.5f}, .position = {160.0f, -28.0f}, .size = {680.0f, 60.0f}};
     engine::Image& track = kit::AddPanel(root, "Track", bar, BarTrack, 30.0f);
     engine::Image& fill =
         kit::AddPanel(track.GetSceneObject(), "Fill", {.size = bar.size - Vec2{12.0f}}, style::Gold, 24.0f);
     fill.SetFillMethod(engine::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
-    parts.giftProgressText =
+    fields.giftProgressText =
         &kit::AddFillLabel(track.GetSceneObject(), "GiftProgressText", "0%", {.fontSize = 44.0f});
-    parts.giftProgressImage = &fill;
-    parts.giftProgressRoot = &root;
+    fields.giftProgressImage = &fill;
+    fields.giftProgressRoot = &root;
 }
 
 }  // namespace
 
 ResultWindowHandler& BuildResultWindow(engine::SceneObject& window) {
-    ResultWindowHandler::Parts parts;
+    ResultWindowHandler::Fields fields;
 
     // The dim takes every finger: nothing behind the window may start or steer a run.
     auto& backdrop = kit::AddFill(window, "Backdrop").GetSceneObject().AddComponent<engine::Image>();
     backdrop.SetColor(style::Backdrop);
 
-    parts.storedCoinArea = &AddCoinCounter(
+    fields.storedCoinArea = &AddCoinCounter(
         window, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -110.0f}, .size = {320.0f, 104.0f}});
-    parts.clearLevelText =
+    fields.clearLevelText =
         &kit::AddLabel(window, "ClearLevelText",
                        {.anchor = {0.5f, 1.0f}, .position = {0.0f, -285.0f}, .size = {900.0f, 110.0f}}, "",
                        {.fontSize = style::HeadingFontSize});
     kit::AddLabel(window, "Title",
                   {.anchor = {0.5f, 1.0f}, .position = {0.0f, -395.0f}, .size = {1040.0f, 130.0f}},
-                  Term("Result/Completed"), {.fontSize = 112.0f, .color = style::Gold});
+                  kit::Term("Result/Completed"), {.fontSize = 112.0f, .color = style::Gold});
 
     engine::SceneObject& card =
         kit::AddPanel(
@@ -252,17 +248,17 @@ ResultWindowHandler& BuildResultWindow(engine::SceneObject& window) {
             {.anchor = {0.5f, 0.0f}, .position = {0.0f, CardBottom}, .size = CardSize, .pivot = {0.5f, 0.0f}},
             CardColor, style::CornerRadius * 1.5f)
             .GetSceneObject();
-    AddCoinRow(card, parts);
-    parts.rvGauge = &AddGauge(card);
-    parts.rewardedButton = &AddRewardedButton(card, parts);
+    AddCoinRow(card, fields);
+    fields.rvGauge = &AddGauge(card);
+    fields.rewardedButton = &AddRewardedButton(card, fields);
 
-    AddNextLevelButton(window, parts);
-    AddGiftProgress(window, parts);
+    AddNextLevelButton(window, fields);
+    AddGiftProgress(window, fields);
 
-    parts.confettiEffects.push_back(&AddConfettiRain(window, "ConfettiLeft", 36));
-    parts.confettiEffects.push_back(&AddConfettiRain(window, "ConfettiRight", 36));
+    fields.confettiEffects.push_back(&AddConfettiRain(window, "ConfettiLeft", 36));
+    fields.confettiEffects.push_back(&AddConfettiRain(window, "ConfettiRight", 36));
 
-    return window.AddComponent<ResultWindowHandler>(std::move(parts));
+    return window.AddComponent<ResultWindowHandler>(std::move(fields));
 }
 
 }  // namespace game

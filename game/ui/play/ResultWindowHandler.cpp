@@ -1,12 +1,8 @@
 #include "game/ui/play/ResultWindowHandler.h"
 
-#include <algorithm>
-#include <limits>
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "engine/platform/Localization.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
@@ -15,6 +11,7 @@
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/kit/Term.h"
 #include "game/ui/menus/FindWindowManager.h"
 
 namespace game {
@@ -25,51 +22,14 @@ SaveData* Save() {
     return saves ? &saves->Data() : nullptr;
 }
 
+const SkinSetting* Skins() {
+    const GameSetting* settings = GameSetting::Instance();
+    return settings ? settings->Skin() : nullptr;
+}
+
 bool IsRewardedVideoAvailable() {
     engine::Services* services = engine::Services::Current();
     return services && services->Adverts().IsRewardedVideoAvailable();
-}
-
-// Coins are counted in int32 like the rest of the record; a reward never wraps the purse round.
-int32_t ClampCoins(int64_t coins) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(coins, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-void AddStoredCoins(int64_t coins) {
-    if (SaveData* data = Save()) {
-        data->AddCoins(coins);
-    }
-}
-
-std::vector<int32_t>& UnlockedBarbellSkins(SaveData& data, SkinRarity rarity) {
-    switch (rarity) {
-        case SkinRarity::Rare:
-            return data.UnlockedRareBarbellSkins;
-        case SkinRarity::Epic:
-            return data.UnlockedEpicBarbellSkins;
-        default:
-            return data.UnlockedCommonBarbellSkins;
-    }
-}
-
-bool Contains(const std::vector<int32_t>& list, int32_t value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// The first common barbell skin of the gift priority list the player does not own yet.
-std::optional<int32_t> FirstLockedGiftSkin(const SaveData& data) {
-    const GameSetting* settings = GameSetting::Instance();
-    const SkinSetting* skins = settings ? settings->Skin() : nullptr;
-    if (!skins) {
-        return std::nullopt;
-    }
-    for (int32_t index : skins->GiftCommonBarbellSkinPriority()) {
-        if (!Contains(data.UnlockedCommonBarbellSkins, index)) {
-            return index;
-        }
-    }
-    return std::nullopt;
 }
 
 void SetText(const engine::Ref<engine::TextLabel>& label, std::string text) {
@@ -86,46 +46,24 @@ void SetVisible(const engine::Ref<engine::SceneObject>& object, bool visible) {
 
 }  // namespace
 
-ResultWindowHandler::ResultWindowHandler(Parts parts)
-    : _storedCoinArea(parts.storedCoinArea),
-      _clearLevelText(parts.clearLevelText),
-      _nextLevelButton(parts.nextLevelButton),
-      _normalCoinValueText(parts.normalCoinValueText),
-      _rewardedButton(parts.rewardedButton),
-      _rewardedCoinValueText(parts.rewardedCoinValueText),
-      _giftProgressRoot(parts.giftProgressRoot),
-      _giftProgressText(parts.giftProgressText),
-      _giftProgressImage(parts.giftProgressImage),
-      _totalPickedCoinText(parts.totalPickedCoinText),
-      _endGameCoinMultiplierText(parts.endGameCoinMultiplierText),
-      _totalCoinValueText(parts.totalCoinValueText),
-      _rvGauge(parts.rvGauge) {
-    for (ConfettiRain* confetti : parts.confettiEffects) {
-        _confettiEffects.emplace_back(confetti);
-    }
-}
+ResultWindowHandler::ResultWindowHandler(Fields fields) : _fields(std::move(fields)) {}
 
 void ResultWindowHandler::Awake() {
     InGameEvents::Subscribe(this);
 
     const SaveData* data = Save();
-    const GameSetting* settings = GameSetting::Instance();
-    const SkinSetting* skins = settings ? settings->Skin() : nullptr;
-    _fromSkinProgressValue = data ? data->CurrentSkinGiftProgress : 0;
-    const int64_t step = skins ? skins->IncreaseProgressAmountWhenLevelClear() : 0;
-    _toSkinProgressValue =
-        static_cast<int32_t>(std::clamp<int64_t>(int64_t{_fromSkinProgressValue} + step, 0, 100));
-    SetGiftProgress(_fromSkinProgressValue);
+    _progress.BeginGift(data ? *data : SaveData{}, Skins());
+    SetGiftProgress(_progress.FromSkinProgressValue());
 
-    SetVisible(_nextLevelButton, false);
-    if (_rewardedButton) {
-        _rewardedButton->SetInteractable(IsRewardedVideoAvailable());
-        if (engine::Button* button = _rewardedButton->GetButton()) {
+    SetVisible(_fields.nextLevelButton, false);
+    if (_fields.rewardedButton) {
+        _fields.rewardedButton->SetInteractable(IsRewardedVideoAvailable());
+        if (engine::Button* button = _fields.rewardedButton->GetButton()) {
             button->AddClickListener([this] { OnClickMultiplierRVButton(); });
         }
     }
-    if (_nextLevelButton) {
-        if (auto* button = _nextLevelButton->GetComponent<engine::Button>()) {
+    if (_fields.nextLevelButton) {
+        if (auto* button = _fields.nextLevelButton->GetComponent<engine::Button>()) {
             button->AddClickListener([this] { OnClickNormalCoinButton(); });
         }
     }
@@ -134,8 +72,7 @@ void ResultWindowHandler::Awake() {
 void ResultWindowHandler::Start() {
     const SaveData* data = Save();
     const int64_t level = int64_t{data ? data->ClearCount : 0} + 1;
-    SetText(_clearLevelText,
-            engine::Localization::Current().GetTranslation("Generic/Level") + " " + std::to_string(level));
+    SetText(_fields.clearLevelText, kit::Term("Generic/Level") + " " + std::to_string(level));
 }
 
 void ResultWindowHandler::OnDestroy() {
@@ -144,13 +81,10 @@ void ResultWindowHandler::OnDestroy() {
 
 void ResultWindowHandler::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::CoinPicked) {
-        ++_pickedCoinCount;
+        _progress.CountPickedCoin();
     } else if (eventType == GameEventType::LevelClear) {
         // The game flow stores the clear in this same dispatch: the pay goes with it.
-        _isLevelCleared = true;
-        if (SaveDataManager* saves = SaveDataManager::Instance()) {
-            saves->CommitLevelPay();
-        }
+        _progress.ClearLevel(SaveDataManager::Instance());
     }
 }
 
@@ -158,94 +92,52 @@ void ResultWindowHandler::OnTriggerEvent(AdsEventType eventType) {
     if (eventType != AdsEventType::RewardedAdAvailable && eventType != AdsEventType::RewardedAdUnavailable) {
         return;
     }
-    if (_rewardedButton && !_isRewardChosen) {
-        _rewardedButton->SetInteractable(IsRewardedVideoAvailable());
+    if (_fields.rewardedButton && !_isRewardChosen) {
+        _fields.rewardedButton->SetInteractable(IsRewardedVideoAvailable());
     }
 }
 
 void ResultWindowHandler::OnFinishedEndGame(int32_t coinMultiplier) {
-    if (_pickedCoinCount == 0) {
-        _pickedCoinCount = 1;
-    }
-    _coinMultiplierInEndGame = coinMultiplier;
-    _isEndGameFinished = true;
-    const int32_t reward = ClampCoins(int64_t{coinMultiplier} * _pickedCoinCount);
     // The coins show at once; the record takes them with the clear (see SaveDataManager).
-    if (SaveDataManager* saves = SaveDataManager::Instance()) {
-        saves->AddLevelPay(reward);
-        if (_isLevelCleared) {
-            saves->CommitLevelPay();
-        }
+    const int32_t reward = _progress.FinishEndGame(coinMultiplier, SaveDataManager::Instance());
+    if (_fields.storedCoinArea) {
+        _fields.storedCoinArea->Refresh();
     }
-    if (_storedCoinArea) {
-        _storedCoinArea->Refresh();
-    }
-    SetText(_totalPickedCoinText, std::to_string(_pickedCoinCount));
-    SetText(_endGameCoinMultiplierText, "x" + std::to_string(coinMultiplier));
-    SetText(_totalCoinValueText, std::to_string(reward));
-    SetText(_normalCoinValueText, "+" + std::to_string(reward));
-}
-
-int32_t ResultWindowHandler::Bonus(int32_t cursorMultiplier) const {
-    return ClampCoins(int64_t{cursorMultiplier} * _pickedCoinCount * _coinMultiplierInEndGame);
+    SetText(_fields.totalPickedCoinText, std::to_string(_progress.PickedCoinCount()));
+    SetText(_fields.endGameCoinMultiplierText, "x" + std::to_string(coinMultiplier));
+    SetText(_fields.totalCoinValueText, std::to_string(reward));
+    SetText(_fields.normalCoinValueText, "+" + std::to_string(reward));
 }
 
 void ResultWindowHandler::SetGiftProgress(int32_t percent) {
-    SetText(_giftProgressText, std::to_string(percent) + "%");
-    if (_giftProgressImage) {
-        _giftProgressImage->SetFillAmount(static_cast<float>(percent) / 100.0f);
+    SetText(_fields.giftProgressText, std::to_string(percent) + "%");
+    if (_fields.giftProgressImage) {
+        _fields.giftProgressImage->SetFillAmount(static_cast<float>(percent) / 100.0f);
     }
 }
 
 void ResultWindowHandler::WindowWillAppear() {
     if (SaveData* data = Save()) {
-        if (_fromSkinProgressValue == 0) {
-            if (const std::optional<int32_t> gift = FirstLockedGiftSkin(*data)) {
-                data->NextBarbellSkinIndexInGiftProgress = *gift;
-                data->NextBarbellSkinRarityInGiftProgress = SkinRarity::Common;
-                _existsUnlockableSkin = true;
-            }
-        } else {
-            // The shop may have sold the pending gift meanwhile: the bar then works towards the
-            // next skin of the list instead of awarding one the player owns.
-            const auto& owned = UnlockedBarbellSkins(*data, data->NextBarbellSkinRarityInGiftProgress);
-            if (!Contains(owned, data->NextBarbellSkinIndexInGiftProgress)) {
-                _existsUnlockableSkin = true;
-            } else if (const std::optional<int32_t> gift = FirstLockedGiftSkin(*data)) {
-                data->NextBarbellSkinIndexInGiftProgress = *gift;
-                data->NextBarbellSkinRarityInGiftProgress = SkinRarity::Common;
-                _existsUnlockableSkin = true;
-            }
-        }
-
-        if (_existsUnlockableSkin) {
-            if (IsSkinUnlocked()) {
-                auto& owned = UnlockedBarbellSkins(*data, data->NextBarbellSkinRarityInGiftProgress);
-                if (!Contains(owned, data->NextBarbellSkinIndexInGiftProgress)) {
-                    owned.push_back(data->NextBarbellSkinIndexInGiftProgress);
-                }
-            }
-            data->CurrentSkinGiftProgress = IsSkinUnlocked() ? 0 : _toSkinProgressValue;
-        } else {
-            // Every gift skin is owned: the bar stays where it was and nothing is awarded.
-            _toSkinProgressValue = _fromSkinProgressValue;
-            SetVisible(_giftProgressRoot, false);
+        _progress.AdvanceGift(*data, Skins());
+        if (!_progress.ExistsUnlockableSkin()) {
+            SetVisible(_fields.giftProgressRoot, false);
         }
     }
 
-    if (_rvGauge) {
-        engine::Ref<engine::TextLabel> label = _rewardedCoinValueText;
-        _rvGauge->StartCursor(
-            [this, label](int32_t multiplier) { SetText(label, "+" + std::to_string(Bonus(multiplier))); });
+    if (_fields.rvGauge) {
+        engine::Ref<engine::TextLabel> label = _fields.rewardedCoinValueText;
+        _fields.rvGauge->StartCursor([this, label](int32_t multiplier) {
+            SetText(label, "+" + std::to_string(_progress.Bonus(multiplier)));
+        });
     }
 }
 
 void ResultWindowHandler::WindowDidAppear() {
     StartRoutine(ConfettiLoop());
 
-    if (_existsUnlockableSkin) {
-        const int32_t from = _fromSkinProgressValue;
-        const int32_t to = _toSkinProgressValue;
+    if (_progress.ExistsUnlockableSkin()) {
+        const int32_t from = _progress.FromSkinProgressValue();
+        const int32_t to = _progress.ToSkinProgressValue();
         RunDelayed(ProgressDelay, [this, from, to] {
             GetRuntime()
                 .Tweens()
@@ -255,23 +147,22 @@ void ResultWindowHandler::WindowDidAppear() {
                 .SetTarget(*this)
                 .OnComplete([this, to] {
                     if (to == 100) {
-                        SetText(_giftProgressText,
-                                engine::Localization::Current().GetTranslation("Generic/Unlocked") + "!");
+                        SetText(_fields.giftProgressText, kit::Term("Generic/Unlocked") + "!");
                     }
                 });
         });
     }
 
     RunDelayed(NextLevelButtonDelay, [this] {
-        if (_rvGauge && !_rvGauge->IsStopped() && !_isRewardChosen) {
-            SetVisible(_nextLevelButton, true);
+        if (_fields.rvGauge && !_fields.rvGauge->IsStopped() && !_isRewardChosen) {
+            SetVisible(_fields.nextLevelButton, true);
         }
     });
 }
 
 engine::Routine ResultWindowHandler::ConfettiLoop() {
     while (true) {
-        for (const auto& confetti : _confettiEffects) {
+        for (const auto& confetti : _fields.confettiEffects) {
             if (confetti) {
                 confetti->Play();
             }
@@ -285,12 +176,12 @@ void ResultWindowHandler::OnClickMultiplierRVButton() {
         return;
     }
     _isRewardChosen = true;
-    SetVisible(_nextLevelButton, false);
-    if (_rewardedButton) {
-        _rewardedButton->SetInteractable(false);
+    SetVisible(_fields.nextLevelButton, false);
+    if (_fields.rewardedButton) {
+        _fields.rewardedButton->SetInteractable(false);
     }
-    if (_rvGauge) {
-        _rvGauge->StopCursor();
+    if (_fields.rvGauge) {
+        _fields.rvGauge->StopCursor();
     }
     engine::Ref<ResultWindowHandler> self(this);
     RunDelayed(RewardedVideoDelay, [self] {
@@ -311,9 +202,9 @@ void ResultWindowHandler::OnWatchedRV(bool isComplete) {
         TakePlainReward();
         return;
     }
-    AddStoredCoins(Bonus(_rvGauge ? _rvGauge->NowMultiplier() : 2));
-    if (_storedCoinArea) {
-        _storedCoinArea->Refresh();
+    _progress.PayBonus(_fields.rvGauge ? _fields.rvGauge->NowMultiplier() : 2, SaveDataManager::Instance());
+    if (_fields.storedCoinArea) {
+        _fields.storedCoinArea->Refresh();
     }
     if (GoesToSkinReward()) {
         TransitionToSkinReward();

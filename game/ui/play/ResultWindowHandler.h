@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/IEventSubscribable.h"
+#include "game/frame/LevelProgress.h"
 #include "game/ui/menus/IGameWindow.h"
 #include "game/ui/play/CoinMultiplierRVGauge.h"
 #include "game/ui/play/ConfettiRain.h"
@@ -26,22 +27,23 @@ class ResultWindowHandler : public engine::Behaviour,
                             public IEventSubscribable<GameEventType>,
                             public IEventSubscribable<AdsEventType> {
 public:
-    // The parts of the window's tree the handler drives; any may be null in a bare window.
-    struct Parts {
-        StoredCoinArea* storedCoinArea = nullptr;
-        engine::TextLabel* clearLevelText = nullptr;
-        std::vector<ConfettiRain*> confettiEffects;
-        engine::SceneObject* nextLevelButton = nullptr;
-        engine::TextLabel* normalCoinValueText = nullptr;
-        RoundedButton* rewardedButton = nullptr;
-        engine::TextLabel* rewardedCoinValueText = nullptr;
-        engine::SceneObject* giftProgressRoot = nullptr;
-        engine::TextLabel* giftProgressText = nullptr;
-        engine::Image* giftProgressImage = nullptr;
-        engine::TextLabel* totalPickedCoinText = nullptr;
-        engine::TextLabel* endGameCoinMultiplierText = nullptr;
-        engine::TextLabel* totalCoinValueText = nullptr;
-        CoinMultiplierRVGauge* rvGauge = nullptr;
+    // Every part is optional: a bare window skips what a part would show.
+    struct Fields {
+        engine::Ref<StoredCoinArea> storedCoinArea;
+        engine::Ref<engine::TextLabel> clearLevelText;
+        std::vector<engine::Ref<ConfettiRain>> confettiEffects;
+        // The plain-reward button; its click takes the plain reward.
+        engine::Ref<engine::SceneObject> nextLevelButton;
+        engine::Ref<engine::TextLabel> normalCoinValueText;
+        engine::Ref<RoundedButton> rewardedButton;
+        engine::Ref<engine::TextLabel> rewardedCoinValueText;
+        engine::Ref<engine::SceneObject> giftProgressRoot;
+        engine::Ref<engine::TextLabel> giftProgressText;
+        engine::Ref<engine::Image> giftProgressImage;
+        engine::Ref<engine::TextLabel> totalPickedCoinText;
+        engine::Ref<engine::TextLabel> endGameCoinMultiplierText;
+        engine::Ref<engine::TextLabel> totalCoinValueText;
+        engine::Ref<CoinMultiplierRVGauge> rvGauge;
     };
 
     // Timings of the window once it is up, in seconds.
@@ -53,7 +55,7 @@ public:
     static constexpr float ReloadDelay = 0.6f;
 
     ResultWindowHandler() = default;
-    explicit ResultWindowHandler(Parts parts);
+    explicit ResultWindowHandler(Fields fields);
 
     // The end run is over: pays the level's coins times `coinMultiplier` into the save data, where
     // they are stored with the level's clear.
@@ -74,12 +76,12 @@ public:
     void OnTriggerEvent(AdsEventType eventType) override;
 
     // The multiplier of the level's end: 1 until the finale has handed one over.
-    int32_t CoinMultiplierInEndGame() const { return _coinMultiplierInEndGame; }
+    int32_t CoinMultiplierInEndGame() const { return _progress.CoinMultiplierInEndGame(); }
     // The finale has handed its multiplier over in this level.
-    bool IsEndGameFinished() const { return _isEndGameFinished; }
-    int32_t PickedCoinCount() const { return _pickedCoinCount; }
+    bool IsEndGameFinished() const { return _progress.IsEndGameFinished(); }
+    int32_t PickedCoinCount() const { return _progress.PickedCoinCount(); }
     // The gift bar reaches 100 with this level.
-    bool IsSkinUnlocked() const { return _toSkinProgressValue == 100; }
+    bool IsSkinUnlocked() const { return _progress.IsSkinUnlocked(); }
 
 protected:
     void Awake() override;
@@ -88,35 +90,13 @@ protected:
 
 private:
     void SetGiftProgress(int32_t percent);
-    // Coins that a video would add on top of the plain reward at this cursor multiplier.
-    int32_t Bonus(int32_t cursorMultiplier) const;
     void TakePlainReward();
     // A completed gift goes on to the skin reward window only where the interface has one.
     bool GoesToSkinReward() const;
     engine::Routine ConfettiLoop();
 
-    engine::Ref<StoredCoinArea> _storedCoinArea;
-    engine::Ref<engine::TextLabel> _clearLevelText;
-    std::vector<engine::Ref<ConfettiRain>> _confettiEffects;
-    engine::Ref<engine::SceneObject> _nextLevelButton;
-    engine::Ref<engine::TextLabel> _normalCoinValueText;
-    engine::Ref<RoundedButton> _rewardedButton;
-    engine::Ref<engine::TextLabel> _rewardedCoinValueText;
-    engine::Ref<engine::SceneObject> _giftProgressRoot;
-    engine::Ref<engine::TextLabel> _giftProgressText;
-    engine::Ref<engine::Image> _giftProgressImage;
-    engine::Ref<engine::TextLabel> _totalPickedCoinText;
-    engine::Ref<engine::TextLabel> _endGameCoinMultiplierText;
-    engine::Ref<engine::TextLabel> _totalCoinValueText;
-    engine::Ref<CoinMultiplierRVGauge> _rvGauge;
-
-    int32_t _pickedCoinCount = 0;
-    int32_t _coinMultiplierInEndGame = 1;
-    int32_t _fromSkinProgressValue = 0;
-    int32_t _toSkinProgressValue = 0;
-    bool _existsUnlockableSkin = false;
-    bool _isEndGameFinished = false;
-    bool _isLevelCleared = false;
+    Fields _fields;
+    LevelProgress _progress;
     // Either button, once pressed, is the player's answer: a second press or a video coming
     // available again must not pay or reload twice.
     bool _isRewardChosen = false;

@@ -1,8 +1,8 @@
 #include "game/ui/play/SaveFailureBannerBuilder.h"
 
-#include "engine/platform/Localization.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/Term.h"
 #include "game/ui/play/SaveFailureBanner.h"
 
 namespace game {
@@ -21,8 +21,7 @@ void AddSaveFailureBanner(engine::SceneObject& parent) {
         root, "SaveFailureStrip", {.anchor = {0.5f, 1.0f}, .position = StripPosition, .size = StripSize},
         style::Red, style::CornerRadius);
     kit::AddLabel(strip.GetSceneObject(), "SaveFailureText",
-                  {.size = {StripSize.x - 60.0f, StripSize.y - 20.0f}},
-                  engine::Localization::Current().GetTranslation("InGame/Notice/SaveFailed"),
+                  {.size = {StripSize.x - 60.0f, StripSize.y - 20.0f}}, kit::Term("InGame/Notice/SaveFailed"),
                   {.fontSize = style::BodyFontSize, .shrinksToFit = true});
     engine::SceneObject& panel = strip.GetSceneObject();
     panel.SetActive(false);

@@ -1,5 +1,7 @@
 #include "game/ui/play/TemplateFailedWindowHandler.h"
 
+#include <utility>
+
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
@@ -17,28 +19,24 @@ constexpr float ButtonFadeSeconds = 0.6f;
 
 }  // namespace
 
-TemplateFailedWindowHandler::TemplateFailedWindowHandler(Parts parts)
-    : _headerImageRect(parts.headerImageRect),
-      _titleImage(parts.titleImage),
-      _retryButtonCanvasGroup(parts.retryButtonCanvasGroup),
-      _retryButton(parts.retryButton) {}
+TemplateFailedWindowHandler::TemplateFailedWindowHandler(Fields fields) : _fields(std::move(fields)) {}
 
 void TemplateFailedWindowHandler::Awake() {
-    if (_retryButton) {
-        _retryButton->AddClickListener([this] { OnClickRetryButton(); });
+    if (_fields.retryButton) {
+        _fields.retryButton->AddClickListener([this] { OnClickRetryButton(); });
     }
 }
 
 void TemplateFailedWindowHandler::Start() {
-    if (_headerImageRect) {
-        RaiseHeader(*_headerImageRect);
+    if (_fields.headerImageRect) {
+        RaiseHeader(*_fields.headerImageRect);
     }
-    if (_titleImage) {
-        _titleImage->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-        _titleImage->GetTransform().SetLocalScale(engine::Vec3{TitleStartScale});
+    if (_fields.titleImage) {
+        _fields.titleImage->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+        _fields.titleImage->GetTransform().SetLocalScale(engine::Vec3{TitleStartScale});
     }
-    if (_retryButtonCanvasGroup) {
-        _retryButtonCanvasGroup->SetAlpha(0.0f);
+    if (_fields.retryButtonCanvasGroup) {
+        _fields.retryButtonCanvasGroup->SetAlpha(0.0f);
     }
 }
 
@@ -48,12 +46,12 @@ void TemplateFailedWindowHandler::WindowWillAppear() {
 
 engine::Routine TemplateFailedWindowHandler::Appear() {
     engine::TweenManager& tweens = GetRuntime().Tweens();
-    if (_headerImageRect) {
-        DropHeader(tweens, *_headerImageRect);
+    if (_fields.headerImageRect) {
+        DropHeader(tweens, *_fields.headerImageRect);
     }
     co_await engine::WaitForSeconds{PauseAfterDrop};
 
-    if (engine::Graphic* title = _titleImage.Get()) {
+    if (engine::Graphic* title = _fields.titleImage.Get()) {
         tweens.Scale(title->GetTransform(), 1.0f, TitleScaleSeconds).SetEase(engine::Ease::OutBounce);
         tweens
             .To<engine::Color>([title] { return title->GetColor(); },
@@ -62,8 +60,8 @@ engine::Routine TemplateFailedWindowHandler::Appear() {
             .SetEase(engine::Ease::Linear)
             .SetTarget(*title);
     }
-    if (_retryButtonCanvasGroup) {
-        tweens.Fade(*_retryButtonCanvasGroup, 1.0f, ButtonFadeSeconds).SetEase(engine::Ease::Linear);
+    if (_fields.retryButtonCanvasGroup) {
+        tweens.Fade(*_fields.retryButtonCanvasGroup, 1.0f, ButtonFadeSeconds).SetEase(engine::Ease::Linear);
     }
 }
 

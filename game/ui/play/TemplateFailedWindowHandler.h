@@ -15,14 +15,15 @@ namespace game {
 
 class TemplateFailedWindowHandler : public engine::Behaviour, public IGameWindow {
 public:
-    struct Parts {
-        engine::RectTransform* headerImageRect = nullptr;
-        engine::Graphic* titleImage = nullptr;
-        engine::CanvasGroup* retryButtonCanvasGroup = nullptr;
-        engine::Button* retryButton = nullptr;
+    // Every part is optional: a bare window skips what a part would do.
+    struct Fields {
+        engine::Ref<engine::RectTransform> headerImageRect;
+        engine::Ref<engine::Graphic> titleImage;
+        engine::Ref<engine::CanvasGroup> retryButtonCanvasGroup;
+        engine::Ref<engine::Button> retryButton;
     };
 
-    explicit TemplateFailedWindowHandler(Parts parts);
+    explicit TemplateFailedWindowHandler(Fields fields);
 
     void WindowWillAppear() override;
     void WindowDidAppear() override {}
@@ -38,10 +39,7 @@ protected:
 private:
     engine::Routine Appear();
 
-    engine::Ref<engine::RectTransform> _headerImageRect;
-    engine::Ref<engine::Graphic> _titleImage;
-    engine::Ref<engine::CanvasGroup> _retryButtonCanvasGroup;
-    engine::Ref<engine::Button> _retryButton;
+    Fields _fields;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/play/TemplateResultWindowHandler.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
@@ -20,40 +21,32 @@ constexpr float ButtonFadeSeconds = 0.4f;
 
 }  // namespace
 
-TemplateResultWindowHandler::TemplateResultWindowHandler(Parts parts)
-    : _headerImageRect(parts.headerImageRect),
-      _clearLevelText(parts.clearLevelText),
-      _titleImage(parts.titleImage),
-      _nextLevelButton(parts.nextLevelButton) {
-    for (ConfettiRain* confetti : parts.confettiEffects) {
-        _confettiEffects.emplace_back(confetti);
-    }
-}
+TemplateResultWindowHandler::TemplateResultWindowHandler(Fields fields) : _fields(std::move(fields)) {}
 
 void TemplateResultWindowHandler::Awake() {
     InGameEvents::Subscribe(this);
-    if (_titleImage) {
-        _titleImageCanvasGroup = _titleImage->GetComponent<engine::CanvasGroup>();
+    if (_fields.titleImage) {
+        _titleImageCanvasGroup = _fields.titleImage->GetComponent<engine::CanvasGroup>();
     }
-    if (_nextLevelButton) {
-        _nextLevelButtonCanvasGroup = _nextLevelButton->GetComponent<engine::CanvasGroup>();
-        if (engine::Button* button = _nextLevelButton->GetButton()) {
+    if (_fields.nextLevelButton) {
+        _nextLevelButtonCanvasGroup = _fields.nextLevelButton->GetComponent<engine::CanvasGroup>();
+        if (engine::Button* button = _fields.nextLevelButton->GetButton()) {
             button->AddClickListener([this] { OnClickNextLevelButton(); });
         }
     }
-    if (_clearLevelText) {
+    if (_fields.clearLevelText) {
         const SaveDataManager* saves = SaveDataManager::Instance();
         const int64_t level = int64_t{saves ? saves->Data().ClearCount : 0} + 1;
-        _clearLevelText->SetText("LEVEL" + std::to_string(level));
+        _fields.clearLevelText->SetText("LEVEL" + std::to_string(level));
     }
 }
 
 void TemplateResultWindowHandler::Start() {
-    if (_headerImageRect) {
-        RaiseHeader(*_headerImageRect);
+    if (_fields.headerImageRect) {
+        RaiseHeader(*_fields.headerImageRect);
     }
-    if (_titleImage) {
-        _titleImage->GetTransform().SetLocalScale(engine::Vec3{0.0f});
+    if (_fields.titleImage) {
+        _fields.titleImage->GetTransform().SetLocalScale(engine::Vec3{0.0f});
     }
     if (_titleImageCanvasGroup) {
         _titleImageCanvasGroup->SetAlpha(0.0f);
@@ -69,16 +62,17 @@ void TemplateResultWindowHandler::OnDestroy() {
 
 void TemplateResultWindowHandler::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::CoinPicked) {
-        ++_totalRewardCoin;
+        _progress.CountPickedCoin();
     } else if (eventType == GameEventType::LevelClear) {
         LevelClear();
     }
 }
 
 void TemplateResultWindowHandler::LevelClear() {
-    if (SaveDataManager* saves = SaveDataManager::Instance()) {
-        saves->Data().AddCoins(_totalRewardCoin);
-    }
+    // The ad-creative end pays no multiplier: the coins go with the clear as they were collected.
+    SaveDataManager* saves = SaveDataManager::Instance();
+    _progress.ClearLevel(saves);
+    _progress.PayPickedCoins(saves);
 }
 
 void TemplateResultWindowHandler::WindowWillAppear() {
@@ -87,24 +81,25 @@ void TemplateResultWindowHandler::WindowWillAppear() {
 
 engine::Routine TemplateResultWindowHandler::Appear() {
     engine::TweenManager& tweens = GetRuntime().Tweens();
-    if (_headerImageRect) {
-        DropHeader(tweens, *_headerImageRect);
+    if (_fields.headerImageRect) {
+        DropHeader(tweens, *_fields.headerImageRect);
     }
     co_await engine::WaitForSeconds{PauseAfterDrop};
 
-    if (_titleImage) {
-        tweens.Scale(_titleImage->GetTransform(), 1.0f, TitleScaleSeconds).SetEase(engine::Ease::OutBack);
+    if (_fields.titleImage) {
+        tweens.Scale(_fields.titleImage->GetTransform(), 1.0f, TitleScaleSeconds)
+            .SetEase(engine::Ease::OutBack);
     }
     if (_titleImageCanvasGroup) {
         tweens.Fade(*_titleImageCanvasGroup, 1.0f, TitleFadeSeconds).SetEase(engine::Ease::Linear);
     }
-    for (const auto& confetti : _confettiEffects) {
+    for (const auto& confetti : _fields.confettiEffects) {
         if (confetti) {
             confetti->Play();
         }
     }
     if (_nextLevelButtonCanvasGroup) {
-        engine::Ref<RoundedButton> button = _nextLevelButton;
+        engine::Ref<RoundedButton> button = _fields.nextLevelButton;
         tweens.Fade(*_nextLevelButtonCanvasGroup, 1.0f, ButtonFadeSeconds)
             .SetEase(engine::Ease::Linear)
             .OnComplete([button] {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/IEventSubscribable.h"
+#include "game/frame/LevelProgress.h"
 #include "game/ui/menus/IGameWindow.h"
 #include "game/ui/play/ConfettiRain.h"
 #include "game/ui/play/widgets/RoundedButton.h"
@@ -24,17 +25,18 @@ class TemplateResultWindowHandler : public engine::Behaviour,
                                     public IGameWindow,
                                     public IEventSubscribable<GameEventType> {
 public:
-    struct Parts {
-        engine::RectTransform* headerImageRect = nullptr;
-        engine::TextLabel* clearLevelText = nullptr;
+    // Every part is optional: a bare window skips what a part would show.
+    struct Fields {
+        engine::Ref<engine::RectTransform> headerImageRect;
+        engine::Ref<engine::TextLabel> clearLevelText;
         // The title; it needs a canvas group on its object.
-        engine::Graphic* titleImage = nullptr;
+        engine::Ref<engine::Graphic> titleImage;
         // Needs a canvas group on its object.
-        RoundedButton* nextLevelButton = nullptr;
-        std::vector<ConfettiRain*> confettiEffects;
+        engine::Ref<RoundedButton> nextLevelButton;
+        std::vector<engine::Ref<ConfettiRain>> confettiEffects;
     };
 
-    explicit TemplateResultWindowHandler(Parts parts);
+    explicit TemplateResultWindowHandler(Fields fields);
 
     void WindowWillAppear() override;
     void WindowDidAppear() override {}
@@ -44,7 +46,7 @@ public:
     void OnClickNextLevelButton();
     void OnTriggerEvent(GameEventType eventType) override;
 
-    int32_t TotalRewardCoin() const { return _totalRewardCoin; }
+    int32_t TotalRewardCoin() const { return _progress.PickedCoinCount(); }
 
 protected:
     void Awake() override;
@@ -55,14 +57,10 @@ private:
     void LevelClear();
     engine::Routine Appear();
 
-    engine::Ref<engine::RectTransform> _headerImageRect;
-    engine::Ref<engine::TextLabel> _clearLevelText;
-    engine::Ref<engine::Graphic> _titleImage;
-    engine::Ref<RoundedButton> _nextLevelButton;
+    Fields _fields;
     engine::Ref<engine::CanvasGroup> _titleImageCanvasGroup;
     engine::Ref<engine::CanvasGroup> _nextLevelButtonCanvasGroup;
-    std::vector<engine::Ref<ConfettiRain>> _confettiEffects;
-    int32_t _totalRewardCoin = 0;
+    LevelProgress _progress;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/ui/play/widgets/RoundedButton.h"
 
+#include <utility>
+
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,21 +20,17 @@ constexpr float GreyedAlpha = 0.4f;
 
 }  // namespace
 
-RoundedButton::RoundedButton(const Parts& parts)
-    : _useTwinkleEffect(parts.useTwinkleEffect),
-      _useScaleAnimation(parts.useScaleAnimation),
-      _twinkleEffect(parts.twinkleEffect),
-      _button(parts.button) {}
+RoundedButton::RoundedButton(Fields fields) : _fields(std::move(fields)) {}
 
 void RoundedButton::Awake() {
-    if (!_twinkleEffect) {
+    if (!_fields.twinkleEffect) {
         return;
     }
-    if (!_useTwinkleEffect) {
-        _twinkleEffect->SetActive(false);
+    if (!_fields.useTwinkleEffect) {
+        _fields.twinkleEffect->SetActive(false);
         return;
     }
-    _twinkleEffectRect = _twinkleEffect->GetComponent<engine::RectTransform>();
+    _twinkleEffectRect = _fields.twinkleEffect->GetComponent<engine::RectTransform>();
     if (_twinkleEffectRect) {
         _twinkleEffectDefaultPos = _twinkleEffectRect->AnchoredPosition();
     }
@@ -53,7 +51,7 @@ void RoundedButton::StartAnimation() {
     _scaleSeq.Kill();
     _twinkleSeq.Kill();
     engine::TweenManager& tweens = GetRuntime().Tweens();
-    if (_useScaleAnimation) {
+    if (_fields.useScaleAnimation) {
         engine::Transform& transform = GetTransform();
         auto step = [&](float scale, float seconds) {
             return tweens.Scale(transform, scale, seconds).SetEase(engine::Ease::InOutQuad);
@@ -64,7 +62,7 @@ void RoundedButton::StartAnimation() {
             .Append(step(1.0f, PulseSettleSeconds))
             .AppendInterval(PulseRestSeconds)
             .Append(step(PulseUpScale, PulseUpSeconds));
-        if (_useTwinkleEffect) {
+        if (_fields.useTwinkleEffect) {
             _scaleSeq.AppendCallback([this] {
                 _twinkleSeq.Kill();
                 _twinkleSeq = BuildSweep();
@@ -75,7 +73,7 @@ void RoundedButton::StartAnimation() {
             .AppendInterval(PulseRestSeconds)
             .SetLoops(-1, engine::LoopType::Restart);
         _scaleSeq.Play();
-    } else if (_useTwinkleEffect) {
+    } else if (_fields.useTwinkleEffect) {
         _twinkleSeq = BuildSweep();
         _twinkleSeq.AppendInterval(SweepRestSeconds).SetLoops(-1, engine::LoopType::Restart);
         _twinkleSeq.Play();
@@ -89,7 +87,7 @@ void RoundedButton::StopAnimation() {
 
 engine::Sequence RoundedButton::BuildSweep() {
     engine::RectTransform* shine = _twinkleEffectRect.Get();
-    engine::Button* button = _button.Get();
+    engine::Button* button = _fields.button.Get();
     if (!shine || !button) {
         return {};
     }

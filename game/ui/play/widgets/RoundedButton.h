@@ -15,22 +15,22 @@ namespace game {
 
 class RoundedButton : public engine::Behaviour {
 public:
-    struct Parts {
+    struct Fields {
         bool useTwinkleEffect = false;
         bool useScaleAnimation = false;
         // The shine image; may be null when the shine is not used.
-        engine::SceneObject* twinkleEffect = nullptr;
+        engine::Ref<engine::SceneObject> twinkleEffect;
         // The clickable part; its width sets how far the shine travels.
-        engine::Button* button = nullptr;
+        engine::Ref<engine::Button> button;
     };
 
-    explicit RoundedButton(const Parts& parts);
+    explicit RoundedButton(Fields fields);
 
     void StartAnimation();
     void StopAnimation();
     void SetInteractable(bool interactable);
 
-    engine::Button* GetButton() const { return _button.Get(); }
+    engine::Button* GetButton() const { return _fields.button.Get(); }
 
 protected:
     void Awake() override;
@@ -39,10 +39,7 @@ private:
     // One pass of the shine across the button, which then puts it back where it was laid out.
     engine::Sequence BuildSweep();
 
-    bool _useTwinkleEffect;
-    bool _useScaleAnimation;
-    engine::Ref<engine::SceneObject> _twinkleEffect;
-    engine::Ref<engine::Button> _button;
+    Fields _fields;
     engine::Ref<engine::RectTransform> _twinkleEffectRect;
     engine::Vec2 _twinkleEffectDefaultPos{0.0f};
     engine::Sequence _scaleSeq;

@@ -50,10 +50,10 @@ RoundedButton& AddRoundedButton(engine::SceneObject& parent, const std::string& 
         ShineColor, 0.0f);
     shine.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, ShineSlantDegrees});
 
-    return object.AddComponent<RoundedButton>(RoundedButton::Parts{.useTwinkleEffect = useTwinkle,
-                                                                   .useScaleAnimation = useScale,
-                                                                   .twinkleEffect = &shine.GetSceneObject(),
-                                                                   .button = parts.button});
+    return object.AddComponent<RoundedButton>(RoundedButton::Fields{.useTwinkleEffect = useTwinkle,
+                                                                    .useScaleAnimation = useScale,
+                                                                    .twinkleEffect = &shine.GetSceneObject(),
+                                                                    .button = parts.button});
 }
 
 engine::TextLabel* RoundedButtonLabel(const RoundedButton& button) {
