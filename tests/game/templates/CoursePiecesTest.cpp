@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/ContentError.h"
 #include "engine/scene/Runtime.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/LevelFile.h"
