@@ -12,12 +12,12 @@ namespace {
 
 struct Lane {
     float x;
-    // Where the second enemy of a pair stands: 2.8 across, towards the other edge of the track.
+    // Where the second enemy of a pair stands: 2.8 across, on the other side of the centre.
     float partnerX;
 };
 
-// Each lane lies on the other side of the centre from the one before, and over twelve rows the
-// crowd covers the track in steps of 0.2.
+// Twelve lanes over the track from -2.4 to 2.4, in an order that jumps far across it from one row
+// to the next, so that the crowd leaves no straight line to steer past it.
 constexpr std::array<Lane, 12> Lanes{{{-1.8f, 1.0f},
                                       {1.2f, -1.6f},
                                       {-0.4f, 2.4f},
