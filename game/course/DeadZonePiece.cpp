@@ -6,7 +6,7 @@
 namespace game {
 
 LevelPiece DeadZonePiece() {
-    const engine::Bounds<float> extent{0.01f, 10000.0f};
+    const FieldRange extent{0.01f, 10000.0f};
     return LevelPiece("DeadZone", {PieceField::Required("size", FieldKind::Vector3, extent)},
                       [](engine::SceneObject& root, const PieceFields& fields) {
                           root.SetLayer(LayerNo::DEAD_ZONE);

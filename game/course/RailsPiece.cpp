@@ -62,7 +62,7 @@ void BuildRail(engine::SceneObject& root, const char* name, float x, float lengt
 }  // namespace
 
 LevelPiece RailsPiece() {
-    const engine::Bounds<float> length{1.0f, 1000.0f};
+    const FieldRange length{1.0f, 1000.0f};
     return LevelPiece("Rails",
                       {PieceField::Optional("leftLength", 20.0f, length),
                        PieceField::Optional("rightLength", 20.0f, length),

@@ -1,7 +1,8 @@
 // Every tuning number of the player character: the forward and steering speeds of each movement
 // mode, the balance torques, the muscle scale and phases, the camera pull-back per plate, the
 // starting plates and the magnet time. Two assets share this layout: "CharacterSetting" for normal
-// play and "CharacterSettingFB" for the ad-creative mode.
+// play and "CharacterSettingFB" for the ad-creative mode, which states only how it differs from the
+// first (SettingsDifferences.h).
 //
 // Units: distances in world units, speeds in world units per second, angles in degrees, durations
 // in seconds. Steering speeds ("hMoveSpeed...") are world units per drag across the full screen

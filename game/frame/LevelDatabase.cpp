@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/platform/FileKey.h"
+#include "game/frame/SettingsDifferences.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ LevelDatabase LevelDatabase::Read(engine::ContentReader& reader) {
 }
 
 void LevelDatabase::Register(engine::ResourceStore& store) {
-    store.Register<LevelDatabase>(AssetType, &LevelDatabase::Read);
+    store.Register<LevelDatabase>(AssetType, ReadingDifferences(store, &LevelDatabase::Read));
 }
 
 }  // namespace game

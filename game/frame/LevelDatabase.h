@@ -1,6 +1,8 @@
 // The ordered list of levels, the order of play. Two of them exist: "LevelDatabase" for the game
 // and "LevelDatabaseFB" for the ad-creative mode. Stored as a settings asset:
 //   { "assetType": "LevelDatabase", "levelSettings": [ { "name": "v3-Stage-1" }, ... ] }
+// A list may instead state only how it differs from another (SettingsDifferences.h), as the
+// ad-creative list does.
 #pragma once
 
 #include <string>
@@ -28,6 +30,7 @@ public:
     // A level name names a level file, so it must be a plain file name; the list is never empty,
     // since the game must have a level to pick.
     static LevelDatabase Read(engine::ContentReader& reader);
+    // The store must outlive its reader.
     static void Register(engine::ResourceStore& store);
 
 private:

@@ -29,7 +29,7 @@ LevelFile::Object ReadObject(engine::ContentReader& reader, const PieceLibrary& 
                                                      pieces.NameList()));
         }
         object.name = reader.Optional<std::string>("name", object.piece->Name());
-        if (object.piece->HasRequiredFields() || reader.Has("fields")) {
+        if (object.piece->NeedsFields() || reader.Has("fields")) {
             reader.Object("fields", [&](engine::ContentReader& fields) {
                 object.fields = PieceFields::Read(fields, *object.piece);
             });

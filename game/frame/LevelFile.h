@@ -8,7 +8,7 @@
 // "fields" (pieces only) and "children". The whole file is checked before anything is built.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <string>

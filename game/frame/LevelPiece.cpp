@@ -4,11 +4,16 @@
 
 namespace game {
 
-LevelPiece::LevelPiece(std::string name, std::vector<PieceField> fields, Builder builder)
-    : _name(std::move(name)), _fields(std::move(fields)), _builder(std::move(builder)) {}
+LevelPiece::LevelPiece(std::string name, std::vector<PieceField> fields, Builder builder, FieldCheck check)
+    : _name(std::move(name)),
+      _fields(std::move(fields)),
+      _builder(std::move(builder)),
+      _check(std::move(check)) {}
 
-bool LevelPiece::HasRequiredFields() const {
-    return std::ranges::any_of(_fields, [](const PieceField& field) { return !field.fallback; });
+bool LevelPiece::NeedsFields() const {
+    return _check || std::ranges::any_of(_fields, [](const PieceField& field) {
+               return field.presence == PieceField::Presence::Required;
+           });
 }
 
 }  // namespace game

@@ -16,10 +16,12 @@ static_assert(std::is_same_v<std::variant_alternative_t<static_cast<size_t>(Fiel
                              engine::Vec3>);
 static_assert(std::is_same_v<std::variant_alternative_t<static_cast<size_t>(FieldKind::Color), FieldValue>,
                              engine::Color>);
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<size_t>(FieldKind::IntList), FieldValue>,
+                             std::vector<int32_t>>);
 
-PieceField PieceField::Optional(std::string name, FieldValue fallback, engine::Bounds<float> range) {
+PieceField PieceField::Optional(std::string name, FieldValue fallback, FieldRange range) {
     const FieldKind kind = KindOf(fallback);
-    return {std::move(name), kind, std::move(fallback), range};
+    return {std::move(name), kind, Presence::Fallback, std::move(fallback), range};
 }
 
 FieldKind KindOf(const FieldValue& value) {
@@ -41,6 +43,8 @@ const char* KindName(FieldKind kind) {
             return "a vector [x, y, z]";
         case FieldKind::Color:
             return "a colour [r, g, b] or [r, g, b, a]";
+        case FieldKind::IntList:
+            return "a list of integers";
     }
     return "a value";
 }

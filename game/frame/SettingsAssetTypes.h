@@ -7,7 +7,9 @@
 namespace game {
 
 // Registers CharacterSetting, BiomeSetting, SkinSetting, IncrementalsSetting and CountrySetting
-// under their own names as "assetType".
+// under their own names as "assetType". A CharacterSetting file may state only how it differs
+// from another (SettingsDifferences.h), as the ad-creative tuning does. The store must outlive
+// its readers.
 void RegisterSettingsAssetTypes(engine::ResourceStore& store);
 
 }  // namespace game

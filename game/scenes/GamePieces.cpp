@@ -29,6 +29,7 @@
 #include "game/finale/BonusPanelPiece.h"
 #include "game/finale/EndGameStandPiece.h"
 #include "game/finale/FightAreaAudiencePiece.h"
+#include "game/finale/FightEnemiesPiece.h"
 #include "game/finale/FightPhaseAreaPiece.h"
 #include "game/finale/FightPhaseFlagsPiece.h"
 #include "game/finale/GoalLinePiece.h"
@@ -66,6 +67,7 @@ const PieceLibrary& GamePieces() {
         pieces.Add(CoinChestPiece());
         pieces.Add(FightPhaseAreaPiece());
         pieces.Add(BlowableEnemyPiece());
+        pieces.Add(FightEnemiesPiece());
         pieces.Add(EnemyCorpseLandingPiece());
         pieces.Add(FightPhaseFlagsPiece());
         pieces.Add(FightAreaAudiencePiece());
