@@ -9,12 +9,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/character/CharacterEffectRenderer.h"
-#include "game/character/CharacterMoveBalanceBeam.h"
-#include "game/character/CharacterMoveFalling.h"
-#include "game/character/CharacterMoveFightEnemies.h"
-#include "game/character/CharacterMoveFightEnemiesEnd.h"
-#include "game/character/CharacterMoveGlidingRails.h"
-#include "game/character/CharacterMoveGround.h"
+#include "game/character/CharacterMover.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/character/GroundDetection.h"
@@ -28,9 +23,6 @@
 #include "game/course/WeightPlate.h"
 #include "game/course/WeightPlates.h"
 #include "game/device/IosVibrationManager.h"
-#include "game/finale/BonusPanel.h"
-#include "game/finale/FightPhaseArea.h"
-#include "game/finale/GoalLine.h"
 #include "game/frame/BehaviourExtensions.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/InGameEvents.h"
@@ -40,8 +32,6 @@
 #include "game/frame/SkinModels.h"
 #include "game/frame/TagName.h"
 #include "game/frame/TransformExtensions.h"
-#include "game/ui/play/PlayingWindowHandler.h"
-#include "game/ui/play/ResultWindowHandler.h"
 
 namespace game {
 namespace {
@@ -50,17 +40,6 @@ namespace {
 constexpr int ChoiceDoorPlateCount = 5;
 // A death push shorter than this (squared) is no push: the character collapses where it stands.
 constexpr float DeathPushEpsilon = 1e-10f;
-// The goal: the pause before the finale, and the throw of the barbell over the end run once the
-// throw animation lets go of it: up and ahead of the character, moving along with it.
-constexpr float GoalPauseSeconds = 0.1f;
-constexpr float EndRunThrowDelay = 0.8f;
-constexpr engine::Vec3 EndRunThrowOffset{0.0f, 13.0f, 12.0f};
-constexpr float EndRunThrowSeconds = 0.6f;
-// At the maximum reward the barbell drops back onto the character after a moment in the air.
-constexpr float MaxRewardReturnDelay = 0.6f;
-constexpr float MaxRewardReturnSeconds = 0.7f;
-// The barbell leaves the hand this long after the throw trigger, when the throw lets go of it.
-constexpr float FightThrowDelay = 0.8f;
 
 // The player's progress; a new record's values while no save data is loaded.
 const SaveData& Progress() {
@@ -71,10 +50,7 @@ const SaveData& Progress() {
 
 }  // namespace
 
-CharacterCore::CharacterCore(Fields fields)
-    : _charModels(std::move(fields.charModels)),
-      _railCollider(std::move(fields.railCollider)),
-      _magneticCollider(std::move(fields.magneticCollider)) {}
+CharacterCore::CharacterCore(Fields fields) : _fields(std::move(fields)) {}
 
 bool CharacterCore::HasBarbell() const {
     return _barbell && _rightHand && _barbell->GetTransform().Parent() == _rightHand.Get();
@@ -82,22 +58,46 @@ bool CharacterCore::HasBarbell() const {
 
 void CharacterCore::Awake() {
     InGameEvents::Subscribe(this);
-    _groundMovement = GetComponent<CharacterMoveGround>();
-    _fallingMovement = GetComponent<CharacterMoveFalling>();
-    _glidingRailsMovement = GetComponent<CharacterMoveGlidingRails>();
-    _balanceBeamMovement = GetComponent<CharacterMoveBalanceBeam>();
+    for (CharacterMover* mover : GetSceneObject().GetComponents<CharacterMover>()) {
+        _movers.emplace_back(mover);
+    }
     _groundDetection = GetSceneObject().GetComponentInChildren<GroundDetection>();
     _railDetection = GetSceneObject().GetComponentInChildren<RailDetection>();
     _effectRenderer = GetComponent<CharacterEffectRenderer>();
     _rb = GetComponent<engine::RigidBody>();
-    _fightEnemiesEndMovement = GetComponent<CharacterMoveFightEnemiesEnd>();
-    _fightEnemiesMovement = GetComponent<CharacterMoveFightEnemies>();
-    if (engine::SceneObject* window = GetRuntime().FindWithTag(TagName::RESULT_WINDOW)) {
-        _resultWindow = window->GetComponent<ResultWindowHandler>();
+    RouteOwnContacts();
+}
+
+void CharacterCore::RouteOwnContacts() {
+    RouteLayerContact(LayerNo::WEIGHT_PLATE,
+                      [this](engine::Collider& other) { OnEnterWeightPlates(other.GetSceneObject()); });
+    // Nothing arrives here while the character is dead: its contact volumes are off (SetInPlay).
+    for (const int deadly : {LayerNo::DEAD_ZONE, LayerNo::OBSTACLE}) {
+        RouteLayerContact(deadly, [this](engine::Collider&) { Death(engine::Vec3{0.0f}); });
     }
-    if (engine::SceneObject* window = GetRuntime().FindWithTag(TagName::PLAYING_WINDOW)) {
-        _playingWindow = window->GetComponent<PlayingWindowHandler>();
-    }
+    RouteTagContact(TagName::JUST_BEFORE_GOAL_TRIGGER, [](engine::Collider&) {
+        InGameEvents::Trigger(GameEventType::ShouldShowEndGameOnboardingText);
+    });
+    RouteTagContact(TagName::PLACED_MAGNET, [this](engine::Collider&) { Magnetize(); });
+    RouteTagContact(TagName::PLACED_BARBELL,
+                    [this](engine::Collider& other) { CatchBarbell(other.GetSceneObject()); });
+    RouteTagContact(TagName::GOOD_PORTAL,
+                    [this](engine::Collider& other) { OnEnterBinaryChoiceDoor(true, other); });
+    RouteTagContact(TagName::BAD_PORTAL,
+                    [this](engine::Collider& other) { OnEnterBinaryChoiceDoor(false, other); });
+    RouteTagContact(TagName::DESTRUCTIBLE_WALL, [this](engine::Collider& other) {
+        if (DestructibleWall* wall = other.GetSceneObject().GetComponentInParent<DestructibleWall>()) {
+            OnCollidedDestructibleWall(*wall);
+        }
+    });
+}
+
+void CharacterCore::RouteLayerContact(int layer, ContactHandler handler) {
+    _layerRoutes[layer] = std::move(handler);
+}
+
+void CharacterCore::RouteTagContact(const std::string& tag, ContactHandler handler) {
+    _tagRoutes[tag] = std::move(handler);
 }
 
 void CharacterCore::OnDestroy() {
@@ -105,8 +105,8 @@ void CharacterCore::OnDestroy() {
 }
 
 void CharacterCore::Start() {
-    if (_magneticCollider) {
-        _magneticCollider->SetEnabled(false);
+    if (_fields.magneticCollider) {
+        _fields.magneticCollider->SetEnabled(false);
     }
     std::vector<engine::SceneObject*> points = GetRuntime().FindAllWithTag(TagName::REVIVE_POINT);
     std::ranges::stable_sort(
@@ -118,8 +118,8 @@ void CharacterCore::Start() {
 void CharacterCore::LoadSkin() {
     // A skin the models do not have must not leave the character without a body and a bar.
     const SaveData& progress = Progress();
-    if (_charModels &&
-        !ShowSkinModelOrFirst(*_charModels, progress.CurrentCharSkinRarity, progress.CurrentCharSkinIndex)) {
+    if (_fields.charModels && !ShowSkinModelOrFirst(*_fields.charModels, progress.CurrentCharSkinRarity,
+                                                    progress.CurrentCharSkinIndex)) {
         engine::Log::Warning("CharacterCore: no model for character skin {} {}, showing the first one",
                              static_cast<int>(progress.CurrentCharSkinRarity), progress.CurrentCharSkinIndex);
     }
@@ -194,41 +194,17 @@ void CharacterCore::OnTriggerEvent(GameEventType eventType) {
                 Death(engine::Vec3{0.0f});
             }
             break;
-        case GameEventType::BlowBonusEnemy:
-            if (_playingWindow && _fightEnemiesEndMovement) {
-                _playingWindow->UpdateFightEndMultiplierText(_fightEnemiesEndMovement->TotalCoinMultiplier);
-            }
-            break;
-        case GameEventType::FightEnemiesGameNormalEnded:
-        case GameEventType::FightEnemiesGamePassedFinishLine:
-            HandOverEndRunMultiplier();
-            break;
-        case GameEventType::FightEnemiesGameReachMaxReward:
-            ReturnBarbellOnMaxReward();
-            break;
         default:
             break;
     }
 }
 
-void CharacterCore::HandOverEndRunMultiplier() {
-    // The ad-creative windows pay nothing.
-    if (!BuildSettings::IsFacebookAdMode() && _resultWindow && _fightEnemiesEndMovement) {
-        _resultWindow->OnFinishedEndGame(_fightEnemiesEndMovement->TotalCoinMultiplier);
-    }
-}
-
 void CharacterCore::Update() {
     KeepRailProbeAtBar();
-    if (_groundDetection && _groundDetection->OnBonusPanel() && _groundDetection->RidingBonusPanel()) {
-        OnLandedBonusPanel(_groundDetection->RidingBonusPanel()->GetComponentInParent<BonusPanel>());
-    }
     SetMovement();
     if (_effectRenderer) {
         _effectRenderer->SetSprintEffectEnabled(
-            (_groundMovement && _groundMovement->ShouldMoveForward) ||
-            (_fightEnemiesMovement && _fightEnemiesMovement->ShouldMoveForward) ||
-            (_fightEnemiesEndMovement && _fightEnemiesEndMovement->ShouldMoveForward));
+            _mode == MovementMode::Ground || _mode == MovementMode::Fight || _mode == MovementMode::EndRun);
     }
     if (!_isDead) {
         CheckFallOff();
@@ -261,8 +237,8 @@ void CharacterCore::CheckFallOff() {
     if (!setting) {
         return;
     }
-    if (_balanceBeamMovement && _balanceBeamMovement->ShouldMoveForward && _charModels) {
-        const float lean = _charModels->EulerAngles().z;
+    if (_mode == MovementMode::BalanceBeam && _fields.charModels) {
+        const float lean = _fields.charModels->EulerAngles().z;
         const float limit = setting->NonequilibriumAngle();
         if (lean >= limit && lean <= 360.0f - limit) {
             Death(engine::Vec3{0.0f});
@@ -281,12 +257,20 @@ void CharacterCore::OnLandedFromRailJump() {
     _isRailJumping = false;
 }
 
-bool CharacterCore::SetRailMovement() {
-    if (!_glidingRailsMovement || !_railDetection) {
-        return false;
+void CharacterCore::SetMode(MovementMode mode) {
+    _mode = mode;
+    for (const engine::Ref<CharacterMover>& mover : _movers) {
+        if (mover) {
+            mover->_isMoving = mover->Mode() == mode;
+        }
     }
-    const bool onRail = _allowUserInput && _railDetection->OnRail();
-    const bool wasOnRail = _glidingRailsMovement->ShouldMoveForward;
+    if (_fields.railCollider) {
+        _fields.railCollider->SetEnabled(mode == MovementMode::Rails);
+    }
+}
+
+void CharacterCore::FollowRails(bool onRail) {
+    const bool wasOnRail = _mode == MovementMode::Rails;
     if (onRail && !wasOnRail) {
         InGameEvents::Trigger(GameEventType::RideOnRail);
         SetSpeedyWindlines(true);
@@ -298,54 +282,32 @@ bool CharacterCore::SetRailMovement() {
         SetSpeedyWindlines(false);
         _isRailJumping = true;
     }
-    _glidingRailsMovement->ShouldMoveForward = onRail;
-    _glidingRailsMovement->CanMoveHorizontal = onRail;
-    if (_railCollider) {
-        _railCollider->SetEnabled(onRail);
-    }
-    return onRail;
 }
 
 void CharacterCore::SetMovement() {
-    if (!_groundMovement || !_fallingMovement || !_groundDetection) {
+    if (!_groundDetection) {
         return;
     }
-    const bool isFighting = _fightEnemiesMovement && _fightEnemiesMovement->ShouldMoveForward;
-    if (_isDead || _isReachedGoal || isFighting) {
-        _groundMovement->ShouldMoveForward = false;
-        _groundMovement->CanMoveHorizontal = false;
-        if (_balanceBeamMovement) {
-            _balanceBeamMovement->ShouldMoveForward = false;
-            _balanceBeamMovement->CanBalance = false;
-        }
-        if (_glidingRailsMovement) {
-            _glidingRailsMovement->ShouldMoveForward = false;
-            _glidingRailsMovement->CanMoveHorizontal = false;
-        }
-        if (_railCollider) {
-            _railCollider->SetEnabled(false);
-        }
+    // The fight and the end run keep their modes until they end them.
+    if (_mode == MovementMode::Fight || _mode == MovementMode::EndRun) {
         return;
     }
-    const bool onRail = SetRailMovement();
+    // Falling keeps its value: the character lies or stands where it was.
+    if (_isDead || _isReachedGoal) {
+        SetMode(MovementMode::None);
+        return;
+    }
+    const bool onRail = _allowUserInput && _railDetection && _railDetection->OnRail();
+    FollowRails(onRail);
 
     const bool groundUnderFeet = _allowUserInput && _groundDetection->OnGround();
-    if (groundUnderFeet && !_groundMovement->ShouldMoveForward && _isRailJumping) {
+    if (groundUnderFeet && _mode != MovementMode::Ground && _isRailJumping) {
         OnLandedFromRailJump();
     }
-    const bool onGround = groundUnderFeet && !onRail;
-    _groundMovement->ShouldMoveForward = onGround;
-    _groundMovement->CanMoveHorizontal = onGround;
+    const bool onBeam = _allowUserInput && _groundDetection->OnBalanceBeam();
 
-    if (_balanceBeamMovement) {
-        const bool onBeam = _allowUserInput && _groundDetection->OnBalanceBeam();
-        _balanceBeamMovement->ShouldMoveForward = onBeam;
-        _balanceBeamMovement->CanBalance = onBeam;
-        _balanceBeamMovement->BalanceBeamNormal = _groundDetection->BalanceBeamNormal();
-    }
-
-    // Dead, at the goal or fighting the switch has already stopped above, so only the level's start
-    // and the probe decide whether the character is held up.
+    // Dead or at the goal the switch has already stopped above, so only the level's start and the
+    // probes decide whether the character is held up.
     const bool supported = !LevelManager::LevelStarted() || _groundDetection->OnGround() ||
                            _groundDetection->OnBalanceBeam() || (_railDetection && _railDetection->OnRail());
     if (supported) {
@@ -357,130 +319,55 @@ void CharacterCore::SetMovement() {
             IosVibrationManager::Impact(ImpactFeedback::Medium);
         }
         _isFalling = false;
-        _fallingMovement->CanMoveHorizontal = false;
     } else {
         _isFalling = true;
-        _fallingMovement->CanMoveHorizontal = true;
+    }
+
+    if (onRail) {
+        SetMode(MovementMode::Rails);
+    } else if (groundUnderFeet) {
+        SetMode(MovementMode::Ground);
+    } else if (onBeam) {
+        SetMode(MovementMode::BalanceBeam);
+    } else {
+        SetMode(_isFalling ? MovementMode::Falling : MovementMode::None);
     }
 }
 
 void CharacterCore::OnTriggerEnter(engine::Collider& other) {
-    // Nothing arrives here while the character is dead: its contact volumes are off (SetInPlay).
     engine::SceneObject& object = other.GetSceneObject();
-    switch (object.Layer()) {
-        case LayerNo::GOAL_LINE:
-            // The line switches itself off at the first touch; the body's other colliders may still
-            // have met it in the same step.
-            if (!_isReachedGoal) {
-                const GoalLine* goal = object.GetComponentInParent<GoalLine>();
-                StartRoutine(OnReachGoal(goal ? goal->EndGameType() : EndGameType::FightEnemies));
-            }
-            break;
-        case LayerNo::WEIGHT_PLATE:
-            if (object.CompareTag(TagName::PLACED_WEIGHT_PLATE) && _barbell) {
-                const int32_t picked = TransformExtensions::GetActiveChildCount(object.GetTransform());
-                _barbell->Stack(picked);
-                if (_playingWindow) {
-                    _playingWindow->ShowStackPointUI(picked);
-                }
-                if (WeightPlates* pickup = object.GetComponent<WeightPlates>()) {
-                    pickup->OnPicked();
-                }
-            }
-            break;
-        case LayerNo::DEAD_ZONE:
-        case LayerNo::OBSTACLE:
-            Death(engine::Vec3{0.0f});
-            break;
-        default:
-            break;
+    if (const auto route = _layerRoutes.find(object.Layer()); route != _layerRoutes.end()) {
+        route->second(other);
     }
-    if (object.CompareTag(TagName::JUST_BEFORE_GOAL_TRIGGER)) {
-        InGameEvents::Trigger(GameEventType::ShouldShowEndGameOnboardingText);
-    } else if (object.CompareTag(TagName::PLACED_MAGNET)) {
-        Magnetize();
-    } else if (object.CompareTag(TagName::PLACED_BARBELL)) {
-        CatchBarbell(object);
-    } else if (object.CompareTag(TagName::BARBELL_THROW_TRIGGER)) {
-        OnEnterBarbellThrowTrigger(other);
-    } else if (object.CompareTag(TagName::FIGHT_PHASE_START_TRIGGER)) {
-        OnEnterFightPhaseStartTrigger(other);
-    } else if (object.CompareTag(TagName::FIGHT_PHASE_END_TRIGGER)) {
-        OnEnterFightPhaseEndTrigger(other);
-    } else if (object.CompareTag(TagName::GOOD_PORTAL)) {
-        OnEnterBinaryChoiceDoor(true, other);
-    } else if (object.CompareTag(TagName::BAD_PORTAL)) {
-        OnEnterBinaryChoiceDoor(false, other);
-    } else if (object.CompareTag(TagName::DESTRUCTIBLE_WALL)) {
-        if (DestructibleWall* wall = object.GetComponentInParent<DestructibleWall>()) {
-            OnCollidedDestructibleWall(*wall);
-        }
+    // The tag as it is now: the layer's route may have changed it.
+    if (const auto route = _tagRoutes.find(object.Tag()); route != _tagRoutes.end()) {
+        route->second(other);
     }
 }
 
-bool CharacterCore::IsFirstTouchOfFightGate(engine::Collider& trigger) {
-    if (&trigger == _lastFightGateTrigger.Get()) {
-        return false;
-    }
-    _lastFightGateTrigger = &trigger;
-    return true;
-}
-
-void CharacterCore::OnEnterBarbellThrowTrigger(engine::Collider& trigger) {
-    // Only a barbell in the hand can be thrown; a revived character may pass the trigger again.
-    if (!IsFirstTouchOfFightGate(trigger) || !HasBarbell()) {
+void CharacterCore::OnEnterWeightPlates(engine::SceneObject& pickup) {
+    if (!pickup.CompareTag(TagName::PLACED_WEIGHT_PLATE) || !_barbell) {
         return;
     }
-    InGameEvents::Trigger(GameEventType::EnterBarbellThrowPoint);
-    engine::Ref<FightPhaseArea> area = trigger.GetSceneObject().GetComponentInParent<FightPhaseArea>();
-    BehaviourExtensions::ExecWithDelay(*this, FightThrowDelay, [this, area] {
-        if (area && _barbell) {
-            area->MoveBarbell(*_barbell);
-        }
-    });
-}
-
-void CharacterCore::OnEnterFightPhaseStartTrigger(engine::Collider& trigger) {
-    if (!IsFirstTouchOfFightGate(trigger)) {
-        return;
-    }
-    if (_fightEnemiesMovement) {
-        _fightEnemiesMovement->StartMove();
-    }
-    if (FightPhaseArea* area = trigger.GetSceneObject().GetComponentInParent<FightPhaseArea>()) {
-        area->OnStartPhase();
-    }
-    if (_effectRenderer) {
-        _effectRenderer->SetSpeedyWindlinesEnabled(true);
-        _effectRenderer->SetWindyWindlinesEnabled(false);
-        _effectRenderer->PlayRageEffect();
-        _effectRenderer->SetRageSmokeEnabled(true);
+    const int32_t picked = TransformExtensions::GetActiveChildCount(pickup.GetTransform());
+    _barbell->Stack(picked);
+    ShowStackPoint(picked);
+    if (WeightPlates* plates = pickup.GetComponent<WeightPlates>()) {
+        plates->OnPicked();
     }
 }
 
-void CharacterCore::OnEnterFightPhaseEndTrigger(engine::Collider& trigger) {
-    if (!IsFirstTouchOfFightGate(trigger)) {
-        return;
-    }
-    if (_fightEnemiesMovement) {
-        _fightEnemiesMovement->EndMove();
-    }
-    if (FightPhaseArea* area = trigger.GetSceneObject().GetComponentInParent<FightPhaseArea>()) {
-        area->OnEndPhase(GetTransform());
-    }
-    if (_effectRenderer) {
-        _effectRenderer->SetSpeedyWindlinesEnabled(false);
-        _effectRenderer->SetWindyWindlinesEnabled(true);
-        _effectRenderer->SetRageSmokeEnabled(false);
-    }
+void CharacterCore::ShowStackPoint(int32_t point) {
+    _lastStackPoint = point;
+    InGameEvents::Trigger(GameEventType::StackPointEarned);
 }
 
 void CharacterCore::Magnetize() {
     const CharacterSetting* setting = CharacterTuning();
-    if (!_magneticCollider || !setting) {
+    if (!_fields.magneticCollider || !setting) {
         return;
     }
-    _magneticCollider->SetEnabled(true);
+    _fields.magneticCollider->SetEnabled(true);
     if (_effectRenderer) {
         _effectRenderer->SetAttractEnabled(true);
     }
@@ -493,8 +380,8 @@ void CharacterCore::Magnetize() {
 void CharacterCore::EndMagnet() {
     StopRoutine(_magnetRoutine);
     _magnetRoutine = {};
-    if (_magneticCollider) {
-        _magneticCollider->SetEnabled(false);
+    if (_fields.magneticCollider) {
+        _fields.magneticCollider->SetEnabled(false);
     }
     if (_effectRenderer) {
         _effectRenderer->SetAttractEnabled(false);
@@ -531,9 +418,7 @@ void CharacterCore::OnEnterBinaryChoiceDoor(bool isGoodDoor, engine::Collider& t
         if (_barbell) {
             _barbell->Stack(ChoiceDoorPlateCount);
         }
-        if (_playingWindow) {
-            _playingWindow->ShowStackPointUI(ChoiceDoorPlateCount);
-        }
+        ShowStackPoint(ChoiceDoorPlateCount);
     } else {
         for (int i = 0; i < ChoiceDoorPlateCount; ++i) {
             DropFarthestPlate();
@@ -625,90 +510,18 @@ void CharacterCore::Death(const engine::Vec3& force) {
         }
     }
     // The fight phase ends with the character: the enemies it blew away give up their diamonds.
-    if (_fightEnemiesMovement && _fightEnemiesMovement->ShouldMoveForward) {
+    if (_mode == MovementMode::Fight) {
         InGameEvents::Trigger(GameEventType::FightEnemiesPhaseEnded);
     }
     InGameEvents::Trigger(GameEventType::PlayerDeath);
     IosVibrationManager::Notification(NotificationFeedback::Error);
 }
 
-void CharacterCore::OnLandedBonusPanel(BonusPanel* panel) {
-    // The probe under a dead character's feet still reads what is there: a panel it died over pays
-    // nothing.
-    if (!panel || _isBonusRewarded || _isDead) {
-        return;
-    }
-    // The ad-creative windows pay nothing.
-    if (!BuildSettings::IsFacebookAdMode() && _resultWindow) {
-        _resultWindow->OnFinishedEndGame(panel->CoinMultiplier());
-    }
-    _isBonusRewarded = true;
-    InGameEvents::Trigger(GameEventType::PlayerLandedBonusPanel);
-    if (_effectRenderer) {
-        _effectRenderer->PlayBonusPanelLandEffect();
-    }
-    if (_rb) {
-        _rb->SetVelocity(engine::Vec3{0.0f});
-    }
-    panel->Blink();
-    if (_charModels) {
-        // A half turn to face the camera.
-        GetRuntime().Tweens().Rotate(*_charModels, {0.0f, 180.0f, 0.0f}, 0.5f).SetTarget(*_charModels);
-    }
-    IosVibrationManager::Notification(NotificationFeedback::Success);
-    InGameEvents::Trigger(GameEventType::LevelClear);
-}
-
-engine::Routine CharacterCore::OnReachGoal(EndGameType endGameType) {
+void CharacterCore::ReachGoal() {
     _allowUserInput = false;
     _isReachedGoal = true;
     StopMagneticFieldCheck();
     InGameEvents::Trigger(GameEventType::PlayerReachGoal);
-    co_await engine::WaitForSeconds{GoalPauseSeconds};
-    if (endGameType != EndGameType::FightEnemies) {
-        co_return;
-    }
-    InGameEvents::Trigger(GameEventType::EnterBarbellThrowPoint);
-    if (_fightEnemiesEndMovement) {
-        _fightEnemiesEndMovement->Simulate(_barbell ? _barbell->GetCurrentPlateCount() : 0);
-    }
-    _endRunThrowRoutine =
-        BehaviourExtensions::ExecWithDelay(*this, EndRunThrowDelay, [this] { ThrowBarbellOverEndRun(); });
-}
-
-void CharacterCore::ThrowBarbellOverEndRun() {
-    if (!_barbell) {
-        return;
-    }
-    engine::Transform& bar = _barbell->GetTransform();
-    bar.SetParent(&GetTransform(), true);
-    GetRuntime()
-        .Tweens()
-        .LocalMove(bar, bar.LocalPosition() + EndRunThrowOffset, EndRunThrowSeconds)
-        .SetEase(engine::Ease::Linear);
-    _barbell->SetTrailVisible(true);
-}
-
-void CharacterCore::ReturnBarbellOnMaxReward() {
-    if (!_barbell) {
-        return;
-    }
-    // The last panel came before the throw: the bar simply stays in the hand.
-    if (HasBarbell()) {
-        StopRoutine(_endRunThrowRoutine);
-        return;
-    }
-    engine::Transform& bar = _barbell->GetTransform();
-    engine::TweenManager& tweens = GetRuntime().Tweens();
-    // Still rising from the throw, it turns back from wherever it is.
-    tweens.KillTweensOf(&bar);
-    _barbell->GetSceneObject().SetTag(TagName::PLACED_BARBELL);
-    tweens.LocalMove(bar, engine::Vec3{0.0f}, MaxRewardReturnSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetDelay(MaxRewardReturnDelay);
-    tweens.Rotate(bar, engine::Vec3{0.0f}, MaxRewardReturnSeconds, engine::RotateMode::FullTurn)
-        .SetEase(engine::Ease::Linear)
-        .SetDelay(MaxRewardReturnDelay);
 }
 
 void CharacterCore::Revive() {
@@ -725,8 +538,8 @@ void CharacterCore::Revive() {
         chosen = position;
     }
     GetTransform().SetPosition(chosen + engine::Vec3{0.0f, ReviveHeight, 0.0f});
-    if (_charModels) {
-        _charModels->SetRotation(engine::IdentityRotation);
+    if (_fields.charModels) {
+        _fields.charModels->SetRotation(engine::IdentityRotation);
     }
     _allowUserInput = true;
     _isDead = false;
@@ -752,8 +565,8 @@ void CharacterCore::SetInPlay(bool inPlay) {
         collider->SetEnabled(inPlay);
     }
     if (!inPlay) {
-        if (_railCollider) {
-            _railCollider->SetEnabled(false);
+        if (_fields.railCollider) {
+            _fields.railCollider->SetEnabled(false);
         }
         EndMagnet();
     }

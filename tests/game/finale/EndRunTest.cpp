@@ -47,10 +47,10 @@ TEST_F(EndRunTest, TheGoalLineFiresOnceAndStartsTheEndRunWithThePlatesOnTheBar) 
 
     RunToTheGoal();
     EXPECT_TRUE(core->IsReachedGoal());
-    EXPECT_TRUE(endRun->ShouldMoveForward);
-    EXPECT_TRUE(endRun->CanMoveHorizontal);
+    EXPECT_TRUE(endRun->IsMoving());
+    EXPECT_EQ(core->Mode(), MovementMode::EndRun);
     EXPECT_FLOAT_EQ(endRun->CollectedPlateRate(), 0.5f);
-    EXPECT_FALSE(core->GetComponent<CharacterMoveGround>()->ShouldMoveForward);
+    EXPECT_FALSE(core->GetComponent<CharacterMoveGround>()->IsMoving());
     EXPECT_TRUE(AnyEffectAlive(*confetti)) << "the goal's confetti";
 
     RunFor(2.0);
@@ -100,7 +100,7 @@ TEST_F(EndRunTest, TwentyOfFortyShrinksUnderFourPanelsAndStopsUnderTheFifth) {
     EXPECT_THAT(muscles, ElementsAre(16, 12, 8, 4, 0)) << "shares of MuscleValueMax";
     EXPECT_THAT(FinaleEvents(), ElementsAre(E::PlayerReachGoal, E::FightEnemiesGameStarted,
                                             E::FightEnemiesGameNormalEnded, E::LevelClear));
-    EXPECT_FALSE(endRun->ShouldMoveForward);
+    EXPECT_FALSE(endRun->IsMoving());
     EXPECT_NEAR(Position().z, PanelsZ + 4.0f * PanelSpacing, 0.6f) << "under the fifth panel";
     EXPECT_TRUE(resultWindow->IsEndGameFinished());
     EXPECT_EQ(resultWindow->CoinMultiplierInEndGame(), 0);
