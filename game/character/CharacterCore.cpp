@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/character/CharacterEffectRenderer.h"
+#include "game/character/CharacterMagnetism.h"
 #include "game/character/CharacterMover.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
@@ -17,11 +17,7 @@
 #include "game/character/RagdollActivator.h"
 #include "game/character/RailDetection.h"
 #include "game/course/Barbell.h"
-#include "game/course/BinaryDoor.h"
-#include "game/course/DestructibleWall.h"
-#include "game/course/ObstacleMagneticField.h"
 #include "game/course/WeightPlate.h"
-#include "game/course/WeightPlates.h"
 #include "game/device/IosVibrationManager.h"
 #include "game/frame/BehaviourExtensions.h"
 #include "game/frame/BuildSettings.h"
@@ -36,8 +32,6 @@
 namespace game {
 namespace {
 
-// What a choice door adds to the bar, or takes off it.
-constexpr int ChoiceDoorPlateCount = 5;
 // A death push shorter than this (squared) is no push: the character collapses where it stands.
 constexpr float DeathPushEpsilon = 1e-10f;
 
@@ -65,12 +59,11 @@ void CharacterCore::Awake() {
     _railDetection = GetSceneObject().GetComponentInChildren<RailDetection>();
     _effectRenderer = GetComponent<CharacterEffectRenderer>();
     _rb = GetComponent<engine::RigidBody>();
+    _magnetism = GetComponent<CharacterMagnetism>();
     RouteOwnContacts();
 }
 
 void CharacterCore::RouteOwnContacts() {
-    RouteLayerContact(LayerNo::WEIGHT_PLATE,
-                      [this](engine::Collider& other) { OnEnterWeightPlates(other.GetSceneObject()); });
     // Nothing arrives here while the character is dead: its contact volumes are off (SetInPlay).
     for (const int deadly : {LayerNo::DEAD_ZONE, LayerNo::OBSTACLE}) {
         RouteLayerContact(deadly, [this](engine::Collider&) { Death(engine::Vec3{0.0f}); });
@@ -78,18 +71,8 @@ void CharacterCore::RouteOwnContacts() {
     RouteTagContact(TagName::JUST_BEFORE_GOAL_TRIGGER, [](engine::Collider&) {
         InGameEvents::Trigger(GameEventType::ShouldShowEndGameOnboardingText);
     });
-    RouteTagContact(TagName::PLACED_MAGNET, [this](engine::Collider&) { Magnetize(); });
     RouteTagContact(TagName::PLACED_BARBELL,
                     [this](engine::Collider& other) { CatchBarbell(other.GetSceneObject()); });
-    RouteTagContact(TagName::GOOD_PORTAL,
-                    [this](engine::Collider& other) { OnEnterBinaryChoiceDoor(true, other); });
-    RouteTagContact(TagName::BAD_PORTAL,
-                    [this](engine::Collider& other) { OnEnterBinaryChoiceDoor(false, other); });
-    RouteTagContact(TagName::DESTRUCTIBLE_WALL, [this](engine::Collider& other) {
-        if (DestructibleWall* wall = other.GetSceneObject().GetComponentInParent<DestructibleWall>()) {
-            OnCollidedDestructibleWall(*wall);
-        }
-    });
 }
 
 void CharacterCore::RouteLayerContact(int layer, ContactHandler handler) {
@@ -105,9 +88,6 @@ void CharacterCore::OnDestroy() {
 }
 
 void CharacterCore::Start() {
-    if (_fields.magneticCollider) {
-        _fields.magneticCollider->SetEnabled(false);
-    }
     std::vector<engine::SceneObject*> points = GetRuntime().FindAllWithTag(TagName::REVIVE_POINT);
     std::ranges::stable_sort(
         points, {}, [](const engine::SceneObject* point) { return point->GetTransform().Position().z; });
@@ -161,7 +141,9 @@ void CharacterCore::OnTriggerEvent(GameEventType eventType) {
     switch (eventType) {
         case GameEventType::LevelStart:
             _allowUserInput = true;
-            StartMagneticFieldCheck();
+            if (_magnetism) {
+                _magnetism->StartMagneticFieldCheck();
+            }
             break;
         case GameEventType::MaxWeightRVCompleted:
             _hasMaxWeightReward = true;
@@ -345,49 +327,6 @@ void CharacterCore::OnTriggerEnter(engine::Collider& other) {
     }
 }
 
-void CharacterCore::OnEnterWeightPlates(engine::SceneObject& pickup) {
-    if (!pickup.CompareTag(TagName::PLACED_WEIGHT_PLATE) || !_barbell) {
-        return;
-    }
-    const int32_t picked = TransformExtensions::GetActiveChildCount(pickup.GetTransform());
-    _barbell->Stack(picked);
-    ShowStackPoint(picked);
-    if (WeightPlates* plates = pickup.GetComponent<WeightPlates>()) {
-        plates->OnPicked();
-    }
-}
-
-void CharacterCore::ShowStackPoint(int32_t point) {
-    _lastStackPoint = point;
-    InGameEvents::Trigger(GameEventType::StackPointEarned);
-}
-
-void CharacterCore::Magnetize() {
-    const CharacterSetting* setting = CharacterTuning();
-    if (!_fields.magneticCollider || !setting) {
-        return;
-    }
-    _fields.magneticCollider->SetEnabled(true);
-    if (_effectRenderer) {
-        _effectRenderer->SetAttractEnabled(true);
-    }
-    // A second magnet draws for its own whole time, not for what was left of the first one's.
-    StopRoutine(_magnetRoutine);
-    _magnetRoutine =
-        BehaviourExtensions::ExecWithDelay(*this, setting->AttractDuration(), [this] { EndMagnet(); });
-}
-
-void CharacterCore::EndMagnet() {
-    StopRoutine(_magnetRoutine);
-    _magnetRoutine = {};
-    if (_fields.magneticCollider) {
-        _fields.magneticCollider->SetEnabled(false);
-    }
-    if (_effectRenderer) {
-        _effectRenderer->SetAttractEnabled(false);
-    }
-}
-
 void CharacterCore::CatchBarbell(engine::SceneObject& placedBarbell) {
     game::Barbell* caught = placedBarbell.GetComponentInParent<game::Barbell>();
     if (!caught || !_rightHand) {
@@ -403,83 +342,6 @@ void CharacterCore::CatchBarbell(engine::SceneObject& placedBarbell) {
     bar.SetLocalEulerAngles(_defaultBarbellLocalRot);
     IosVibrationManager::Impact(ImpactFeedback::Medium);
     InGameEvents::Trigger(GameEventType::BarbellPickedUp);
-}
-
-void CharacterCore::OnEnterBinaryChoiceDoor(bool isGoodDoor, engine::Collider& trigger) {
-    BinaryDoor* door = trigger.GetSceneObject().GetComponentInParent<BinaryDoor>();
-    if (!door) {
-        // Only the door closes its trigger; without one every contact would pay again.
-        engine::Log::Warning("CharacterCore: the choice-door trigger \"{}\" has no door",
-                             trigger.GetSceneObject().Name());
-        return;
-    }
-    door->OnEnterPlayer();
-    if (isGoodDoor) {
-        if (_barbell) {
-            _barbell->Stack(ChoiceDoorPlateCount);
-        }
-        ShowStackPoint(ChoiceDoorPlateCount);
-    } else {
-        for (int i = 0; i < ChoiceDoorPlateCount; ++i) {
-            DropFarthestPlate();
-        }
-    }
-    InGameEvents::Trigger(isGoodDoor ? GameEventType::EnteredGoodDoor : GameEventType::EnteredBadDoor);
-}
-
-void CharacterCore::OnCollidedDestructibleWall(DestructibleWall& wall) {
-    wall.OnCollided();
-    InGameEvents::Trigger(GameEventType::CollidedDestructibleWall);
-    const int32_t required = wall.RequiredPlateCount();
-    const int32_t carried = _barbell ? _barbell->GetCurrentPlateCount() : 0;
-    if (carried < required) {
-        Death(engine::Vec3{0.0f});
-    } else {
-        InGameEvents::Trigger(GameEventType::DestructWall);
-        IosVibrationManager::Notification(NotificationFeedback::Success);
-        for (int32_t i = 0; i < required; ++i) {
-            DropFarthestPlate();
-        }
-    }
-    wall.DestroyWall();
-}
-
-engine::Routine CharacterCore::LostWeightIfOnMagneticField() {
-    constexpr engine::Vec3 probeHalfExtents{0.1f};
-    while (true) {
-        // Only a fresh ground point counts: on a beam the probe keeps the last ground point, and in
-        // the air it reads the world origin, neither of which is under the feet.
-        if (_groundDetection && _groundDetection->OnGround()) {
-            ObstacleMagneticField* strongest = nullptr;
-            float strongestZ = 0.0f;
-            for (const engine::Ref<engine::Collider>& collider :
-                 GetRuntime().Physics().OverlapBox(_groundDetection->GroundPos(), probeHalfExtents)) {
-                if (!collider || !collider->GetSceneObject().CompareTag(TagName::MAGNETIC_FIELD)) {
-                    continue;
-                }
-                const float z = collider->GetTransform().Position().z;
-                auto* field = collider->GetSceneObject().GetComponent<ObstacleMagneticField>();
-                if (field && (!strongest || z >= strongestZ)) {
-                    strongest = field;
-                    strongestZ = z;
-                }
-            }
-            if (strongest) {
-                strongest->Attract(_barbell ? _barbell->GetFarthestPlate() : nullptr);
-            }
-        }
-        co_await engine::WaitForSeconds{MagneticFieldCheckInterval};
-    }
-}
-
-void CharacterCore::StartMagneticFieldCheck() {
-    StopMagneticFieldCheck();
-    _magneticFieldCheckRoutine = StartRoutine(LostWeightIfOnMagneticField());
-}
-
-void CharacterCore::StopMagneticFieldCheck() {
-    StopRoutine(_magneticFieldCheckRoutine);
-    _magneticFieldCheckRoutine = {};
 }
 
 void CharacterCore::DropFarthestPlate() {
@@ -499,7 +361,9 @@ void CharacterCore::Death(const engine::Vec3& force) {
     _isDead = true;
     _deathPosition = GetTransform().Position();
     SetSpeedyWindlines(false);
-    StopMagneticFieldCheck();
+    if (_magnetism) {
+        _magnetism->StopMagneticFieldCheck();
+    }
     SetInPlay(false);
     // The push flings the ragdoll, and the barbell in its hand, not the body held where it died.
     if (_ragdollActivator) {
@@ -520,7 +384,9 @@ void CharacterCore::Death(const engine::Vec3& force) {
 void CharacterCore::ReachGoal() {
     _allowUserInput = false;
     _isReachedGoal = true;
-    StopMagneticFieldCheck();
+    if (_magnetism) {
+        _magnetism->StopMagneticFieldCheck();
+    }
     InGameEvents::Trigger(GameEventType::PlayerReachGoal);
 }
 
@@ -544,7 +410,9 @@ void CharacterCore::Revive() {
     _allowUserInput = true;
     _isDead = false;
     SetInPlay(true);
-    StartMagneticFieldCheck();
+    if (_magnetism) {
+        _magnetism->StartMagneticFieldCheck();
+    }
     if (_ragdollActivator) {
         _ragdollActivator->Inactivate();
     }
@@ -568,7 +436,9 @@ void CharacterCore::SetInPlay(bool inPlay) {
         if (_fields.railCollider) {
             _fields.railCollider->SetEnabled(false);
         }
-        EndMagnet();
+        if (_magnetism) {
+            _magnetism->EndMagnet();
+        }
     }
 }
 

@@ -1,10 +1,10 @@
 // The brain of the player character, on the root of its object. Every frame it decides which
-// movement mode is current and lets exactly that mode's mover move; it reacts to what the character
-// runs into (plate pickups, doors, walls, deadly zones and obstacles, the magnet, the barbell flying
-// back), each kind of contact through one route of its table, which the finale adds its own routes
-// to; and it owns the character's life: the skin, the start of the run, death, revive and the
-// arrival at the goal. The movers move the rigid body; this behaviour only holds it still while the
-// character is dead and places it when reviving.
+// movement mode is current and lets exactly that mode's mover move; it hands what the character runs
+// into to one route per kind of contact, from a table that its neighbours on the root fill
+// (CharacterCourseContacts, CharacterMagnetism, CharacterFinale) besides its own routes (deadly
+// zones and obstacles, the barbell flying back); and it owns the character's life: the skin, the
+// start of the run, death, revive and the arrival at the goal. The movers move the rigid body; this behaviour
+// only holds it still while the character is dead and places it when reviving.
 #pragma once
 
 #include <functional>
@@ -26,9 +26,9 @@ namespace game {
 
 class Barbell;
 class CharacterEffectRenderer;
+class CharacterMagnetism;
 class CharacterMover;
 class CharacterMuscleModifier;
-class DestructibleWall;
 class GroundDetection;
 class RagdollActivator;
 class RailDetection;
@@ -37,14 +37,11 @@ class CharacterCore : public engine::Behaviour, public IEventSubscribable<GameEv
 public:
     // How far above a revive point the character comes back.
     static constexpr float ReviveHeight = 1.5f;
-    static constexpr float MagneticFieldCheckInterval = 0.04f;
 
     struct Fields {
         // Root of the skin models: one group per skin rarity in SkinRarity order, each holding one
         // model per skin index.
         engine::Ref<engine::Transform> charModels;
-        // The attraction volume that the magnet pickup switches on.
-        engine::Ref<engine::Collider> magneticCollider;
         // On while the character glides on rails.
         engine::Ref<engine::Collider> railCollider;
     };
@@ -77,8 +74,6 @@ public:
     game::Barbell* Barbell() const { return _barbell.Get(); }
     // The root of the skin models, which leans on beams and turns on a bonus panel.
     engine::Transform* CharModels() const { return _fields.charModels.Get(); }
-    // The plates of the last pickup or good door, as stacked; 0 before the first.
-    int32_t LastStackPoint() const { return _lastStackPoint; }
     CharacterMuscleModifier* MuscleModifier() const { return _muscleModifier.Get(); }
     CharacterEffectRenderer* EffectRenderer() const { return _effectRenderer.Get(); }
     // The visible skin's, bound at each skin load.
@@ -98,12 +93,6 @@ public:
     void Death(const engine::Vec3& force);
     // Brings the character back at the last revive point at or before the place of its death.
     void Revive();
-    // The character ran into the wall: it breaks through by spending the wall's plates, or dies
-    // against it when it carries fewer; the wall breaks either way.
-    void OnCollidedDestructibleWall(DestructibleWall& wall);
-    // Never ends by itself: while the character stands on a magnetic field, hands the field (the
-    // one with the greatest z) the farthest plate every MagneticFieldCheckInterval seconds.
-    engine::Routine LostWeightIfOnMagneticField();
     // The goal line: the run is over, the player's control ends and the magnets no longer pull.
     void ReachGoal();
 
@@ -121,22 +110,11 @@ private:
     void OnCharSkinLoaded();
     void PlaceDefaultPlates();
     void CatchBarbell(engine::SceneObject& placedBarbell);
-    void OnEnterWeightPlates(engine::SceneObject& pickup);
-    // Tells the screens of plates just stacked on the bar.
-    void ShowStackPoint(int32_t point);
-    // The character ran through a choice door: the door closes, the bar gains or loses plates.
-    void OnEnterBinaryChoiceDoor(bool isGoodDoor, engine::Collider& trigger);
-    void Magnetize();
-    // The magnet's pull ends: its volume and its effect go off.
-    void EndMagnet();
     // A dead character is out of play: its body is held where it died and its contact volumes are
     // off, so that no pickup, door, goal line, coin or diamond hears of it, and it hears of none of
     // them, until the revive puts it back in play. This is the one guard against a dead character's
     // contacts: course objects need no test of their own.
     void SetInPlay(bool inPlay);
-    // (Re)starts the magnetic-field check, so that never two run at once.
-    void StartMagneticFieldCheck();
-    void StopMagneticFieldCheck();
     // Keeps the rail probe at the bar's height and depth, so that it finds rails under the bar.
     void KeepRailProbeAtBar();
     // The rail part of the mode switch: the events of getting onto and off the rails.
@@ -157,6 +135,7 @@ private:
     engine::Ref<RailDetection> _railDetection;
     engine::Ref<game::Barbell> _barbell;
     engine::Ref<engine::RigidBody> _rb;
+    engine::Ref<CharacterMagnetism> _magnetism;
     engine::Ref<CharacterMuscleModifier> _muscleModifier;
     engine::Ref<CharacterEffectRenderer> _effectRenderer;
     engine::Ref<game::RagdollActivator> _ragdollActivator;
@@ -164,16 +143,12 @@ private:
     bool _allowUserInput = false;
     bool _isDead = false;
     bool _isRailJumping = false;
-    int32_t _lastStackPoint = 0;
     // A watched video gave the maximum weight on this visit to the home screen.
     bool _hasMaxWeightReward = false;
     // Where the character died: the revive point is chosen from here, wherever the ragdoll has gone.
     engine::Vec3 _deathPosition{0.0f};
     engine::Vec3 _defaultBarbellLocalPos{0.0f};
     engine::Vec3 _defaultBarbellLocalRot{0.0f};
-    engine::RoutineHandle _magneticFieldCheckRoutine;
-    // The end of the magnet's pull, pending while it draws pickups in.
-    engine::RoutineHandle _magnetRoutine;
     std::vector<engine::Ref<engine::SceneObject>> _revivePoints;
 };
 

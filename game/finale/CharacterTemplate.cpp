@@ -7,8 +7,10 @@
 #include "engine/scene/SceneObject.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/character/CharacterCore.h"
+#include "game/character/CharacterCourseContacts.h"
 #include "game/character/CharacterEffectRenderer.h"
 #include "game/character/CharacterEffects.h"
+#include "game/character/CharacterMagnetism.h"
 #include "game/character/CharacterMoveBalanceBeam.h"
 #include "game/character/CharacterMoveFalling.h"
 #include "game/character/CharacterMoveGlidingRails.h"
@@ -110,7 +112,9 @@ void BuildCharacter(engine::SceneObject& root) {
 
     // The core first: it subscribes before the modes and the muscles below it, and switches the
     // modes before they move in each frame.
-    root.AddComponent<CharacterCore>(CharacterCore::Fields{&models.GetTransform(), &attraction, &railReach});
+    root.AddComponent<CharacterCore>(CharacterCore::Fields{&models.GetTransform(), &railReach});
+    root.AddComponent<CharacterCourseContacts>();
+    root.AddComponent<CharacterMagnetism>(CharacterMagnetism::Fields{&attraction});
     root.AddComponent<CharacterFinale>();
     root.AddComponent<CharacterMoveGround>();
     root.AddComponent<CharacterMoveFalling>();

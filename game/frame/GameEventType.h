@@ -49,7 +49,7 @@ enum class GameEventType : int32_t {
     FightEnemiesGameReachMaxReward = 39,
     FightEnemiesGamePassedFinishLine = 40,
     FightEnemiesGameReachCenterOfStand = 41,
-    // The character stacked the plates of a pickup or a good door: CharacterCore::LastStackPoint.
+    // The character stacked the plates of a pickup or a good door: CharacterCourseContacts::LastStackPoint.
     StackPointEarned = 42,
     // The finale fixed the level's coin multiplier: CharacterFinale::EndGameCoinMultiplier.
     EndGameMultiplierDecided = 43,

@@ -8,7 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
-#include "game/character/CharacterCore.h"
+#include "game/character/CharacterCourseContacts.h"
 #include "game/course/Diamond.h"
 #include "game/finale/CharacterMoveFightEnemiesEnd.h"
 #include "game/frame/BuildSettings.h"
@@ -188,8 +188,8 @@ void PlayingWindowHandler::OnTriggerEvent(GameEventType eventType) {
             PulseBonusMultiplier();
             break;
         case GameEventType::StackPointEarned:
-            if (const CharacterCore* character = _player ? _player->GetComponent<CharacterCore>() : nullptr) {
-                ShowStackPointUI(character->LastStackPoint());
+            if (const auto* contacts = _player ? _player->GetComponent<CharacterCourseContacts>() : nullptr) {
+                ShowStackPointUI(contacts->LastStackPoint());
             }
             break;
         case GameEventType::BlowBonusEnemy:

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 
+#include "game/character/CharacterCourseContacts.h"
 #include "game/frame/IEventSubscribable.h"
 #include "game/frame/InGameEvents.h"
 #include "tests/game/finale/EndRunFixture.h"
@@ -27,7 +28,7 @@ TEST_F(PlayReportsTest, APickupsPlatesShowOverTheBarAsTheCountStacked) {
     RunFor(0.5);
 
     EXPECT_EQ(log.Count(E::StackPointEarned), 1) << "one pickup, one notice";
-    EXPECT_EQ(core->LastStackPoint(), 3);
+    EXPECT_EQ(core->GetComponent<CharacterCourseContacts>()->LastStackPoint(), 3);
     EXPECT_EQ(playingWindow->StackPointText(), "+3");
     EXPECT_EQ(core->Barbell()->GetCurrentPlateCount(), before + 3);
 }
