@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/character/CharacterEffectRenderer.h"
@@ -19,7 +18,6 @@
 #include "game/course/Barbell.h"
 #include "game/course/WeightPlate.h"
 #include "game/device/IosVibrationManager.h"
-#include "game/frame/BehaviourExtensions.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
@@ -27,7 +25,6 @@
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/SkinModels.h"
 #include "game/frame/TagName.h"
-#include "game/frame/TransformExtensions.h"
 
 namespace game {
 namespace {

@@ -76,24 +76,7 @@ engine::Transform* FindTagged(engine::Transform& root, const char* tag) {
 
 }  // namespace
 
-PlayingWindowHandler::PlayingWindowHandler(Fields fields)
-    : _nowLevelText(std::move(fields.nowLevelText)),
-      _progressNowLevelText(std::move(fields.progressNowLevelText)),
-      _progressNextLevelText(std::move(fields.progressNextLevelText)),
-      _distanceProgressImage(std::move(fields.distanceProgressImage)),
-      _storedCoinArea(std::move(fields.storedCoinArea)),
-      _fightThemAllText(std::move(fields.fightThemAllText)),
-      _comboTextCanvasGroup(std::move(fields.comboTextCanvasGroup)),
-      _comboText(std::move(fields.comboText)),
-      _onboardingTextCollectWeights(std::move(fields.onboardingTextCollectWeights)),
-      _onboardingTextFightPhase(std::move(fields.onboardingTextFightPhase)),
-      _onboardingTextBeforeEndGame(std::move(fields.onboardingTextBeforeEndGame)),
-      _hideObjectsInLevel1(std::move(fields.hideObjectsInLevel1)),
-      _bonusMultiplierTexts(std::move(fields.bonusMultiplierTexts)),
-      _bonusMultiplierTextsCanvasGroup(std::move(fields.bonusMultiplierTextsCanvasGroup)),
-      _bonusMultiplierText(std::move(fields.bonusMultiplierText)),
-      _stackPointTextTemplate(std::move(fields.stackPointTextTemplate)),
-      _coinCorrectImageTemplate(std::move(fields.coinCorrectImageTemplate)) {}
+PlayingWindowHandler::PlayingWindowHandler(Fields fields) : _fields(std::move(fields)) {}
 
 void PlayingWindowHandler::Awake() {
     InGameEvents::Subscribe(this);
@@ -101,35 +84,36 @@ void PlayingWindowHandler::Awake() {
     if (window.ChildCount() > 0) {
         _safeArea = &window.GetChild(0);
     }
-    if (_fightThemAllText) {
-        _fightThemAllText->GetTransform().SetLocalScale(engine::Vec3{0.0f});
+    if (_fields.fightThemAllText) {
+        _fields.fightThemAllText->GetTransform().SetLocalScale(engine::Vec3{0.0f});
     }
-    if (_comboText) {
-        _comboText->SetText("");
+    if (_fields.comboText) {
+        _fields.comboText->SetText("");
     }
-    if (_comboTextCanvasGroup) {
-        _comboTextCanvasGroup->SetAlpha(0.0f);
+    if (_fields.comboTextCanvasGroup) {
+        _fields.comboTextCanvasGroup->SetAlpha(0.0f);
     }
-    for (engine::TextLabel* hint : {_onboardingTextCollectWeights.Get(), _onboardingTextFightPhase.Get(),
-                                    _onboardingTextBeforeEndGame.Get()}) {
+    for (engine::TextLabel* hint :
+         {_fields.onboardingTextCollectWeights.Get(), _fields.onboardingTextFightPhase.Get(),
+          _fields.onboardingTextBeforeEndGame.Get()}) {
         if (hint) {
             hint->SetAlpha(0.0f);
         }
     }
-    if (_bonusMultiplierText) {
-        _bonusMultiplierText->SetText("");
+    if (_fields.bonusMultiplierText) {
+        _fields.bonusMultiplierText->SetText("");
     }
-    if (_bonusMultiplierTextsCanvasGroup) {
-        _bonusMultiplierTextsCanvasGroup->SetAlpha(0.0f);
+    if (_fields.bonusMultiplierTextsCanvasGroup) {
+        _fields.bonusMultiplierTextsCanvasGroup->SetAlpha(0.0f);
     }
-    for (engine::TextLabel* text :
-         {_nowLevelText.Get(), _progressNowLevelText.Get(), _progressNextLevelText.Get()}) {
+    for (engine::TextLabel* text : {_fields.nowLevelText.Get(), _fields.progressNowLevelText.Get(),
+                                    _fields.progressNextLevelText.Get()}) {
         if (text) {
             text->SetText("");
         }
     }
     if (ClearCount() == 0) {
-        for (const engine::Ref<engine::SceneObject>& hidden : _hideObjectsInLevel1) {
+        for (const engine::Ref<engine::SceneObject>& hidden : _fields.hideObjectsInLevel1) {
             if (hidden) {
                 hidden->SetActive(false);
             }
@@ -154,24 +138,24 @@ void PlayingWindowHandler::OnTriggerEvent(GameEventType eventType) {
             OnPlayerSpawned();
             break;
         case GameEventType::LevelStart:
-            ShowFirstTimeHint(_onboardingTextCollectWeights.Get());
+            ShowFirstTimeHint(_fields.onboardingTextCollectWeights.Get());
             break;
         case GameEventType::ShouldShowEndGameOnboardingText:
-            ShowFirstTimeHint(_onboardingTextBeforeEndGame.Get());
+            ShowFirstTimeHint(_fields.onboardingTextBeforeEndGame.Get());
             break;
         case GameEventType::PlayerReachGoal:
             _playerReachGoal = true;
             break;
         case GameEventType::CoinPicked:
-            if (_storedCoinArea) {
-                _storedCoinArea->Increment(1);
-                _storedCoinArea->RippleIcon();
+            if (_fields.storedCoinArea) {
+                _fields.storedCoinArea->Increment(1);
+                _fields.storedCoinArea->RippleIcon();
             }
             break;
         case GameEventType::DefaultWeightUpgraded:
         case GameEventType::HorizontalMoveSpeedUpgraded:
-            if (_storedCoinArea) {
-                _storedCoinArea->Refresh();
+            if (_fields.storedCoinArea) {
+                _fields.storedCoinArea->Refresh();
             }
             break;
         case GameEventType::FightEnemiesPhaseStarted:
@@ -213,15 +197,15 @@ void PlayingWindowHandler::OnTriggerEvent(GameEventType eventType) {
 void PlayingWindowHandler::OnStageLoaded() {
     // In 64 bits, as the home window counts: a record may hold any clear count up to the largest int32.
     const int64_t level = int64_t{ClearCount()} + 1;
-    if (_nowLevelText) {
-        _nowLevelText->SetText(
+    if (_fields.nowLevelText) {
+        _fields.nowLevelText->SetText(
             fmt::format("{} {}", engine::Localization::Current().GetTranslation("Generic/Level"), level));
     }
-    if (_progressNowLevelText) {
-        _progressNowLevelText->SetText(std::to_string(level));
+    if (_fields.progressNowLevelText) {
+        _fields.progressNowLevelText->SetText(std::to_string(level));
     }
-    if (_progressNextLevelText) {
-        _progressNextLevelText->SetText(std::to_string(level + 1));
+    if (_fields.progressNextLevelText) {
+        _fields.progressNextLevelText->SetText(std::to_string(level + 1));
     }
 }
 
@@ -252,14 +236,14 @@ void PlayingWindowHandler::AttachMuscleGauge(engine::SceneObject& player) {
 }
 
 void PlayingWindowHandler::UpdateProgress() {
-    if (_playerReachGoal || !_player || !_distanceProgressImage || _goalDistance <= 0.0f) {
+    if (_playerReachGoal || !_player || !_fields.distanceProgressImage || _goalDistance <= 0.0f) {
         return;
     }
     const float remaining = _goalLinePosZ - _player->GetTransform().Position().z;
     // Kept on the bar: a character backing off the spawn point or overshooting the goal line before
     // the freeze would otherwise draw the fill outside its track.
     const float progress = std::clamp((_goalDistance - remaining) / _goalDistance, 0.0f, 1.0f);
-    engine::Transform& bar = _distanceProgressImage->GetTransform();
+    engine::Transform& bar = _fields.distanceProgressImage->GetTransform();
     const engine::Vec3 scale = bar.LocalScale();
     bar.SetLocalScale({progress, scale.y, scale.z});
 }
@@ -270,8 +254,9 @@ void PlayingWindowHandler::ShowFirstTimeHint(engine::TextLabel* hint) {
     }
     engine::TweenManager& tweens = GetRuntime().Tweens();
     // The hints share one place on the screen: a new one takes over from the one still showing.
-    for (engine::TextLabel* other : {_onboardingTextCollectWeights.Get(), _onboardingTextFightPhase.Get(),
-                                     _onboardingTextBeforeEndGame.Get()}) {
+    for (engine::TextLabel* other :
+         {_fields.onboardingTextCollectWeights.Get(), _fields.onboardingTextFightPhase.Get(),
+          _fields.onboardingTextBeforeEndGame.Get()}) {
         if (other && other != hint) {
             tweens.KillTweensOf(other);
             FadeLabel(tweens, *other, 0.0f, HintFadeSeconds);
@@ -283,9 +268,9 @@ void PlayingWindowHandler::ShowFirstTimeHint(engine::TextLabel* hint) {
 }
 
 void PlayingWindowHandler::ShowFightBanner() {
-    if (_fightThemAllText) {
+    if (_fields.fightThemAllText) {
         engine::TweenManager& tweens = GetRuntime().Tweens();
-        engine::TextLabel& banner = *_fightThemAllText;
+        engine::TextLabel& banner = *_fields.fightThemAllText;
         engine::Transform& transform = banner.GetTransform();
         tweens.KillTweensOf(&transform);
         tweens.KillTweensOf(&banner);
@@ -302,39 +287,39 @@ void PlayingWindowHandler::ShowFightBanner() {
                 }
             });
     }
-    ShowFirstTimeHint(_onboardingTextFightPhase.Get());
+    ShowFirstTimeHint(_fields.onboardingTextFightPhase.Get());
 }
 
 void PlayingWindowHandler::OnBlowEnemy() {
     engine::TweenManager& tweens = GetRuntime().Tweens();
     if (_blowedEnemyCount == 0) {
-        if (_comboTextCanvasGroup) {
-            _comboTextCanvasGroup->SetAlpha(1.0f);
+        if (_fields.comboTextCanvasGroup) {
+            _fields.comboTextCanvasGroup->SetAlpha(1.0f);
         }
         // The end of an earlier phase switched the counter off; a fight after a revive needs it back.
-        if (_comboText) {
-            tweens.KillTweensOf(_comboText.Get());
-            _comboText->SetAlpha(1.0f);
-            _comboText->GetSceneObject().SetActive(true);
+        if (_fields.comboText) {
+            tweens.KillTweensOf(_fields.comboText.Get());
+            _fields.comboText->SetAlpha(1.0f);
+            _fields.comboText->GetSceneObject().SetActive(true);
         }
     }
     ++_blowedEnemyCount;
-    if (_comboText) {
-        _comboText->SetText(fmt::format("x{}\n{}!", _blowedEnemyCount,
-                                        engine::Localization::Current().GetTranslation("Generic/Combo")));
-        Pulse(tweens, _comboText->GetTransform(), ComboPulseScale);
+    if (_fields.comboText) {
+        _fields.comboText->SetText(fmt::format(
+            "x{}\n{}!", _blowedEnemyCount, engine::Localization::Current().GetTranslation("Generic/Combo")));
+        Pulse(tweens, _fields.comboText->GetTransform(), ComboPulseScale);
     }
 }
 
 void PlayingWindowHandler::OnFightPhaseEnded() {
     _blowedEnemyCount = 0;
-    if (!_comboText) {
+    if (!_fields.comboText) {
         return;
     }
     engine::TweenManager& tweens = GetRuntime().Tweens();
-    FadeLabel(tweens, *_comboText, 0.0f, 1.0f)
+    FadeLabel(tweens, *_fields.comboText, 0.0f, 1.0f)
         .SetDelay(1.0f)
-        .OnComplete([label = engine::Ref<engine::TextLabel>(_comboText)] {
+        .OnComplete([label = engine::Ref<engine::TextLabel>(_fields.comboText)] {
             if (label) {
                 label->SetAlpha(1.0f);
                 label->GetSceneObject().SetActive(false);
@@ -344,26 +329,26 @@ void PlayingWindowHandler::OnFightPhaseEnded() {
 
 void PlayingWindowHandler::PulseBonusMultiplier() {
     engine::TweenManager& tweens = GetRuntime().Tweens();
-    if (_bonusMultiplierTexts) {
-        tweens.Scale(*_bonusMultiplierTexts, 1.1f, 0.5f)
+    if (_fields.bonusMultiplierTexts) {
+        tweens.Scale(*_fields.bonusMultiplierTexts, 1.1f, 0.5f)
             .SetEase(engine::Ease::InOutQuad)
             .SetLoops(6, engine::LoopType::Yoyo);
     }
-    if (_bonusMultiplierTextsCanvasGroup) {
-        tweens.Fade(*_bonusMultiplierTextsCanvasGroup, 0.0f, 1.0f).SetDelay(3.0f);
+    if (_fields.bonusMultiplierTextsCanvasGroup) {
+        tweens.Fade(*_fields.bonusMultiplierTextsCanvasGroup, 0.0f, 1.0f).SetDelay(3.0f);
     }
 }
 
 void PlayingWindowHandler::UpdateFightEndMultiplierText(int32_t newMultiplier) {
     _fightEndMultiplierText = "x" + std::to_string(newMultiplier);
-    if (_bonusMultiplierTextsCanvasGroup && _bonusMultiplierTextsCanvasGroup->Alpha() == 0.0f) {
-        _bonusMultiplierTextsCanvasGroup->SetAlpha(1.0f);
+    if (_fields.bonusMultiplierTextsCanvasGroup && _fields.bonusMultiplierTextsCanvasGroup->Alpha() == 0.0f) {
+        _fields.bonusMultiplierTextsCanvasGroup->SetAlpha(1.0f);
     }
-    if (_bonusMultiplierText) {
-        _bonusMultiplierText->SetText(_fightEndMultiplierText);
+    if (_fields.bonusMultiplierText) {
+        _fields.bonusMultiplierText->SetText(_fightEndMultiplierText);
     }
-    if (_bonusMultiplierTexts) {
-        Pulse(GetRuntime().Tweens(), *_bonusMultiplierTexts, 1.2f);
+    if (_fields.bonusMultiplierTexts) {
+        Pulse(GetRuntime().Tweens(), *_fields.bonusMultiplierTexts, 1.2f);
     }
 }
 
@@ -415,11 +400,11 @@ std::optional<engine::Vec2> PlayingWindowHandler::CanvasPoint(const engine::Vec3
 void PlayingWindowHandler::ShowStackPointUI(int32_t point) {
     _stackPointText = "+" + std::to_string(point);
     _stackUIPoint = StackUIPoint();
-    if (!_stackPointTextTemplate || !_stackUIPoint) {
+    if (!_fields.stackPointTextTemplate || !_stackUIPoint) {
         return;
     }
     engine::Runtime& runtime = GetRuntime();
-    engine::SceneObject& label = runtime.Instantiate(_stackPointTextTemplate, &LabelParent());
+    engine::SceneObject& label = runtime.Instantiate(_fields.stackPointTextTemplate, &LabelParent());
     auto* rect = label.GetComponent<engine::RectTransform>();
     auto* text = label.GetComponentInChildren<engine::TextLabel>(true);
     const std::optional<engine::Vec2> place =
@@ -445,14 +430,15 @@ void PlayingWindowHandler::ShowStackPointUI(int32_t point) {
 }
 
 void PlayingWindowHandler::ShowCoinCorrectUI(const engine::Vec3& coinWorldPos) {
-    if (!_coinCorrectImageTemplate) {
+    if (!_fields.coinCorrectImageTemplate) {
         return;
     }
     engine::Runtime& runtime = GetRuntime();
-    engine::SceneObject& icon = runtime.Instantiate(_coinCorrectImageTemplate, &LabelParent());
+    engine::SceneObject& icon = runtime.Instantiate(_fields.coinCorrectImageTemplate, &LabelParent());
     auto* rect = icon.GetComponent<engine::RectTransform>();
     const std::optional<engine::Vec2> place = rect ? CanvasPoint(coinWorldPos, *rect) : std::nullopt;
-    const engine::RectTransform* counterCoin = _storedCoinArea ? _storedCoinArea->CoinImageRect() : nullptr;
+    const engine::RectTransform* counterCoin =
+        _fields.storedCoinArea ? _fields.storedCoinArea->CoinImageRect() : nullptr;
     const engine::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
     if (!place || !counterCoin || !parent) {
         runtime.Destroy(icon);

@@ -103,23 +103,7 @@ private:
                                             const engine::RectTransform& label) const;
     engine::Transform* StackUIPoint();
 
-    engine::Ref<engine::TextLabel> _nowLevelText;
-    engine::Ref<engine::TextLabel> _progressNowLevelText;
-    engine::Ref<engine::TextLabel> _progressNextLevelText;
-    engine::Ref<engine::RectTransform> _distanceProgressImage;
-    engine::Ref<StoredCoinArea> _storedCoinArea;
-    engine::Ref<engine::TextLabel> _fightThemAllText;
-    engine::Ref<engine::CanvasGroup> _comboTextCanvasGroup;
-    engine::Ref<engine::TextLabel> _comboText;
-    engine::Ref<engine::TextLabel> _onboardingTextCollectWeights;
-    engine::Ref<engine::TextLabel> _onboardingTextFightPhase;
-    engine::Ref<engine::TextLabel> _onboardingTextBeforeEndGame;
-    std::vector<engine::Ref<engine::SceneObject>> _hideObjectsInLevel1;
-    engine::Ref<engine::Transform> _bonusMultiplierTexts;
-    engine::Ref<engine::CanvasGroup> _bonusMultiplierTextsCanvasGroup;
-    engine::Ref<engine::TextLabel> _bonusMultiplierText;
-    engine::ObjectTemplate _stackPointTextTemplate;
-    engine::ObjectTemplate _coinCorrectImageTemplate;
+    Fields _fields;
 
     float _goalLinePosZ = 0.0f;
     engine::Ref<engine::SceneObject> _player;
