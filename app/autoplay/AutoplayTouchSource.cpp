@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
-#include "game/character/CharacterMoveFightEnemies.h"
-#include "game/character/CharacterMoveFightEnemiesEnd.h"
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/character/SteeringDrag.h"
 #include "game/course/Barbell.h"
+#include "game/finale/CharacterMoveFightEnemiesEnd.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/TransformExtensions.h"
@@ -170,9 +169,7 @@ void AutoplayTouchSource::Decide() {
     SurveyFor(*character);
     finale_.Watch();
     // After the goal the finger steers only while the end run lets it.
-    const game::CharacterMoveFightEnemiesEnd* endRun =
-        character->GetComponent<game::CharacterMoveFightEnemiesEnd>();
-    const bool endRunSteers = endRun && endRun->ShouldMoveForward && endRun->CanMoveHorizontal;
+    const bool endRunSteers = character->Mode() == game::MovementMode::EndRun;
     if (character->IsDead() || (character->IsReachedGoal() && !endRunSteers)) {
         if (pressedAt_) {
             Release();
@@ -271,8 +268,7 @@ bool AutoplayTouchSource::SteerFinale(const game::CharacterCore& character,
     const game::CharacterMuscleModifier* muscles = character.MuscleModifier();
     const bool mayHit = !game::BuildSettings::DecreaseMuscleWhenBlowEnemy() ||
                         (muscles && muscles->MuscleValue() >= FinaleLineUp::SpareMuscle);
-    const auto* fight = character.GetComponent<game::CharacterMoveFightEnemies>();
-    if (fight && fight->ShouldMoveForward) {
+    if (character.Mode() == game::MovementMode::Fight) {
         if (const std::optional<float> lane =
                 finale_.FightLane(position, setting.MoveThrustOnFightArea(), mayHit)) {
             SteerTowards(character, *lane, setting.HMoveSpeedOnFightArea());

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "game/character/CharacterCore.h"
+#include "game/character/CharacterMagnetism.h"
 
 namespace app {
 namespace {
@@ -145,7 +145,7 @@ void LaneHazards::Add(const FieldPatch& field) {
     }
     const float onField = (field.farZ - std::max(field.nearZ, runner_.feet.z)) / runner_.runSpeed;
     const float pulled = std::min(static_cast<float>(runner_.plateCount),
-                                  std::ceil(onField / game::CharacterCore::MagneticFieldCheckInterval));
+                                  std::ceil(onField / game::CharacterMagnetism::MagneticFieldCheckInterval));
     std::vector<float> loss(GridSize(), 0.0f);
     for (size_t lane = 0; lane < loss.size(); ++lane) {
         const float x = GridX(lane);

@@ -5,12 +5,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/character/CharacterCore.h"
-#include "game/character/CharacterMoveBalanceBeam.h"
-#include "game/character/CharacterMoveFalling.h"
-#include "game/character/CharacterMoveFightEnemies.h"
-#include "game/character/CharacterMoveFightEnemiesEnd.h"
-#include "game/character/CharacterMoveGlidingRails.h"
-#include "game/character/CharacterMoveGround.h"
 #include "game/character/HumanoidAnimatorController.h"
 #include "game/frame/AnimatorExtension.h"
 #include "game/frame/BehaviourExtensions.h"
@@ -39,12 +33,6 @@ constexpr std::array<std::pair<CharAnimation, std::string_view>, 8> HeldStates{{
 void CharacterAnimation::Awake() {
     InGameEvents::Subscribe(this);
     _charCore = GetComponent<CharacterCore>();
-    _groundMovement = GetComponent<CharacterMoveGround>();
-    _fallingMovement = GetComponent<CharacterMoveFalling>();
-    _balanceBeamMovement = GetComponent<CharacterMoveBalanceBeam>();
-    _glidingRailsMovement = GetComponent<CharacterMoveGlidingRails>();
-    _fightEnemiesMovement = GetComponent<CharacterMoveFightEnemies>();
-    _fightEndGameMovement = GetComponent<CharacterMoveFightEnemiesEnd>();
 }
 
 void CharacterAnimation::OnDestroy() {
@@ -65,21 +53,32 @@ void CharacterAnimation::Start() {
 }
 
 void CharacterAnimation::Update() {
-    if (_groundMovement && _groundMovement->ShouldMoveForward) {
-        SetAnimation(CharAnimation::Running);
-        if (_charCore && _charCore->HasBarbell()) {
-            SetAnimation(CharArmsAnimation::Carrying);
-        }
-    } else if (_balanceBeamMovement && _balanceBeamMovement->ShouldMoveForward) {
-        SetAnimation(CharAnimation::BalanceRunning);
-    } else if (_glidingRailsMovement && _glidingRailsMovement->ShouldMoveForward) {
-        SetAnimation(CharAnimation::RailGliding);
-        SetAnimation(CharArmsAnimation::None);
-    } else if (_fightEnemiesMovement && _fightEnemiesMovement->ShouldMoveForward) {
-        SetAnimation(CharAnimation::Dashing);
-        SetAnimation(CharArmsAnimation::None);
-    } else if (_charCore && _charCore->IsFalling()) {
-        SetAnimation(CharAnimation::Falling);
+    if (!_charCore) {
+        return;
+    }
+    switch (_charCore->Mode()) {
+        case MovementMode::Ground:
+            SetAnimation(CharAnimation::Running);
+            if (_charCore->HasBarbell()) {
+                SetAnimation(CharArmsAnimation::Carrying);
+            }
+            break;
+        case MovementMode::BalanceBeam:
+            SetAnimation(CharAnimation::BalanceRunning);
+            break;
+        case MovementMode::Rails:
+            SetAnimation(CharAnimation::RailGliding);
+            SetAnimation(CharArmsAnimation::None);
+            break;
+        case MovementMode::Fight:
+            SetAnimation(CharAnimation::Dashing);
+            SetAnimation(CharArmsAnimation::None);
+            break;
+        default:
+            if (_charCore->IsFalling()) {
+                SetAnimation(CharAnimation::Falling);
+            }
+            break;
     }
 }
 

@@ -13,12 +13,6 @@
 namespace game {
 
 class CharacterCore;
-class CharacterMoveBalanceBeam;
-class CharacterMoveFalling;
-class CharacterMoveFightEnemies;
-class CharacterMoveFightEnemiesEnd;
-class CharacterMoveGlidingRails;
-class CharacterMoveGround;
 
 class CharacterAnimation : public engine::Behaviour, public IEventSubscribable<GameEventType> {
 public:
@@ -60,12 +54,6 @@ protected:
 private:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<CharacterCore> _charCore;
-    engine::Ref<CharacterMoveGround> _groundMovement;
-    engine::Ref<CharacterMoveFalling> _fallingMovement;
-    engine::Ref<CharacterMoveBalanceBeam> _balanceBeamMovement;
-    engine::Ref<CharacterMoveGlidingRails> _glidingRailsMovement;
-    engine::Ref<CharacterMoveFightEnemies> _fightEnemiesMovement;
-    engine::Ref<CharacterMoveFightEnemiesEnd> _fightEndGameMovement;
 };
 
 }  // namespace game

@@ -13,11 +13,12 @@
 namespace game {
 
 CharacterMoveBalanceBeam::CharacterMoveBalanceBeam(Fields fields)
-    : _charModels(std::move(fields.charModels)), _charModelRb(std::move(fields.charModelRb)) {}
+    : CharacterMover(MovementMode::BalanceBeam), _fields(std::move(fields)) {}
 
 void CharacterMoveBalanceBeam::Awake() {
     InGameEvents::Subscribe(this);
     _rb = GetComponent<engine::RigidBody>();
+    _groundDetection = GetSceneObject().GetComponentInChildren<GroundDetection>();
     FindBarbell();
 }
 
@@ -34,8 +35,8 @@ void CharacterMoveBalanceBeam::OnTriggerEvent(GameEventType eventType) {
         case GameEventType::PlayerDeath:
             _isDead = true;
             // The lean stays where it was when the character fell, rather than spinning on.
-            if (_charModelRb) {
-                _charModelRb->SetAngularVelocity(engine::Vec3{0.0f});
+            if (_fields.charModelRb) {
+                _fields.charModelRb->SetAngularVelocity(engine::Vec3{0.0f});
             }
             break;
         case GameEventType::PlayerRevived:
@@ -69,30 +70,33 @@ void CharacterMoveBalanceBeam::FixedUpdate() {
         return;
     }
     const CharacterSetting* setting = CharacterTuning();
-    if (ShouldMoveForward && _rb) {
+    if (IsMoving() && _rb) {
         // The walk is made of position moves alone: nothing the body gathered carries it along.
         _rb->SetVelocity(engine::Vec3{0.0f});
-        if (setting && BalanceBeamNormal != engine::Vec3{0.0f}) {
-            const engine::Vec3 along = ProjectOnPlane(GetTransform().Forward(), BalanceBeamNormal);
+        const engine::Vec3 normal =
+            _groundDetection ? _groundDetection->BalanceBeamNormal() : engine::Vec3{0.0f};
+        if (setting && normal != engine::Vec3{0.0f}) {
+            const engine::Vec3 along = ProjectOnPlane(GetTransform().Forward(), normal);
             _rb->MovePosition(_rb->Position() +
                               along * (setting->MoveThrustOnBalanceBeam() * GetTime().fixedDeltaTime));
         }
     }
-    if (CanBalance && _charModelRb) {
+    if (IsMoving() && _fields.charModelRb) {
         // A straightening left over from an earlier beam must not fight this one's lean.
         _straightenTween.Kill();
-        _charModelRb->AddTorque({0.0f, 0.0f, LeanTorque()}, engine::ForceMode::Acceleration);
+        _fields.charModelRb->AddTorque({0.0f, 0.0f, LeanTorque()}, engine::ForceMode::Acceleration);
     }
 }
 
 void CharacterMoveBalanceBeam::Update() {
-    if (_isDead || ShouldMoveForward || !_charModelRb || !_charModels) {
+    if (_isDead || IsMoving() || !_fields.charModelRb || !_fields.charModels) {
         return;
     }
-    if (_charModelRb->AngularVelocity() != engine::Vec3{0.0f}) {
-        _charModelRb->SetAngularVelocity(engine::Vec3{0.0f});
+    if (_fields.charModelRb->AngularVelocity() != engine::Vec3{0.0f}) {
+        _fields.charModelRb->SetAngularVelocity(engine::Vec3{0.0f});
         _straightenTween.Kill();
-        _straightenTween = GetRuntime().Tweens().Rotate(*_charModels, engine::Vec3{0.0f}, StraightenSeconds);
+        _straightenTween =
+            GetRuntime().Tweens().Rotate(*_fields.charModels, engine::Vec3{0.0f}, StraightenSeconds);
     }
 }
 

@@ -1,4 +1,4 @@
-// The balance mode: while the character core lets it, the character walks along a balance beam at
+// The balance mode: while it is the current mode, the character walks along a balance beam at
 // a fixed speed while its body (the skin models) leans under the barbell's imbalance, each plate
 // more on one side adding a lean torque, and the finger's last sideways drag leaning it back. The
 // core kills the character when the lean grows too large; off the beam the body straightens up.
@@ -7,16 +7,17 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "game/character/CharacterMover.h"
+#include "game/character/GroundDetection.h"
 #include "game/frame/IEventSubscribable.h"
 
 namespace game {
 
 class Barbell;
 
-class CharacterMoveBalanceBeam : public engine::Behaviour, public IEventSubscribable<GameEventType> {
+class CharacterMoveBalanceBeam : public CharacterMover, public IEventSubscribable<GameEventType> {
 public:
     static constexpr float StraightenSeconds = 0.5f;
 
@@ -28,11 +29,6 @@ public:
     };
 
     explicit CharacterMoveBalanceBeam(Fields fields);
-
-    bool ShouldMoveForward = false;
-    bool CanBalance = false;
-    // The surface normal of the beam under the character.
-    engine::Vec3 BalanceBeamNormal{0.0f};
 
     void OnTriggerEvent(GameEventType eventType) override;
 
@@ -47,9 +43,9 @@ private:
     // The lean torque about the running direction: the bar's imbalance less the finger's drag.
     float LeanTorque() const;
 
-    engine::Ref<engine::Transform> _charModels;
-    engine::Ref<engine::RigidBody> _charModelRb;
+    Fields _fields;
     engine::Ref<engine::RigidBody> _rb;
+    engine::Ref<GroundDetection> _groundDetection;
     engine::Ref<Barbell> _barbell;
     bool _isDead = false;
     engine::Tween _straightenTween;

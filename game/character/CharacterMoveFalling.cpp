@@ -26,7 +26,7 @@ void CharacterMoveFalling::OnTriggerEvent(GameEventType eventType) {
 
 void CharacterMoveFalling::Update() {
     const CharacterSetting* setting = CharacterTuning();
-    if (_isDead || !CanMoveHorizontal || !_rb || !setting) {
+    if (_isDead || !IsMoving() || !_rb || !setting) {
         return;
     }
     if (const std::optional<float> drag = SteeringDrag()) {

@@ -4,14 +4,14 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Behaviour.h"
+#include "game/character/CharacterMover.h"
 #include "game/frame/IEventSubscribable.h"
 
 namespace game {
 
-class CharacterMoveFalling : public engine::Behaviour, public IEventSubscribable<GameEventType> {
+class CharacterMoveFalling : public CharacterMover, public IEventSubscribable<GameEventType> {
 public:
-    bool CanMoveHorizontal = false;
+    CharacterMoveFalling() : CharacterMover(MovementMode::Falling) {}
 
     void OnTriggerEvent(GameEventType eventType) override;
 

@@ -106,7 +106,7 @@ void CharacterMoveGlidingRails::ShowGlidingSparks() {
         return;
     }
     const std::vector<engine::RaycastHit>* rails = _railDetection ? &_railDetection->RidingRails() : nullptr;
-    const bool gliding = ShouldMoveForward && rails && rails->size() >= 2;
+    const bool gliding = IsMoving() && rails && rails->size() >= 2;
     _effectRenderer->SetRailGlidingEffect1Enabled(gliding, gliding ? (*rails)[0].point : engine::Vec3{0.0f});
     _effectRenderer->SetRailGlidingEffect2Enabled(gliding, gliding ? (*rails)[1].point : engine::Vec3{0.0f});
 }
@@ -114,7 +114,7 @@ void CharacterMoveGlidingRails::ShowGlidingSparks() {
 void CharacterMoveGlidingRails::LateUpdate() {
     ShowGlidingSparks();
     const CharacterSetting* setting = CharacterTuning();
-    if (_isDead || !CanMoveHorizontal || !_rb || !_railDetection || !setting) {
+    if (_isDead || !IsMoving() || !_rb || !_railDetection || !setting) {
         return;
     }
     const float thrust = setting->MoveThrustOnGlidingRails();

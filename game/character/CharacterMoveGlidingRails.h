@@ -1,4 +1,4 @@
-// The rail mode: while the character core lets it, the character hangs by its bar from a pair of
+// The rail mode: while it is the current mode, the character hangs by its bar from a pair of
 // rails and glides along them at the rail speed, the bar kept on the rail surface, the finger
 // steering it sideways, the phone buzzing lightly. The body is kinematic meanwhile, moved by this
 // mode alone; leaving the rails throws it forward at the rail speed along the rails' last
@@ -10,7 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
-#include "engine/scene/Behaviour.h"
+#include "game/character/CharacterMover.h"
 #include "game/character/RailDetection.h"
 #include "game/frame/IEventSubscribable.h"
 
@@ -18,15 +18,13 @@ namespace game {
 
 class CharacterEffectRenderer;
 
-class CharacterMoveGlidingRails : public engine::Behaviour, public IEventSubscribable<GameEventType> {
+class CharacterMoveGlidingRails : public CharacterMover, public IEventSubscribable<GameEventType> {
 public:
     static constexpr float VibrationInterval = 0.075f;
     // A rail surface steeper than this (the up part of its normal) is followed at the hit's height.
     static constexpr float MinSurfaceRise = 0.1f;
 
-    bool ShouldMoveForward = false;
-    // Kept equal to ShouldMoveForward by the character core.
-    bool CanMoveHorizontal = false;
+    CharacterMoveGlidingRails() : CharacterMover(MovementMode::Rails) {}
 
     // Light impacts, one per VibrationInterval, until stopped.
     engine::Routine PlayGlidingVibration();
@@ -37,7 +35,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
-    // After every update of the frame, so that it reads the probe's rails and the core's flags of
+    // After every update of the frame, so that it reads the probe's rails and the core's mode of
     // this frame.
     void LateUpdate() override;
 

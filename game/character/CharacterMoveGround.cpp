@@ -28,7 +28,7 @@ void CharacterMoveGround::OnTriggerEvent(GameEventType eventType) {
 
 void CharacterMoveGround::FixedUpdate() {
     const CharacterSetting* setting = CharacterTuning();
-    if (_isDead || !ShouldMoveForward || !_rb || !setting) {
+    if (_isDead || !IsMoving() || !_rb || !setting) {
         return;
     }
     // Set outright, not pushed: on the ground the run never gathers speed from gravity, and on a
@@ -39,7 +39,7 @@ void CharacterMoveGround::FixedUpdate() {
 
 void CharacterMoveGround::Update() {
     const CharacterSetting* setting = CharacterTuning();
-    if (_isDead || !ShouldMoveForward || !CanMoveHorizontal || !_rb || !setting) {
+    if (_isDead || !IsMoving() || !_rb || !setting) {
         return;
     }
     SteerWithinTrack(*_rb, UpgradedSteeringSpeed(setting->HMoveSpeedOnGround()));

@@ -1,7 +1,8 @@
 // A wall across the track with a required plate count on a sign above it. The character smashes it
-// by spending that many plates, or dies against it (the character decides; see CharacterCore). It
-// reacts once: the first contact switches its trigger off. Broken, it flies apart into the chips of
-// its visible model, which settle after ChipSettleSeconds and stay where they lie.
+// by spending that many plates, or dies against it (the character decides; see
+// CharacterCourseContacts). It reacts once: the first contact switches its trigger off. Broken, it
+// flies apart into the chips of its visible model, which settle after ChipSettleSeconds and stay
+// where they lie.
 #pragma once
 
 #include <cstdint>

@@ -9,11 +9,9 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/device/IosVibrationManager.h"
-#include "game/frame/BuildSettings.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
-#include "game/ui/play/PlayingWindowHandler.h"
 
 namespace game {
 namespace {
@@ -37,11 +35,9 @@ engine::Quat Upright(const engine::Quat& rotation) {
 
 }  // namespace
 
-Diamond::Diamond(Fields fields)
-    : _attractSpeed(fields.attractSpeed),
-      _collider(std::move(fields.collider)),
-      _model(std::move(fields.model)),
-      _pickEffect(std::move(fields.pickEffect)) {}
+const Diamond* Diamond::_collecting = nullptr;
+
+Diamond::Diamond(Fields fields) : _fields(std::move(fields)) {}
 
 bool Diamond::IsAttracted() const {
     return _attractRoutine && GetRuntime().Routines().IsRunning(_attractRoutine);
@@ -50,11 +46,11 @@ bool Diamond::IsAttracted() const {
 void Diamond::Awake() {
     engine::Transform& transform = GetTransform();
     transform.SetRotation(Upright(transform.Rotation()));
-    if (_model) {
+    if (_fields.model) {
         // Relative, so that each loop carries on from the heading the last one ended at.
         _rotateTween = GetRuntime()
                            .Tweens()
-                           .Rotate(_model->GetTransform(), {0.0f, 360.0f, 0.0f}, TurnSeconds,
+                           .Rotate(_fields.model->GetTransform(), {0.0f, 360.0f, 0.0f}, TurnSeconds,
                                    engine::RotateMode::FullTurn)
                            .SetRelative()
                            .SetEase(engine::Ease::Linear)
@@ -75,14 +71,14 @@ void Diamond::OnTriggerEnter(engine::Collider& other) {
 void Diamond::Collect() {
     // First of all: contacts of the same physics step still arrive, and must find it collected.
     _isCollected = true;
-    if (_collider) {
-        _collider->SetEnabled(false);
+    if (_fields.collider) {
+        _fields.collider->SetEnabled(false);
     }
-    if (_model) {
-        _model->SetActive(false);
+    if (_fields.model) {
+        _fields.model->SetActive(false);
     }
-    if (_pickEffect) {
-        _pickEffect->Play();
+    if (_fields.pickEffect) {
+        _fields.pickEffect->Play();
     }
     _rotateTween.Kill();
     _attractOwner.Reset();
@@ -90,15 +86,11 @@ void Diamond::Collect() {
         StopRoutine(_attractRoutine);
         _attractRoutine = {};
     }
-    // The HUD flies a coin from where the diamond was to the counter; the ad-creative recordings go
-    // without it.
-    if (!BuildSettings::IsFacebookAdMode()) {
-        if (engine::SceneObject* window = GetRuntime().FindWithTag(TagName::PLAYING_WINDOW)) {
-            if (auto* hud = window->GetComponent<PlayingWindowHandler>()) {
-                hud->ShowCoinCorrectUI(GetTransform().Position());
-            }
-        }
-    }
+    // Events carry nothing: the screens read where the diamond was from the diamond itself.
+    const Diamond* outer = _collecting;
+    _collecting = this;
+    InGameEvents::Trigger(GameEventType::DiamondCollected);
+    _collecting = outer;
     InGameEvents::Trigger(GameEventType::CoinPicked);
     IosVibrationManager::Impact(ImpactFeedback::Medium);
 }
@@ -127,7 +119,7 @@ engine::Routine Diamond::AttractRoutine(engine::Ref<engine::Transform> target) {
             continue;
         }
         // Never past the target: a whole frame's flight would otherwise make it shake about it.
-        const float step = std::min(_attractSpeed * GetTime().deltaTime, distance);
+        const float step = std::min(_fields.attractSpeed * GetTime().deltaTime, distance);
         self.SetPosition(self.Position() + offset * (step / distance));
     }
 }

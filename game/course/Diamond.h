@@ -1,5 +1,6 @@
 // A diamond: a collectable that counts as one coin. A collider on the player layer collects it: it
-// hides, plays its sparkle and triggers CoinPicked; the object stays in the level. A magnetic area
+// hides, plays its sparkle and triggers DiamondCollected, while which it names itself as the one
+// being collected, and CoinPicked; the object stays in the level. A magnetic area
 // that touches it, or the finale after an enemy popped it, makes it fly to a transform every frame
 // until it is collected.
 #pragma once
@@ -32,7 +33,10 @@ public:
 
     explicit Diamond(Fields fields);
 
-    float AttractSpeed() const { return _attractSpeed; }
+    // The diamond being collected, while DiamondCollected is dispatched; null at any other time.
+    static const Diamond* Collecting() { return _collecting; }
+
+    float AttractSpeed() const { return _fields.attractSpeed; }
     // The transform the diamond is drawn to; null when none (or it is gone).
     engine::Transform* AttractOwner() const { return _attractOwner.Get(); }
     bool IsCollected() const { return _isCollected; }
@@ -50,10 +54,9 @@ private:
     void Collect();
     engine::Routine AttractRoutine(engine::Ref<engine::Transform> target);
 
-    float _attractSpeed;
-    engine::Ref<engine::Collider> _collider;
-    engine::Ref<engine::SceneObject> _model;
-    engine::Ref<engine::ParticleEffect> _pickEffect;
+    static const Diamond* _collecting;
+
+    Fields _fields;
     engine::Ref<engine::Transform> _attractOwner;
     engine::Tween _rotateTween;
     engine::RoutineHandle _attractRoutine;

@@ -1,6 +1,6 @@
 // The magnet pickup: a spinning magnet over the track. The character that touches it attracts
-// pickups for a while (CharacterCore reacts to the tag "PlacedMagnet" of this object); the magnet
-// itself disappears in a burst at the first touch by the player.
+// pickups for a while (CharacterMagnetism reacts to the tag "PlacedMagnet" of this object); the
+// magnet itself disappears in a burst at the first touch by the player.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -1,6 +1,6 @@
 // A magnetic patch of floor. Its object carries the trigger volume tagged "MagneticField" that the
 // character looks for under its feet; while it stands there the character hands this field its
-// farthest plate every few hundredths of a second (CharacterCore), and the field pulls the plate
+// farthest plate every few hundredths of a second (CharacterMagnetism), and the field pulls the plate
 // off the bar down onto itself, where it stays.
 #pragma once
 

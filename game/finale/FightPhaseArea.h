@@ -1,7 +1,7 @@
 // The fight gate area on the way into the fight phase. It takes the barbell that the character
 // throws before the start gate and keeps it hovering high over the fight stretch, switches its gate
 // off as the phase starts, and at the end gate drops the barbell back onto the character, whose
-// trigger volume catches it. The character core calls it at each of its trigger volumes.
+// trigger volume catches it. The character's finale calls it at each of its trigger volumes.
 #pragma once
 
 #include <vector>

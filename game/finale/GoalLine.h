@@ -1,5 +1,5 @@
 // The goal line across the end of a course, a trigger volume on the goal layer. The character's
-// core starts the finale when it runs into it; the line itself only makes sure it fires once.
+// finale (CharacterFinale) starts when it runs into it; the line itself only makes sure it fires once.
 #pragma once
 
 #include "game/course/OneShotTrigger.h"

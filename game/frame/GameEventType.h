@@ -49,6 +49,12 @@ enum class GameEventType : int32_t {
     FightEnemiesGameReachMaxReward = 39,
     FightEnemiesGamePassedFinishLine = 40,
     FightEnemiesGameReachCenterOfStand = 41,
+    // The character stacked the plates of a pickup or a good door: CharacterCourseContacts::LastStackPoint.
+    StackPointEarned = 42,
+    // The finale fixed the level's coin multiplier: CharacterFinale::EndGameCoinMultiplier.
+    EndGameMultiplierDecided = 43,
+    // A diamond was collected; while this is dispatched, Diamond::Collecting names it.
+    DiamondCollected = 44,
 };
 
 }  // namespace game

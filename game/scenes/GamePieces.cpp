@@ -1,7 +1,5 @@
 #include "game/scenes/GamePieces.h"
 
-#include "game/character/CharacterTemplate.h"
-#include "game/character/PlayerSpawnPointTemplate.h"
 #include "game/course/BalanceBeamPiece.h"
 #include "game/course/BinaryDoorPairPiece.h"
 #include "game/course/CoinChestPiece.h"
@@ -27,12 +25,14 @@
 #include "game/finale/BlowableEnemyTemplate.h"
 #include "game/finale/BonusEnemyTemplate.h"
 #include "game/finale/BonusPanelPiece.h"
+#include "game/finale/CharacterTemplate.h"
 #include "game/finale/EndGameStandPiece.h"
 #include "game/finale/FightAreaAudiencePiece.h"
 #include "game/finale/FightEnemiesPiece.h"
 #include "game/finale/FightPhaseAreaPiece.h"
 #include "game/finale/FightPhaseFlagsPiece.h"
 #include "game/finale/GoalLinePiece.h"
+#include "game/finale/PlayerSpawnPointTemplate.h"
 #include "game/finale/RoofPanelsPiece.h"
 
 namespace game {

@@ -8,16 +8,23 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "game/character/CharacterCourseContacts.h"
+#include "game/course/Diamond.h"
+#include "game/finale/CharacterMoveFightEnemiesEnd.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/TagName.h"
 #include "game/kit/Term.h"
+#include "game/ui/play/MuscleGaugeTemplate.h"
 #include "game/ui/play/widgets/StoredCoinArea.h"
 
 namespace game {
 namespace {
+
+// The gauge over a character without muscles floats this high; it rises as the body grows.
+constexpr float MuscleGaugeHeight = 3.1f;
 
 int32_t ClearCount() {
     const SaveDataManager* saves = SaveDataManager::Instance();
@@ -165,6 +172,24 @@ void PlayingWindowHandler::OnTriggerEvent(GameEventType eventType) {
         case GameEventType::FightEnemiesGameReachMaxReward:
             PulseBonusMultiplier();
             break;
+        case GameEventType::StackPointEarned:
+            if (const auto* contacts = _player ? _player->GetComponent<CharacterCourseContacts>() : nullptr) {
+                ShowStackPointUI(contacts->LastStackPoint());
+            }
+            break;
+        case GameEventType::BlowBonusEnemy:
+            if (const auto* endRun =
+                    _player ? _player->GetComponent<CharacterMoveFightEnemiesEnd>() : nullptr) {
+                UpdateFightEndMultiplierText(endRun->TotalCoinMultiplier);
+            }
+            break;
+        case GameEventType::DiamondCollected:
+            // The ad-creative recordings go without the coin's flight.
+            if (const Diamond* diamond = Diamond::Collecting();
+                diamond && !BuildSettings::IsFacebookAdMode()) {
+                ShowCoinCorrectUI(diamond->GetTransform().Position());
+            }
+            break;
         default:
             break;
     }
@@ -196,6 +221,18 @@ void PlayingWindowHandler::OnPlayerSpawned() {
     }
     UpdateProgress();
     _stackUIPoint = StackUIPoint();
+    if (_player) {
+        AttachMuscleGauge(*_player);
+    }
+}
+
+void PlayingWindowHandler::AttachMuscleGauge(engine::SceneObject& player) {
+    // A child of the root, which never scales, so that the gauge rises by its own rule only. Built
+    // in one go, so that the gauge wakes up at its resting height.
+    engine::Runtime::BuildScope scope(GetRuntime());
+    engine::SceneObject& gauge = player.CreateChild("MuscleGauge");
+    gauge.GetTransform().SetLocalPosition({0.0f, MuscleGaugeHeight, 0.0f});
+    MuscleGaugeTemplate().Build(gauge);
 }
 
 void PlayingWindowHandler::UpdateProgress() {

@@ -1,7 +1,9 @@
 // The interface shown while a level is played: the level number and the progress towards the goal,
 // the coin counter, the "+N" labels of stacked plates, coins flying to the counter, the fight banner
-// and combo, the end run's multiplier and the first-level hints. The character reports to it the
-// plates it has just stacked and, in the end run, the coin multiplier collected so far.
+// and combo, the end run's multiplier and the first-level hints, and the muscle gauge that it hangs
+// over the character when the character spawns. It learns from the bus what the play did (plates
+// stacked, a diamond collected, a bonus enemy blown away) and reads the details from the character
+// and the diamond.
 #pragma once
 
 #include <cstdint>
@@ -86,6 +88,7 @@ protected:
 private:
     void OnStageLoaded();
     void OnPlayerSpawned();
+    void AttachMuscleGauge(engine::SceneObject& player);
     void OnBlowEnemy();
     void OnFightPhaseEnded();
     void PulseBonusMultiplier();

@@ -7,10 +7,13 @@
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
 #include "engine/tween/TweenManager.h"
+#include "game/finale/CharacterFinale.h"
+#include "game/frame/BuildSettings.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/frame/TagName.h"
 #include "game/kit/Term.h"
 #include "game/ui/menus/FindWindowManager.h"
 
@@ -82,6 +85,13 @@ void ResultWindowHandler::OnDestroy() {
 void ResultWindowHandler::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::CoinPicked) {
         _progress.CountPickedCoin();
+    } else if (eventType == GameEventType::EndGameMultiplierDecided) {
+        // The ad-creative windows pay nothing.
+        const engine::SceneObject* player = GetRuntime().FindWithTag(TagName::PLAYER);
+        const CharacterFinale* finale = player ? player->GetComponent<CharacterFinale>() : nullptr;
+        if (finale && !BuildSettings::IsFacebookAdMode()) {
+            OnFinishedEndGame(finale->EndGameCoinMultiplier());
+        }
     } else if (eventType == GameEventType::LevelClear) {
         // The game flow stores the clear in this same dispatch: the pay goes with it.
         _progress.ClearLevel(SaveDataManager::Instance());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/character/CharacterMover.h"
 #include "game/character/GroundDetection.h"
 #include "game/character/RagdollActivator.h"
 #include "game/character/RailDetection.h"
@@ -101,6 +102,31 @@ protected:
 private:
     std::optional<DeviceRank> previousRank_;
 };
+
+// Exactly one mover moves at a time, the one of the core's mode, from the runway over the rails and
+// the drop after them to the lower ground.
+TEST_F(RailGlidingTest, OneModeMovesAtATimeAndItIsTheCoresMode) {
+    StartRunning(Course());
+    std::vector<MovementMode> modes;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            int moving = 0;
+            for (const CharacterMover* mover : core->GetSceneObject().GetComponents<CharacterMover>()) {
+                if (mover->IsMoving()) {
+                    ++moving;
+                    EXPECT_EQ(mover->Mode(), core->Mode());
+                }
+            }
+            EXPECT_EQ(moving, core->Mode() == MovementMode::None ? 0 : 1);
+            if (modes.empty() || modes.back() != core->Mode()) {
+                modes.push_back(core->Mode());
+            }
+            return Position().z > RailsStart + 40.0f;
+        },
+        8.0));
+    EXPECT_EQ(modes, (std::vector<MovementMode>{MovementMode::None, MovementMode::Ground, MovementMode::Rails,
+                                                MovementMode::Falling, MovementMode::Ground}));
+}
 
 class RailSlopeTest : public RailGlidingTest, public ::testing::WithParamInterface<float> {};
 

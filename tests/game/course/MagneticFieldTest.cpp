@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/RigidBody.h"
+#include "game/character/CharacterMagnetism.h"
 #include "game/character/GroundDetection.h"
 #include "game/course/Barbell.h"
 #include "game/course/ObstacleMagneticField.h"
@@ -94,8 +95,8 @@ TEST_F(MagneticFieldTest, StandingOnAFieldPullsTheFarthestPlateEveryFewHundredth
     const double frame = 1.0 / 60.0;
     for (size_t i = 1; i < pulls.size(); ++i) {
         const double gap = pulls[i].time - pulls[i - 1].time;
-        EXPECT_GE(gap, CharacterCore::MagneticFieldCheckInterval - 1e-6);
-        EXPECT_LE(gap, CharacterCore::MagneticFieldCheckInterval + frame + 1e-6);
+        EXPECT_GE(gap, CharacterMagnetism::MagneticFieldCheckInterval - 1e-6);
+        EXPECT_LE(gap, CharacterMagnetism::MagneticFieldCheckInterval + frame + 1e-6);
     }
     for (const Pull& pull : pulls) {
         EXPECT_GE(pull.z, 11.0f - 0.5f);

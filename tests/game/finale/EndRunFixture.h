@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/character/CharacterMoveFightEnemiesEnd.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/course/Barbell.h"
+#include "game/finale/CharacterMoveFightEnemiesEnd.h"
 #include "game/ui/play/PlayingWindowHandler.h"
 #include "game/ui/play/ResultWindowHandler.h"
 #include "tests/game/character/CharacterFixture.h"

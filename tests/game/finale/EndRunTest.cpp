@@ -7,6 +7,7 @@
 
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleEffect.h"
+#include "game/character/CharacterMoveFalling.h"
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/HumanoidAnimatorController.h"
 #include "game/finale/BlowableBonusEnemy.h"
@@ -47,10 +48,10 @@ TEST_F(EndRunTest, TheGoalLineFiresOnceAndStartsTheEndRunWithThePlatesOnTheBar) 
 
     RunToTheGoal();
     EXPECT_TRUE(core->IsReachedGoal());
-    EXPECT_TRUE(endRun->ShouldMoveForward);
-    EXPECT_TRUE(endRun->CanMoveHorizontal);
+    EXPECT_TRUE(endRun->IsMoving());
+    EXPECT_EQ(core->Mode(), MovementMode::EndRun);
     EXPECT_FLOAT_EQ(endRun->CollectedPlateRate(), 0.5f);
-    EXPECT_FALSE(core->GetComponent<CharacterMoveGround>()->ShouldMoveForward);
+    EXPECT_FALSE(core->GetComponent<CharacterMoveGround>()->IsMoving());
     EXPECT_TRUE(AnyEffectAlive(*confetti)) << "the goal's confetti";
 
     RunFor(2.0);
@@ -85,6 +86,25 @@ INSTANTIATE_TEST_SUITE_P(Plates, EndRunRateTest,
                                            // an empty bar still has a tenth; a full one the whole
                                            RateCase{0, 0.1f}, RateCase{40, 1.0f}));
 
+// A character that flies over the goal line after a drop has only the end run to steer it: the air
+// steering ends with the run, even though it is still falling.
+TEST_F(EndRunTest, AGoalLineCrossedInTheAirEndsTheAirSteering) {
+    StartCourse(nlohmann::json::array({Ground(-5.0f, GoalZ - 2.0f),
+                                       {{"template", "GoalLine"}, {"position", {0.0f, 0.0f, GoalZ}}},
+                                       Ground(GoalZ - 2.0f, 160.0f, -4.0f)}));
+    const CharacterMover& falling = *core->GetComponent<CharacterMoveFalling>();
+    BeginRun();
+    ASSERT_TRUE(RunUntil([&] { return core->IsReachedGoal(); }, 3.0));
+    ASSERT_TRUE(core->IsFalling()) << "over the goal line in the air";
+
+    // A second: through the pause at the goal and into the end run.
+    for (int frame = 0; frame < 60; ++frame) {
+        runtime->Step();
+        ASSERT_FALSE(falling.IsMoving()) << "frame " << frame;
+    }
+    EXPECT_EQ(core->Mode(), MovementMode::EndRun);
+}
+
 TEST_F(EndRunTest, TwentyOfFortyShrinksUnderFourPanelsAndStopsUnderTheFifth) {
     StartFinale(nlohmann::json::array({RoofPanels(PanelsZ, 10)}), 20);
     RunToTheGoal();
@@ -100,7 +120,7 @@ TEST_F(EndRunTest, TwentyOfFortyShrinksUnderFourPanelsAndStopsUnderTheFifth) {
     EXPECT_THAT(muscles, ElementsAre(16, 12, 8, 4, 0)) << "shares of MuscleValueMax";
     EXPECT_THAT(FinaleEvents(), ElementsAre(E::PlayerReachGoal, E::FightEnemiesGameStarted,
                                             E::FightEnemiesGameNormalEnded, E::LevelClear));
-    EXPECT_FALSE(endRun->ShouldMoveForward);
+    EXPECT_FALSE(endRun->IsMoving());
     EXPECT_NEAR(Position().z, PanelsZ + 4.0f * PanelSpacing, 0.6f) << "under the fifth panel";
     EXPECT_TRUE(resultWindow->IsEndGameFinished());
     EXPECT_EQ(resultWindow->CoinMultiplierInEndGame(), 0);

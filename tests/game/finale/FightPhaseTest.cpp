@@ -11,13 +11,13 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/TweenManager.h"
 #include "game/character/CharacterEffectRenderer.h"
-#include "game/character/CharacterMoveFightEnemies.h"
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/course/Barbell.h"
 #include "game/course/Diamond.h"
 #include "game/device/AutoQuality.h"
 #include "game/finale/BlowableEnemy.h"
+#include "game/finale/CharacterMoveFightEnemies.h"
 #include "game/finale/FightAreaAudience.h"
 #include "game/finale/FightPhaseArea.h"
 #include "game/finale/FightPhaseFlags.h"
@@ -171,8 +171,8 @@ TEST_F(FightPhaseTest, FightPhaseRunsAtTheFightSpeedAndSteersWithinTheTrack) {
     StartRunning(nlohmann::json::array());
     ASSERT_TRUE(RunUntilEvent(GameEventType::FightEnemiesPhaseStarted));
     RunFor(0.1);
-    EXPECT_TRUE(FightMode().ShouldMoveForward);
-    EXPECT_FALSE(core->GetComponent<CharacterMoveGround>()->ShouldMoveForward)
+    EXPECT_TRUE(FightMode().IsMoving());
+    EXPECT_FALSE(core->GetComponent<CharacterMoveGround>()->IsMoving())
         << "the fight mode keeps the ground mode off";
     EXPECT_FLOAT_EQ(body->Velocity().z, FightThrust);
     const CharacterEffectRenderer::Fields& effects = core->GetComponent<CharacterEffectRenderer>()->Effects();
@@ -189,16 +189,15 @@ TEST_F(FightPhaseTest, FightPhaseRunsAtTheFightSpeedAndSteersWithinTheTrack) {
     EXPECT_FLOAT_EQ(Position().x, 3.0f);
     Drag(-10.0f * FightPixelsPerUnit);
     EXPECT_FLOAT_EQ(Position().x, -3.0f);
-    EXPECT_TRUE(FightMode().ShouldMoveForward);
+    EXPECT_TRUE(FightMode().IsMoving());
 
     ASSERT_TRUE(RunUntilEvent(GameEventType::FightEnemiesPhaseEnded));
-    EXPECT_FALSE(FightMode().ShouldMoveForward);
+    EXPECT_FALSE(FightMode().IsMoving());
     EXPECT_FALSE(effects.rageSmokeEffect->IsEmitting());
     EXPECT_FALSE(effects.speedyWindlinesTrail->IsEmitting());
     EXPECT_TRUE(effects.windyWindlinesTrail->IsEmitting());
     RunFor(0.2);
-    EXPECT_TRUE(core->GetComponent<CharacterMoveGround>()->ShouldMoveForward)
-        << "the run goes on on the ground";
+    EXPECT_TRUE(core->GetComponent<CharacterMoveGround>()->IsMoving()) << "the run goes on on the ground";
 }
 
 TEST_F(FightPhaseTest, EnemiesHitFlyOntoTheHeapOnceAndOnlyTheyPopDiamondsThatReachTheCharacter) {
@@ -302,8 +301,8 @@ TEST_F(FightPhaseTest, DyingInTheFightEndsThePhaseAndStopsDead) {
     EXPECT_EQ(log.Count(GameEventType::FightEnemiesPhaseEnded), 1);
     EXPECT_LT(IndexOf(GameEventType::FightEnemiesPhaseEnded), IndexOf(GameEventType::PlayerDeath))
         << "the phase ends before the death is told";
-    EXPECT_FALSE(FightMode().ShouldMoveForward);
-    EXPECT_FALSE(FightMode().CanMoveHorizontal);
+    EXPECT_FALSE(FightMode().IsMoving());
+    EXPECT_EQ(core->Mode(), MovementMode::None);
     EXPECT_FLOAT_EQ(glm::length(body->Velocity()), 0.0f);
     // The enemy blown away before the death still gives up its diamond.
     ASSERT_TRUE(RunUntil([&] { return All<Diamond>().size() == 1; }, 2.5));

@@ -33,8 +33,8 @@ TEST_F(PanelFinishTest, TheEndRunStopsOnTheFirstPanelItLandsOnAndThatPanelPays) 
     RunToTheGoal();
     ASSERT_TRUE(RunUntil([&] { return log.Count(E::LevelClear) > 0; }, 3.0));
     EXPECT_EQ(log.Count(E::PlayerLandedBonusPanel), 1);
-    EXPECT_FALSE(endRun->ShouldMoveForward);
-    EXPECT_FALSE(endRun->CanMoveHorizontal);
+    EXPECT_FALSE(endRun->IsMoving());
+    EXPECT_EQ(core->Mode(), MovementMode::None);
     EXPECT_TRUE(resultWindow->IsEndGameFinished());
     EXPECT_EQ(resultWindow->CoinMultiplierInEndGame(), 3);
 

@@ -8,7 +8,7 @@
 #include "game/kit/InterfaceStyle.h"
 #include "game/ui/play/MuscleGauge.h"
 #include "game/ui/play/MuscleGaugeTemplate.h"
-#include "tests/game/character/CharacterFixture.h"
+#include "tests/game/finale/EndRunFixture.h"
 #include "tests/game/ui/play/HudFixture.h"
 
 namespace game::testing {
@@ -106,12 +106,12 @@ TEST_F(MuscleGaugeTest, StaysInTheFightWhenBlowsCostMuscle) {
     EXPECT_TRUE(gauge->IsShown());
 }
 
-// The gauge on the real character: above it, out of the physics, and fed by its plates.
-class CharacterGaugeTest : public CharacterFixture {};
+// The gauge that the playing window hangs on the real character as it spawns: above it, out of the
+// physics, and fed by its plates.
+class CharacterGaugeTest : public EndRunFixture {};
 
 TEST_F(CharacterGaugeTest, TheCharacterCarriesAGaugeThePhysicsNeverMeets) {
-    Start(nlohmann::json::array({Ground(-10.0f, 60.0f)}));
-    Spawn();
+    StartCourse(nlohmann::json::array({Ground(-10.0f, 60.0f)}));
     engine::Transform* root = core->GetTransform().Find("MuscleGauge");
     ASSERT_NE(root, nullptr);
     auto* characterGauge = root->GetSceneObject().GetComponent<MuscleGauge>();

@@ -1,8 +1,8 @@
-#include "game/character/PlayerSpawnPointTemplate.h"
+#include "game/finale/PlayerSpawnPointTemplate.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/character/CharacterTemplate.h"
 #include "game/character/PlayerSpawnPoint.h"
+#include "game/finale/CharacterTemplate.h"
 #include "game/frame/TagName.h"
 
 namespace game {

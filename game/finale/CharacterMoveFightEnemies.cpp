@@ -1,6 +1,7 @@
-#include "game/character/CharacterMoveFightEnemies.h"
+#include "game/finale/CharacterMoveFightEnemies.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/character/CharacterCore.h"
 #include "game/character/CharacterTuning.h"
 #include "game/character/PlaneProjection.h"
 #include "game/character/SteeringDrag.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void CharacterMoveFightEnemies::Awake() {
     InGameEvents::Subscribe(this);
+    _core = GetComponent<CharacterCore>();
     _rb = GetComponent<engine::RigidBody>();
     _groundDetection = GetSceneObject().GetComponentInChildren<GroundDetection>();
 }
@@ -20,33 +22,35 @@ void CharacterMoveFightEnemies::OnDestroy() {
 
 void CharacterMoveFightEnemies::OnTriggerEvent(GameEventType eventType) {
     // Only a fight ends dead here: a death elsewhere keeps the push it gave the body.
-    if (eventType == GameEventType::PlayerDeath && ShouldMoveForward) {
-        SetMove(false);
+    if (eventType == GameEventType::PlayerDeath && IsMoving()) {
+        StopMove();
     }
 }
 
 void CharacterMoveFightEnemies::StartMove() {
-    ShouldMoveForward = true;
-    CanMoveHorizontal = true;
+    if (_core) {
+        _core->SetMode(MovementMode::Fight);
+    }
     InGameEvents::Trigger(GameEventType::FightEnemiesPhaseStarted);
 }
 
 void CharacterMoveFightEnemies::EndMove() {
-    SetMove(false);
+    StopMove();
     InGameEvents::Trigger(GameEventType::FightEnemiesPhaseEnded);
 }
 
-void CharacterMoveFightEnemies::SetMove(bool canMove) {
-    ShouldMoveForward = canMove;
-    CanMoveHorizontal = canMove;
-    if (!canMove && _rb) {
+void CharacterMoveFightEnemies::StopMove() {
+    if (IsMoving() && _core) {
+        _core->SetMode(MovementMode::None);
+    }
+    if (_rb) {
         _rb->SetVelocity(engine::Vec3{0.0f});
     }
 }
 
 void CharacterMoveFightEnemies::FixedUpdate() {
     const CharacterSetting* setting = CharacterTuning();
-    if (!ShouldMoveForward || !_rb || !setting) {
+    if (!IsMoving() || !_rb || !setting) {
         return;
     }
     const engine::Vec3 normal = _groundDetection ? _groundDetection->GroundNormal() : engine::Vec3{0.0f};
@@ -55,7 +59,7 @@ void CharacterMoveFightEnemies::FixedUpdate() {
 
 void CharacterMoveFightEnemies::Update() {
     const CharacterSetting* setting = CharacterTuning();
-    if (!ShouldMoveForward || !CanMoveHorizontal || !_rb || !setting) {
+    if (!IsMoving() || !_rb || !setting) {
         return;
     }
     SteerWithinTrack(*_rb, UpgradedSteeringSpeed(setting->HMoveSpeedOnFightArea()));

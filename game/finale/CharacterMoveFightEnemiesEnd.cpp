@@ -1,4 +1,4 @@
-#include "game/character/CharacterMoveFightEnemiesEnd.h"
+#include "game/finale/CharacterMoveFightEnemiesEnd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
+#include "game/character/CharacterCore.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/character/PlaneProjection.h"
@@ -21,6 +22,7 @@ namespace game {
 
 void CharacterMoveFightEnemiesEnd::Awake() {
     InGameEvents::Subscribe(this);
+    _core = GetComponent<CharacterCore>();
     _rb = GetComponent<engine::RigidBody>();
     _groundDetection = GetSceneObject().GetComponentInChildren<GroundDetection>();
     _muscleModifier = GetSceneObject().GetComponentInChildren<CharacterMuscleModifier>();
@@ -55,16 +57,23 @@ void CharacterMoveFightEnemiesEnd::Simulate(int muscleValue) {
 }
 
 void CharacterMoveFightEnemiesEnd::SetMove(bool canMove) {
-    ShouldMoveForward = canMove;
-    CanMoveHorizontal = canMove;
-    if (!canMove && _rb) {
+    if (canMove) {
+        if (_core) {
+            _core->SetMode(MovementMode::EndRun);
+        }
+        return;
+    }
+    if (IsMoving() && _core) {
+        _core->SetMode(MovementMode::None);
+    }
+    if (_rb) {
         _rb->SetVelocity(engine::Vec3{0.0f});
     }
 }
 
 void CharacterMoveFightEnemiesEnd::FixedUpdate() {
     const CharacterSetting* setting = CharacterTuning();
-    if (!ShouldMoveForward || !_rb || !setting) {
+    if (!IsMoving() || !_rb || !setting) {
         return;
     }
     const engine::Vec3 normal = _groundDetection ? _groundDetection->GroundNormal() : engine::Vec3{0.0f};
@@ -75,7 +84,7 @@ void CharacterMoveFightEnemiesEnd::FixedUpdate() {
 
 void CharacterMoveFightEnemiesEnd::Update() {
     const CharacterSetting* setting = CharacterTuning();
-    if (!ShouldMoveForward || !CanMoveHorizontal || !_rb || !setting) {
+    if (!IsMoving() || !_rb || !setting) {
         return;
     }
     SteerWithinTrack(*_rb, UpgradedSteeringSpeed(setting->HMoveSpeedOnFightEnd()));
@@ -87,7 +96,7 @@ void CharacterMoveFightEnemiesEnd::OnTriggerEnter(engine::Collider& other) {
         // Only a running end run passes panels: the one it stopped under is met again by its other
         // colliders.
         BonusRoofPanel* panel = object.GetComponentInParent<BonusRoofPanel>();
-        if (ShouldMoveForward && panel && panel != _lastPanel.Get()) {
+        if (IsMoving() && panel && panel != _lastPanel.Get()) {
             _lastPanel = panel;
             OnEnterBonusTrigger(*panel);
         }
@@ -97,7 +106,7 @@ void CharacterMoveFightEnemiesEnd::OnTriggerEnter(engine::Collider& other) {
             InGameEvents::Trigger(GameEventType::BlowBonusEnemy);
         }
     } else if (object.CompareTag(TagName::FIGHT_ENEMIES_FINISH_POINT)) {
-        if (ShouldMoveForward) {
+        if (IsMoving()) {
             StartRoutine(OnReachFinishPos());
         }
     }

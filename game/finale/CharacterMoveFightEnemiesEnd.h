@@ -12,16 +12,17 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/routine/Routine.h"
-#include "engine/scene/Behaviour.h"
+#include "game/character/CharacterMover.h"
 #include "game/character/GroundDetection.h"
 #include "game/frame/IEventSubscribable.h"
 
 namespace game {
 
 class BonusRoofPanel;
+class CharacterCore;
 class CharacterMuscleModifier;
 
-class CharacterMoveFightEnemiesEnd : public engine::Behaviour, public IEventSubscribable<GameEventType> {
+class CharacterMoveFightEnemiesEnd : public CharacterMover, public IEventSubscribable<GameEventType> {
 public:
     // The strength steps: a tenth of the most plates each.
     static constexpr int32_t RateSteps = 10;
@@ -29,18 +30,17 @@ public:
     // The character stands in the middle of the stand this long before the level is won.
     static constexpr float CelebrationSeconds = 1.0f;
 
+    CharacterMoveFightEnemiesEnd() : CharacterMover(MovementMode::EndRun) {}
+
     // The sum of the multipliers of the bonus enemies blown away in this end run.
     int32_t TotalCoinMultiplier = 0;
-    bool ShouldMoveForward = false;
-    // Always set together with ShouldMoveForward.
-    bool CanMoveHorizontal = false;
 
     // Starts the end run with the plates on the bar: the strength is muscleValue / MuscleValueMax
     // rounded down to a tenth and kept within 0.1 and 1.
     void Simulate(int muscleValue);
     // The character passed under a roof panel.
     void OnEnterBonusTrigger(BonusRoofPanel& bonusPanel);
-    // Both flags; stopping also stops the body dead.
+    // Holds the end-run mode, or leaves it if it runs; leaving also stops the body dead.
     void SetMove(bool canMove);
     // Past the finish line: the character walks to the centre of the stand, and the level is won.
     engine::Routine OnReachFinishPos();
@@ -59,6 +59,7 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    engine::Ref<CharacterCore> _core;
     engine::Ref<engine::RigidBody> _rb;
     engine::Ref<GroundDetection> _groundDetection;
     engine::Ref<CharacterMuscleModifier> _muscleModifier;

@@ -1,4 +1,4 @@
-#include "game/character/CharacterTemplate.h"
+#include "game/finale/CharacterTemplate.h"
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -7,12 +7,12 @@
 #include "engine/scene/SceneObject.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/character/CharacterCore.h"
+#include "game/character/CharacterCourseContacts.h"
 #include "game/character/CharacterEffectRenderer.h"
 #include "game/character/CharacterEffects.h"
+#include "game/character/CharacterMagnetism.h"
 #include "game/character/CharacterMoveBalanceBeam.h"
 #include "game/character/CharacterMoveFalling.h"
-#include "game/character/CharacterMoveFightEnemies.h"
-#include "game/character/CharacterMoveFightEnemiesEnd.h"
 #include "game/character/CharacterMoveGlidingRails.h"
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/CharacterSkinModels.h"
@@ -20,9 +20,11 @@
 #include "game/character/HumanoidAnimatorController.h"
 #include "game/character/PlayerAnimationEventHandler.h"
 #include "game/character/RailDetection.h"
+#include "game/finale/CharacterFinale.h"
+#include "game/finale/CharacterMoveFightEnemies.h"
+#include "game/finale/CharacterMoveFightEnemiesEnd.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
-#include "game/ui/play/MuscleGaugeTemplate.h"
 
 namespace game {
 namespace {
@@ -45,8 +47,6 @@ constexpr float RailProbeLift = 0.5f;
 constexpr float RailReachRadius = 0.35f;
 // The lean of the body on a balance beam: some drag, so that a lean does not run away at once.
 constexpr float LeanAngularDrag = 1.0f;
-// The muscle gauge of a character without muscles floats this high; it rises as the body grows.
-constexpr float GaugeHeight = 3.1f;
 
 // The probe that finds rails under the bar, with its volume for what the bar meets on them.
 engine::Collider& BuildRailProbe(engine::SceneObject& root) {
@@ -110,14 +110,12 @@ void BuildCharacter(engine::SceneObject& root) {
     lean.SetFreezeRotation({true, true, false});
     lean.SetAngularDrag(LeanAngularDrag);
 
-    // A child of the root, which never scales, so that the gauge rises by its own rule only.
-    engine::SceneObject& gauge = root.CreateChild("MuscleGauge");
-    gauge.GetTransform().SetLocalPosition({0.0f, GaugeHeight, 0.0f});
-    MuscleGaugeTemplate().Build(gauge);
-
     // The core first: it subscribes before the modes and the muscles below it, and switches the
     // modes before they move in each frame.
-    root.AddComponent<CharacterCore>(CharacterCore::Fields{&models.GetTransform(), &attraction, &railReach});
+    root.AddComponent<CharacterCore>(CharacterCore::Fields{&models.GetTransform(), &railReach});
+    root.AddComponent<CharacterCourseContacts>();
+    root.AddComponent<CharacterMagnetism>(CharacterMagnetism::Fields{&attraction});
+    root.AddComponent<CharacterFinale>();
     root.AddComponent<CharacterMoveGround>();
     root.AddComponent<CharacterMoveFalling>();
     root.AddComponent<CharacterMoveGlidingRails>();

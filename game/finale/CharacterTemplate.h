@@ -7,6 +7,9 @@
 // body of their own that only turns about the running direction: the lean on a balance beam. The
 // root's origin is at the feet.
 //
+// The character carries the finale's movers and its CharacterFinale, so it is put together here,
+// above the character's own folder.
+//
 // "CharacterFB", for the ad-creative mode, is built the same way: that mode tunes the character
 // through its own settings asset, not through another body.
 #pragma once
