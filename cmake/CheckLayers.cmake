@@ -1,23 +1,9 @@
-# Checks that game/ includes only point down its layers: run as
+# Checks that every include of game/ points down the folders of cmake/GameLayers.cmake: run as
 #   cmake -DSOURCE_DIR=<repo> -P cmake/CheckLayers.cmake
-# Each folder below has a rank; a file may include the headers of its own folder and of folders of a
-# lower rank, never of a higher one. Ranks group into the layers ground (frame), kit, play (device to
-# device/camera), screens (ui/ and debug/) and scenes; inside a layer the order keeps the folders
-# free of include cycles. A file in a folder that is not listed fails too, so a new folder gets a
-# place here first.
-set(GAME_FOLDERS
-    frame
-    kit
-    device
-    course
-    character
-    finale
-    device/camera
-    ui/play/widgets
-    ui/menus
-    ui/play
-    debug
-    scenes)
+# A folder's rank is its place in that list; a file may include headers of its own folder and of
+# lower ranks, which also keeps the folders free of include cycles. A file in a folder that has no
+# place fails too.
+include("${CMAKE_CURRENT_LIST_DIR}/GameLayers.cmake")
 
 function(folder_rank path out_rank out_folder)
     set(best_rank -1)
