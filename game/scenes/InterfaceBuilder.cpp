@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/CanvasSortOrder.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
 #include "game/kit/InterfaceKit.h"
@@ -43,7 +44,7 @@ engine::SceneObject& BuildInterface(engine::Scene& scene, const MainSceneSetup& 
     canvas.SetRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
     canvas.SetReferenceResolution(ReferenceResolution);
     canvas.SetMatchWidthOrHeight(MatchWidthOrHeight);
-    canvas.SetSortOrder(0);
+    canvas.SetSortOrder(CanvasSortOrder::WINDOWS);
 
     const bool adCreative = setup.build.facebookAdMode;
     // Only the normal game's manager switches window canvases, so only its windows carry one.
