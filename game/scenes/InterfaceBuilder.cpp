@@ -46,7 +46,7 @@ engine::SceneObject& BuildInterface(engine::Scene& scene, const MainSceneSetup& 
     canvas.SetMatchWidthOrHeight(MatchWidthOrHeight);
     canvas.SetSortOrder(CanvasSortOrder::WINDOWS);
 
-    const bool adCreative = setup.build.facebookAdMode;
+    const bool adCreative = setup.build.adCreativeMode;
     // Only the normal game's manager switches window canvases, so only its windows carry one.
     const bool withCanvas = !adCreative;
     InterfaceWindows windows;

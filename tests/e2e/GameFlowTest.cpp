@@ -263,7 +263,7 @@ TEST_F(GameFlowTest, TheAdCreativeModePlaysItsOwnLevelList) {
     testing::WriteText(game.Content() / "settings" / "LevelDatabaseFB.json", creative.dump());
     game.WriteLevel("Creative0", testing::ReadText(TestGame::RealContent / "levels" / "TestLevel.json"));
     GameHostOptions options;
-    options.build.facebookAdMode = true;
+    options.build.adCreativeMode = true;
     game.Start(options);
     ASSERT_TRUE(game.RunUntilStageLoaded());
 

@@ -20,7 +20,7 @@ class DiamondCoinIconTest : public HudFixture, public ::testing::WithParamInterf
 
 TEST_P(DiamondCoinIconTest, ACollectedDiamondFliesACoinToTheCounterOutsideTheAdCreativeMode) {
     const bool adCreative = GetParam();
-    StartWindows(4, {.facebookAdMode = adCreative});
+    StartWindows(4, {.adCreativeMode = adCreative});
     const nlohmann::json level = {
         {"objects",
          {{{"name", "Level"},

@@ -154,7 +154,7 @@ const std::vector<std::string> AllCameras{
 TEST_F(CameraRigTest, EachBuildModeUsesItsOwnCameraSet) {
     struct Case {
         const char* label;
-        bool adMode;
+        bool adCreative;
         FBCameraAngleType angle;
         const char* player;
         const char* bonus;
@@ -172,8 +172,8 @@ TEST_F(CameraRigTest, EachBuildModeUsesItsOwnCameraSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         BuildSettings::Fields build;
-        build.facebookAdMode = c.adMode;
-        build.fbCamAngle = c.angle;
+        build.adCreativeMode = c.adCreative;
+        build.adCreativeCameraAngle = c.angle;
         RigWorld& world = Build({}, build);
 
         EXPECT_EQ(world.rig->PlayerCam(), &world.Camera(c.player));

@@ -168,7 +168,7 @@ TEST_F(EndRunTest, FullStrengthReachesTheLastPanelCatchesTheBarbellAndCelebrates
 
 struct EnemyCase {
     std::vector<int> multipliers;
-    bool adMode;
+    bool adCreative;
     int paid;
 };
 
@@ -181,14 +181,14 @@ TEST_P(BonusEnemyRunTest, TheMultipliersOfTheEnemiesBlownAwayArePaidWhenTheRunEn
                           {"position", {0.0f, 0.0f, PanelsZ + 2.0f * static_cast<float>(i)}},
                           {"fields", {{"coinMultiplier", GetParam().multipliers[i]}}}});
     }
-    StartFinale(finale, 2, {.facebookAdMode = GetParam().adMode});
+    StartFinale(finale, 2, {.adCreativeMode = GetParam().adCreative});
     RunToTheGoal();
     ASSERT_TRUE(RunUntil([&] { return log.Count(E::LevelClear) > 0; }, 5.0));
 
     EXPECT_EQ(log.Count(E::BlowBonusEnemy), static_cast<int>(GetParam().multipliers.size()));
     EXPECT_EQ(endRun->TotalCoinMultiplier, GetParam().paid);
-    EXPECT_EQ(resultWindow->IsEndGameFinished(), !GetParam().adMode);
-    EXPECT_EQ(resultWindow->CoinMultiplierInEndGame(), GetParam().adMode ? 1 : GetParam().paid);
+    EXPECT_EQ(resultWindow->IsEndGameFinished(), !GetParam().adCreative);
+    EXPECT_EQ(resultWindow->CoinMultiplierInEndGame(), GetParam().adCreative ? 1 : GetParam().paid);
     EXPECT_EQ(playingWindow->FightEndMultiplierText(),
               GetParam().multipliers.empty() ? "" : "x" + std::to_string(GetParam().paid));
     RunFor(BlowableBonusEnemy::BlowSeconds + 0.1);

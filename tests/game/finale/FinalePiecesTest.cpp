@@ -146,7 +146,7 @@ TEST_F(FinalePiecesTest, RoofPanelsMarkOnlyTheLastOneAndTintTheirEffectsInTheirC
 }
 
 struct LandingCase {
-    bool adMode;
+    bool adCreative;
     bool paid;
 };
 
@@ -157,7 +157,7 @@ TEST_P(BonusPanelPayTest, LandingOnABonusPanelPaysItsMultiplierToTheResultWindow
                                        {{"template", "BonusPanel"},
                                         {"position", {0.0f, 0.0f, 11.5f}},
                                         {"fields", {{"coinMultiplier", 7}}}}}),
-                {.facebookAdMode = GetParam().adMode});
+                {.adCreativeMode = GetParam().adCreative});
     BeginRun();
     ASSERT_TRUE(RunUntil([&] { return log.Count(GameEventType::LevelClear) > 0; }, 3.0));
     EXPECT_EQ(resultWindow->IsEndGameFinished(), GetParam().paid);

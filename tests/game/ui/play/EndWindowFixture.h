@@ -113,7 +113,7 @@ protected:
     void BuildMain(engine::Scene& scene) {
         ++mainBuilds;
         scene.CreateObject("BuildSettings")
-            .AddComponent<BuildSettings>(BuildSettings::Fields{.facebookAdMode = adCreative_});
+            .AddComponent<BuildSettings>(BuildSettings::Fields{.adCreativeMode = adCreative_});
         scene.CreateObject("GameSetting").AddComponent<GameSetting>(*resources);
         scene.CreateObject("SaveDataManager").AddComponent<SaveDataManager>(*saves);
         FadeManagerTemplate().Build(scene.CreateObject(FadeManagerTemplate().Name()));

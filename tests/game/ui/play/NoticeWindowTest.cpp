@@ -107,7 +107,7 @@ TEST_F(NoticeWindowTest, DoorBannersTellGoodFromBadAndGo) {
 }
 
 TEST_F(NoticeWindowTest, AdCreativeModePutsNoticesOnTheWindowItself) {
-    StartWindows(4, {.facebookAdMode = true});
+    StartWindows(4, {.adCreativeMode = true});
     InGameEvents::Trigger(E::GotManyPlates);
     Step();
     EXPECT_TRUE(Notices("PraiseText").empty());
