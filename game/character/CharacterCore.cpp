@@ -33,6 +33,7 @@
 #include "game/finale/GoalLine.h"
 #include "game/frame/BehaviourExtensions.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/LevelManager.h"

@@ -4,6 +4,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/device/IosVibrationManager.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"

@@ -1,4 +1,6 @@
 #include "game/frame/GameManager.h"
+#include "game/frame/AdsEventType.h"
+#include "game/frame/GameEventType.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +17,7 @@
 #include "game/frame/LevelFile.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/SceneName.h"
+#include "game/frame/SystemEventType.h"
 
 namespace game {
 namespace {

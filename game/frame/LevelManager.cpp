@@ -1,4 +1,5 @@
 #include "game/frame/LevelManager.h"
+#include "game/frame/GameEventType.h"
 
 #include "game/frame/InGameEvents.h"
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/frame/FadeManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "tests/game/flow/TestGame.h"

@@ -13,6 +13,7 @@
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/device/camera/CameraMovableArea.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"

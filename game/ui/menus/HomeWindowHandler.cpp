@@ -1,4 +1,6 @@
 #include "game/ui/menus/HomeWindowHandler.h"
+#include "game/frame/AdsEventType.h"
+#include "game/frame/GameEventType.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,6 @@
 #include "game/ui/menus/UIManager.h"
+#include "game/frame/GameEventType.h"
+#include "game/frame/SystemEventType.h"
 
 #include "engine/services/Services.h"
 #include "game/frame/GameManager.h"

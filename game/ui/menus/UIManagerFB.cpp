@@ -1,4 +1,5 @@
 #include "game/ui/menus/UIManagerFB.h"
+#include "game/frame/GameEventType.h"
 
 #include "game/frame/InGameEvents.h"
 

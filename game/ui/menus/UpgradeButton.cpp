@@ -1,4 +1,5 @@
 #include "game/ui/menus/UpgradeButton.h"
+#include "game/frame/GameEventType.h"
 
 #include <fmt/format.h>
 

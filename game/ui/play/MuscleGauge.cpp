@@ -1,4 +1,5 @@
 #include "game/ui/play/MuscleGauge.h"
+#include "game/frame/GameEventType.h"
 
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"

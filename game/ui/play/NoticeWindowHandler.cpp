@@ -1,4 +1,5 @@
 #include "game/ui/play/NoticeWindowHandler.h"
+#include "game/frame/GameEventType.h"
 
 #include "engine/platform/Localization.h"
 #include "engine/scene/Runtime.h"

@@ -1,4 +1,5 @@
 #include "game/ui/play/PlayingWindowHandler.h"
+#include "game/frame/GameEventType.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -1,4 +1,6 @@
 #include "game/ui/play/ResultWindowHandler.h"
+#include "game/frame/AdsEventType.h"
+#include "game/frame/GameEventType.h"
 
 #include <algorithm>
 #include <limits>

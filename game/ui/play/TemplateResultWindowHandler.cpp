@@ -1,4 +1,5 @@
 #include "game/ui/play/TemplateResultWindowHandler.h"
+#include "game/frame/GameEventType.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 #include "tests/game/flow/TestGame.h"
 

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/course/Diamond.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/PieceLibrary.h"
 #include "game/scenes/GamePieces.h"

@@ -21,6 +21,7 @@
 #include "game/device/camera/CameraRigController.h"
 #include "game/device/camera/CameraRigSetup.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"

@@ -12,6 +12,7 @@
 #include "game/finale/BlowableBonusEnemy.h"
 #include "game/finale/FightEndGameAudience.h"
 #include "game/finale/GoalLine.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/finale/EndRunFixture.h"
 
 namespace game {

@@ -13,6 +13,7 @@
 #include "game/finale/BlowableBonusEnemy.h"
 #include "game/finale/BonusRoofPanel.h"
 #include "game/finale/FightEndGameAudience.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/finale/EndRunFixture.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
+#include "game/frame/GameEventType.h"
 
 #include <glm/glm.hpp>
 

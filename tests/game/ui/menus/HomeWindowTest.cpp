@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/ui/menus/UpgradeButton.h"

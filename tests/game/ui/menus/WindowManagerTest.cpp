@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/scenes/InterfaceBuilder.h"
 #include "game/ui/menus/FindWindowManager.h"

@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "game/frame/AdsEventType.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"

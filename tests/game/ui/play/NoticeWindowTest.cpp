@@ -10,6 +10,7 @@
 
 #include "engine/ui/EventSystem.h"
 #include "game/course/EnterDoorText.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/ui/play/PraiseText.h"
 #include "game/ui/play/SaveFailureBanner.h"

@@ -5,6 +5,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/ui/play/widgets/StoredCoinArea.h"
 #include "tests/game/ui/play/HudFixture.h"
