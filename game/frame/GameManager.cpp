@@ -1,6 +1,4 @@
 #include "game/frame/GameManager.h"
-#include "game/frame/AdsEventType.h"
-#include "game/frame/GameEventType.h"
 
 #include <fmt/format.h>
 
@@ -10,8 +8,10 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
+#include "game/frame/AdsEventType.h"
 #include "game/frame/AnalyticsRule.h"
 #include "game/frame/FadeManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelFile.h"

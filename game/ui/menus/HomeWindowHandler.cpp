@@ -1,6 +1,4 @@
 #include "game/ui/menus/HomeWindowHandler.h"
-#include "game/frame/AdsEventType.h"
-#include "game/frame/GameEventType.h"
 
 #include <fmt/format.h>
 
@@ -10,6 +8,8 @@
 #include "engine/platform/Localization.h"
 #include "engine/services/Services.h"
 #include "game/device/InputManager.h"
+#include "game/frame/AdsEventType.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"

@@ -1,5 +1,4 @@
 #include "game/ui/play/MuscleGauge.h"
-#include "game/frame/GameEventType.h"
 
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
@@ -9,6 +8,7 @@
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"
 

@@ -1,11 +1,11 @@
 #include "game/ui/play/NoticeWindowHandler.h"
-#include "game/frame/GameEventType.h"
 
 #include "engine/platform/Localization.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/course/EnterDoorText.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/ui/play/PraiseText.h"
 

@@ -1,11 +1,11 @@
 #include "game/ui/play/TemplateResultWindowHandler.h"
-#include "game/frame/GameEventType.h"
 
 #include <string>
 
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"

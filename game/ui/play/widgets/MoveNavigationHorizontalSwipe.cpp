@@ -1,5 +1,4 @@
 #include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
-#include "game/frame/GameEventType.h"
 
 #include <glm/glm.hpp>
 
@@ -7,6 +6,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {
