@@ -1,5 +1,6 @@
 #include "game/finale/BlowableBonusEnemy.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "engine/scene/Runtime.h"
@@ -58,7 +59,7 @@ void BlowableBonusEnemy::SetMultiplier(int value) {
     if (!_multiplierText) {
         return;
     }
-    _multiplierText->SetText("x" + std::to_string(value));
+    _multiplierText->SetText(fmt::format("x{}", value));
     if (value >= 6) {
         _multiplierText->SetColor(_highestMultiplierColor);
     } else if (value >= 4) {

@@ -1,5 +1,4 @@
 #include "game/ui/play/PlayingWindowHandler.h"
-#include "game/frame/GameEventType.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
@@ -319,7 +319,7 @@ void PlayingWindowHandler::PulseBonusMultiplier() {
 }
 
 void PlayingWindowHandler::UpdateFightEndMultiplierText(int32_t newMultiplier) {
-    _fightEndMultiplierText = "x" + std::to_string(newMultiplier);
+    _fightEndMultiplierText = fmt::format("x{}", newMultiplier);
     if (_bonusMultiplierTextsCanvasGroup && _bonusMultiplierTextsCanvasGroup->Alpha() == 0.0f) {
         _bonusMultiplierTextsCanvasGroup->SetAlpha(1.0f);
     }
@@ -377,7 +377,7 @@ std::optional<engine::Vec2> PlayingWindowHandler::CanvasPoint(const engine::Vec3
 }
 
 void PlayingWindowHandler::ShowStackPointUI(int32_t point) {
-    _stackPointText = "+" + std::to_string(point);
+    _stackPointText = fmt::format("+{}", point);
     _stackUIPoint = StackUIPoint();
     if (!_stackPointTextTemplate || !_stackUIPoint) {
         return;

@@ -1,7 +1,6 @@
 #include "game/ui/play/ResultWindowHandler.h"
-#include "game/frame/AdsEventType.h"
-#include "game/frame/GameEventType.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -13,6 +12,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
 #include "engine/tween/TweenManager.h"
+#include "game/frame/AdsEventType.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
@@ -183,9 +184,9 @@ void ResultWindowHandler::OnFinishedEndGame(int32_t coinMultiplier) {
         _storedCoinArea->Refresh();
     }
     SetText(_totalPickedCoinText, std::to_string(_pickedCoinCount));
-    SetText(_endGameCoinMultiplierText, "x" + std::to_string(coinMultiplier));
+    SetText(_endGameCoinMultiplierText, fmt::format("x{}", coinMultiplier));
     SetText(_totalCoinValueText, std::to_string(reward));
-    SetText(_normalCoinValueText, "+" + std::to_string(reward));
+    SetText(_normalCoinValueText, fmt::format("+{}", reward));
 }
 
 int32_t ResultWindowHandler::Bonus(int32_t cursorMultiplier) const {
@@ -238,7 +239,7 @@ void ResultWindowHandler::WindowWillAppear() {
     if (_rvGauge) {
         engine::Ref<engine::TextLabel> label = _rewardedCoinValueText;
         _rvGauge->StartCursor(
-            [this, label](int32_t multiplier) { SetText(label, "+" + std::to_string(Bonus(multiplier))); });
+            [this, label](int32_t multiplier) { SetText(label, fmt::format("+{}", Bonus(multiplier))); });
     }
 }
 

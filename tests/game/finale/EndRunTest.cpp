@@ -2,6 +2,7 @@
 // once with the plates on the bar, the strength it brings and how the roof panels spend it, the
 // maximum reward that carries the character to the stand, and the bonus enemies' multipliers that
 // the result window is paid.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -191,7 +192,7 @@ TEST_P(BonusEnemyRunTest, TheMultipliersOfTheEnemiesBlownAwayArePaidWhenTheRunEn
     EXPECT_EQ(resultWindow->IsEndGameFinished(), !GetParam().adCreative);
     EXPECT_EQ(resultWindow->CoinMultiplierInEndGame(), GetParam().adCreative ? 1 : GetParam().paid);
     EXPECT_EQ(playingWindow->FightEndMultiplierText(),
-              GetParam().multipliers.empty() ? "" : "x" + std::to_string(GetParam().paid));
+              GetParam().multipliers.empty() ? "" : fmt::format("x{}", GetParam().paid));
     RunFor(BlowableBonusEnemy::BlowSeconds + 0.1);
     EXPECT_TRUE(runtime->FindObjectsOfType<BlowableBonusEnemy>().empty()) << "blown away and gone";
 }
