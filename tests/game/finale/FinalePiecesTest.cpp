@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <numeric>
 
 #include "engine/render/MeshRenderer.h"
@@ -52,7 +53,7 @@ TEST_P(DistributorTest, DealsTheTotalWithAtLeastOneEachOrNothingWhenTooSmall) {
     std::vector<int> shares;
     for (const BlowableBonusEnemy* enemy : runtime->FindObjectsOfType<BlowableBonusEnemy>()) {
         shares.push_back(enemy->CoinMultiplier());
-        EXPECT_EQ(LabelOf(*enemy).Text(), c.dealt ? "x" + std::to_string(enemy->CoinMultiplier()) : "");
+        EXPECT_EQ(LabelOf(*enemy).Text(), c.dealt ? fmt::format("x{}", enemy->CoinMultiplier()) : "");
     }
     ASSERT_EQ(shares.size(), static_cast<size_t>(c.enemies));
     if (c.dealt) {
@@ -92,7 +93,7 @@ TEST_F(FinalePiecesTest, TheLabelShowsTheMultiplierInTheColourOfItsRange) {
     ASSERT_EQ(enemies.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(enemies[i]->CoinMultiplier(), cases[i].multiplier);
-        EXPECT_EQ(LabelOf(*enemies[i]).Text(), "x" + std::to_string(cases[i].multiplier));
+        EXPECT_EQ(LabelOf(*enemies[i]).Text(), fmt::format("x{}", cases[i].multiplier));
         EXPECT_EQ(LabelOf(*enemies[i]).GetColor(), cases[i].color) << cases[i].multiplier;
     }
 }

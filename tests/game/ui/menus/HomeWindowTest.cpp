@@ -2,6 +2,7 @@
 // maximum weight after a rewarded video, which touches start the run, and the steering hint.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,7 @@ TEST_F(HomeWindowTest, TheFirstLevelHidesTheUpgradesAndTheOffer) {
         EXPECT_TRUE(Part("SwipeHint").ActiveInHierarchy());
         EXPECT_TRUE(Part("StoredCoinArea").ActiveInHierarchy());
         EXPECT_TRUE(
-            PartOf<engine::TextLabel>("LevelText").Text().ends_with(" " + std::to_string(clearCount + 1)));
+            PartOf<engine::TextLabel>("LevelText").Text().ends_with(fmt::format(" {}", clearCount + 1)));
     }
 }
 
