@@ -14,7 +14,7 @@ std::unique_ptr<game::GameHost> StartGame(const AppOptions& options, engine::Adv
     host.level = options.level;
     host.language = options.language;
     host.seed = options.seed;
-    host.build.facebookAdMode = options.adCreative;
+    host.build.adCreativeMode = options.adCreative;
     host.build.decreaseMuscleWhenBlowEnemy = options.blowsCostMuscle;
     host.services.adverts = options.adverts.value_or(adverts);
     return std::make_unique<game::GameHost>(std::move(host));

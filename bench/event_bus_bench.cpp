@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace {

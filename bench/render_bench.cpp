@@ -27,6 +27,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/Runtime.h"
+#include "game/character/HumanoidMeshes.h"
+#include "game/course/PlateDiscMesh.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ public:
     void BuildCourse() {
         const auto tile = primitives::Box({8.0f, 1.0f, 10.0f});
         const auto rail = primitives::Box({0.4f, 0.6f, 10.0f});
-        const auto plate = primitives::PlateDisc(0.7f, 0.12f, 0.18f);
+        const auto plate = game::PlateDiscMesh(0.7f, 0.12f, 0.18f);
         const auto coin = primitives::Cylinder(0.45f, 0.08f, 14);
         const auto gear = primitives::Gear(2.0f, 0.35f, 0.5f, 12);
         const auto gem = primitives::Gem(0.4f, 0.6f);
@@ -151,13 +153,13 @@ public:
                 .SetBlendShapeWeight(0, muscle);
             ++placed;
         };
-        part(primitives::Torso(), shirt, {0.0f, 1.0f, 0.0f}, 60.0f);
-        part(primitives::Head(), skin, {0.0f, 1.8f, 0.0f}, 0.0f);
+        part(game::TorsoMesh(), shirt, {0.0f, 1.0f, 0.0f}, 60.0f);
+        part(game::HeadMesh(), skin, {0.0f, 1.8f, 0.0f}, 0.0f);
         for (float side : {-1.0f, 1.0f}) {
-            part(primitives::Limb(0.35f, 0.09f, 0.07f), skin, {side * 0.38f, 1.7f, 0.0f}, 80.0f);
-            part(primitives::Limb(0.35f, 0.07f, 0.06f), skin, {side * 0.38f, 1.35f, 0.0f}, 80.0f);
-            part(primitives::Limb(0.5f, 0.11f, 0.08f), shirt, {side * 0.14f, 1.0f, 0.0f}, 40.0f);
-            part(primitives::Limb(0.5f, 0.08f, 0.06f), skin, {side * 0.14f, 0.5f, 0.0f}, 40.0f);
+            part(game::LimbMesh(0.35f, 0.09f, 0.07f), skin, {side * 0.38f, 1.7f, 0.0f}, 80.0f);
+            part(game::LimbMesh(0.35f, 0.07f, 0.06f), skin, {side * 0.38f, 1.35f, 0.0f}, 80.0f);
+            part(game::LimbMesh(0.5f, 0.11f, 0.08f), shirt, {side * 0.14f, 1.0f, 0.0f}, 40.0f);
+            part(game::LimbMesh(0.5f, 0.08f, 0.06f), skin, {side * 0.14f, 0.5f, 0.0f}, 40.0f);
         }
         ParticleEffect::Settings dust;
         dust.startSpeed = {1.0f, 2.5f};

@@ -6,6 +6,7 @@
 
 #include "app/SaveOutcome.h"
 #include "engine/scene/SceneObject.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/TagName.h"

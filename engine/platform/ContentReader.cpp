@@ -1,5 +1,6 @@
 #include "engine/platform/ContentReader.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -25,9 +26,9 @@ bool IsIdentifier(std::string_view key) {
 
 std::string MemberSegment(std::string_view key) {
     if (IsIdentifier(key)) {
-        return "." + std::string(key);
+        return fmt::format(".{}", key);
     }
-    return "[" + json(std::string(key)).dump(-1, ' ', true, json::error_handler_t::replace) + "]";
+    return fmt::format("[{}]", json(std::string(key)).dump(-1, ' ', true, json::error_handler_t::replace));
 }
 
 // The offending value as the message shows it: short scalars verbatim, containers by kind.
@@ -125,7 +126,7 @@ private:
                 path += level.key ? MemberSegment(*level.key) : "";
             } else {
                 const std::size_t size = level.container->size();
-                path += "[" + std::to_string(depth + 1 == open_.size() ? size : size - 1) + "]";
+                path += fmt::format("[{}]", depth + 1 == open_.size() ? size : size - 1);
             }
         }
         return path;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -236,7 +237,7 @@ StoreResult SaveStore::SetAside(std::string_view key, std::string_view reason) {
     const std::string stamp = UtcStamp();
     std::string failure = "no free name";
     for (int attempt = 1; attempt <= 1000; ++attempt) {
-        const std::string suffix = attempt == 1 ? "" : "-" + std::to_string(attempt);
+        const std::string suffix = attempt == 1 ? "" : fmt::format("-{}", attempt);
         const std::filesystem::path aside = folder_ / fmt::format("{}.corrupt-{}{}.json", key, stamp, suffix);
         std::error_code error;
         if (std::filesystem::exists(aside, error) || error) {

@@ -17,9 +17,6 @@
 namespace engine {
 namespace {
 
-// The interface layer of the game's scenes, so that cameras treat the overlay like the windows.
-constexpr int InterfaceLayer = 5;
-
 constexpr Color Ink = Color::FromBytes(32, 28, 48);
 constexpr Color Gold = Color::FromBytes(255, 200, 40);
 constexpr Color Green = Color::FromBytes(70, 200, 90);
@@ -33,14 +30,15 @@ struct Place {
     Vec2 pivot{0.5f};
 };
 
-SceneObject& Child(SceneObject& parent, std::string name) {
-    SceneObject& child = parent.CreateChild(std::move(name));
-    child.SetLayer(InterfaceLayer);
-    return child;
+void SetLayerInTree(SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    for (Transform* child : object.GetTransform().Children()) {
+        SetLayerInTree(child->GetSceneObject(), layer);
+    }
 }
 
 RectTransform& Element(SceneObject& parent, std::string name, const Place& place) {
-    auto& rect = Child(parent, std::move(name)).AddComponent<RectTransform>();
+    auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
     rect.SetAnchors(place.anchor, place.anchor);
     rect.SetPivot(place.pivot);
     rect.SetAnchoredPosition(place.position);
@@ -49,7 +47,7 @@ RectTransform& Element(SceneObject& parent, std::string name, const Place& place
 }
 
 RectTransform& Fill(SceneObject& parent, std::string name, float margin = 0.0f) {
-    auto& rect = Child(parent, std::move(name)).AddComponent<RectTransform>();
+    auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect.SetOffsets(Vec2{margin}, Vec2{-margin});
     return rect;
@@ -97,14 +95,14 @@ TextLabel& Write(RectTransform& rect, const TextStyle& style) {
 // corner.
 void Gradient(SceneObject& parent, const Color& top, const Color& bottom, float cornerRadius) {
     Paint(Fill(parent, "Base"), bottom, cornerRadius);
-    auto& cap = Child(parent, "Cap").AddComponent<RectTransform>();
+    auto& cap = parent.CreateChild("Cap").AddComponent<RectTransform>();
     cap.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     cap.SetPivot({0.5f, 1.0f});
     cap.SetSizeDelta({0.0f, 2.0f * cornerRadius});
     Paint(cap, top, cornerRadius);
     constexpr int Slices = 24;
     for (int i = 0; i < Slices; ++i) {
-        auto& slice = Child(parent, "Slice" + std::to_string(i)).AddComponent<RectTransform>();
+        auto& slice = parent.CreateChild("Slice" + std::to_string(i)).AddComponent<RectTransform>();
         const float upper = 1.0f - static_cast<float>(i) / Slices;
         const float lower = 1.0f - static_cast<float>(i + 1) / Slices;
         slice.SetAnchors({0.0f, lower}, {1.0f, upper});
@@ -174,16 +172,16 @@ void TowerIcon(SceneObject& parent, float size, float cornerRadius) {
 }  // namespace
 
 AdvertOverlay& AdvertOverlay::Create(Runtime& runtime, AdvertService& adverts,
-                                     CrossPromotionService* crossPromotion) {
+                                     CrossPromotionService* crossPromotion, const Placement& placement) {
     Runtime::BuildScope scope(runtime);
     SceneObject& root = runtime.Scenes().KeepAliveScene().CreateObject("AdvertOverlay");
-    root.SetLayer(InterfaceLayer);
     root.AddComponent<RectTransform>();
     auto& canvas = root.AddComponent<Canvas>();
-    canvas.SetSortOrder(SortOrder);
+    canvas.SetSortOrder(placement.sortOrder);
     canvas.SetMatchWidthOrHeight(0.5f);
     auto& overlay = root.AddComponent<AdvertOverlay>(adverts, crossPromotion);
     overlay.Build();
+    SetLayerInTree(root, placement.layer);
     return overlay;
 }
 
@@ -226,14 +224,14 @@ void AdvertOverlay::BuildCrossPromotionTile(SceneObject& root) {
 }
 
 void AdvertOverlay::BuildBanner(SceneObject& root) {
-    auto& strip = Child(root, "BannerStrip").AddComponent<RectTransform>();
+    auto& strip = root.CreateChild("BannerStrip").AddComponent<RectTransform>();
     strip.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     strip.SetPivot({0.5f, 0.0f});
     strip.SetAnchoredPosition({0.0f, 0.0f});
     strip.SetSizeDelta({0.0f, BannerHeight});
     banner_ = &strip.GetSceneObject();
     Paint(strip, Color::FromBytes(245, 246, 250), 0.0f);
-    auto& edge = Child(strip.GetSceneObject(), "Edge").AddComponent<RectTransform>();
+    auto& edge = strip.GetSceneObject().CreateChild("Edge").AddComponent<RectTransform>();
     edge.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     edge.SetPivot({0.5f, 1.0f});
     edge.SetSizeDelta({0.0f, 6.0f});

@@ -21,8 +21,14 @@ class SceneObject;
 
 class AdvertOverlay final : public Behaviour {
 public:
-    // Above the game's windows, below the loading screen.
-    static constexpr int SortOrder = 900;
+    // Where the overlay stands among the caller's canvases and cameras.
+    struct Placement {
+        // Its canvas's sort order: above the windows it must cover, below anything that covers it.
+        int sortOrder = 0;
+        // The layer of each of its objects, so that cameras treat it as the caller's own interface.
+        int layer = 0;
+    };
+
     // The strip the banner takes at the bottom of the reference canvas.
     static constexpr float BannerHeight = 150.0f;
 
@@ -33,7 +39,7 @@ public:
     // Builds the overlay's canvas and its parts in the runtime's keep-alive scene, where it lives
     // for the rest of the process.
     static AdvertOverlay& Create(Runtime& runtime, AdvertService& adverts,
-                                 CrossPromotionService* crossPromotion);
+                                 CrossPromotionService* crossPromotion, const Placement& placement);
 
     // After the windows' own late updates, so a frame's request shows in that frame's picture.
     int ExecutionOrder() const override { return 900; }

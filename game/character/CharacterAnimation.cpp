@@ -8,6 +8,7 @@
 #include "game/character/HumanoidAnimatorController.h"
 #include "game/frame/AnimatorExtension.h"
 #include "game/frame/BehaviourExtensions.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {

@@ -19,6 +19,7 @@
 #include "game/course/WeightPlate.h"
 #include "game/device/IosVibrationManager.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/LevelManager.h"

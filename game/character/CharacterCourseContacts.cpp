@@ -7,6 +7,7 @@
 #include "game/course/DestructibleWall.h"
 #include "game/course/WeightPlates.h"
 #include "game/device/IosVibrationManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"

@@ -8,6 +8,7 @@
 #include "game/character/PlaneProjection.h"
 #include "game/course/Barbell.h"
 #include "game/device/InputManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {

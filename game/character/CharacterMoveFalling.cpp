@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/character/CharacterTuning.h"
 #include "game/character/SteeringDrag.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "game/character/PlaneProjection.h"
 #include "game/character/SteeringDrag.h"
 #include "game/device/IosVibrationManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "game/character/CharacterTuning.h"
 #include "game/course/Barbell.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {

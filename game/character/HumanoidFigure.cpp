@@ -11,6 +11,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/scene/Runtime.h"
 #include "game/character/HumanoidAnimatorController.h"
+#include "game/character/HumanoidMeshes.h"
 #include "game/character/HumanoidPoseDriver.h"
 
 namespace game {
@@ -43,18 +44,16 @@ constexpr float HeadMass = 1.0f;
 constexpr float LimbMass = 1.0f;
 
 struct Meshes {
-    std::shared_ptr<engine::Mesh> torso = engine::primitives::Torso(TorsoSize, TorsoMuscle);
-    std::shared_ptr<engine::Mesh> head = engine::primitives::Head(HeadRadius, HeadMuscle);
-    std::shared_ptr<engine::Mesh> upperArm =
-        engine::primitives::Limb(UpperArmLength, 0.085f, 0.074f, LimbMuscle);
-    std::shared_ptr<engine::Mesh> forearm =
-        engine::primitives::Limb(ForearmLength, 0.076f, 0.065f, LimbMuscle);
-    std::shared_ptr<engine::Mesh> thigh = engine::primitives::Limb(ThighLength, 0.11f, 0.092f, LimbMuscle);
-    std::shared_ptr<engine::Mesh> shin = engine::primitives::Limb(ShinLength, 0.094f, 0.075f, LimbMuscle);
+    std::shared_ptr<engine::Mesh> torso = TorsoMesh(TorsoSize, TorsoMuscle);
+    std::shared_ptr<engine::Mesh> head = HeadMesh(HeadRadius, HeadMuscle);
+    std::shared_ptr<engine::Mesh> upperArm = LimbMesh(UpperArmLength, 0.085f, 0.074f, LimbMuscle);
+    std::shared_ptr<engine::Mesh> forearm = LimbMesh(ForearmLength, 0.076f, 0.065f, LimbMuscle);
+    std::shared_ptr<engine::Mesh> thigh = LimbMesh(ThighLength, 0.11f, 0.092f, LimbMuscle);
+    std::shared_ptr<engine::Mesh> shin = LimbMesh(ShinLength, 0.094f, 0.075f, LimbMuscle);
     std::shared_ptr<engine::Mesh> hand = engine::primitives::Sphere(0.075f, 8, 6);
     std::shared_ptr<engine::Mesh> shoe = engine::primitives::Box({0.15f, 0.09f, 0.28f});
     std::shared_ptr<engine::Mesh> bandRing = engine::primitives::Cylinder(HeadRadius * 1.06f, 0.06f, 12);
-    std::shared_ptr<engine::Mesh> bandTail = engine::primitives::Limb(0.09f, 0.022f, 0.008f, 0.0f);
+    std::shared_ptr<engine::Mesh> bandTail = LimbMesh(0.09f, 0.022f, 0.008f, 0.0f);
 };
 
 const Meshes& SharedMeshes() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {

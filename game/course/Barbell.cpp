@@ -10,6 +10,7 @@
 #include "game/course/PlateFitEffect.h"
 #include "game/device/IosVibrationManager.h"
 #include "game/frame/CharacterSetting.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"

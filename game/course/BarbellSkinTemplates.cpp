@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Trail.h"
+#include "game/course/PlateDiscMesh.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/SkinRarity.h"
 #include "game/frame/SkinSetting.h"
@@ -124,7 +125,7 @@ void BuildBar(engine::SceneObject& model, const SkinLook& look, const SkinMateri
 
 void BuildPlate(engine::SceneObject& model, const SkinLook& look, const SkinMaterials& materials) {
     static const std::shared_ptr<engine::Mesh> discMesh =
-        engine::primitives::PlateDisc(PlateRadius, 0.05f, PlateThickness, 16);
+        PlateDiscMesh(PlateRadius, 0.05f, PlateThickness, 16);
     static const std::shared_ptr<engine::Mesh> toothedMesh =
         engine::primitives::Gear(PlateRadius + 0.02f, 0.06f, PlateThickness, 12);
     model.AddComponent<engine::MeshRenderer>(look.shape == PlateShape::Disc ? discMesh : toothedMesh,

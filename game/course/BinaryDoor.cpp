@@ -14,43 +14,35 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 
 }  // namespace
 
-BinaryDoor::BinaryDoor(Fields fields)
-    : _goodDoorModel(std::move(fields.goodDoorModel)),
-      _goodEffect(std::move(fields.goodEffect)),
-      _badDoorModel(std::move(fields.badDoorModel)),
-      _badEffect(std::move(fields.badEffect)),
-      _mysteryDoorModel(std::move(fields.mysteryDoorModel)),
-      _trigger(std::move(fields.trigger)),
-      _genericItem(std::move(fields.genericItem)),
-      _doorTitle(std::move(fields.doorTitle)) {}
+BinaryDoor::BinaryDoor(Fields fields) : _fields(std::move(fields)) {}
 
 void BinaryDoor::SetType(BinaryDoorType type, bool isMystery) {
     _doorType = type;
-    SetActive(_goodDoorModel, type == BinaryDoorType::Good && !isMystery);
-    SetActive(_badDoorModel, type == BinaryDoorType::Bad && !isMystery);
-    SetActive(_mysteryDoorModel, isMystery);
-    if (_genericItem) {
-        _genericItem->SetRandomItem(type);
-        if (_doorTitle) {
-            _doorTitle->SetText(_genericItem->ItemName());
+    SetActive(_fields.goodDoorModel, type == BinaryDoorType::Good && !isMystery);
+    SetActive(_fields.badDoorModel, type == BinaryDoorType::Bad && !isMystery);
+    SetActive(_fields.mysteryDoorModel, isMystery);
+    if (_fields.genericItem) {
+        _fields.genericItem->SetRandomItem(type);
+        if (_fields.doorTitle) {
+            _fields.doorTitle->SetText(_fields.genericItem->ItemName());
         }
     }
-    if (_trigger) {
-        _trigger->GetSceneObject().SetTag(type == BinaryDoorType::Good ? TagName::GOOD_PORTAL
-                                                                       : TagName::BAD_PORTAL);
+    if (_fields.trigger) {
+        _fields.trigger->GetSceneObject().SetTag(type == BinaryDoorType::Good ? TagName::GOOD_PORTAL
+                                                                              : TagName::BAD_PORTAL);
     }
 }
 
 void BinaryDoor::OnEnterPlayer() {
-    if (_genericItem) {
-        _genericItem->GetSceneObject().SetActive(false);
+    if (_fields.genericItem) {
+        _fields.genericItem->GetSceneObject().SetActive(false);
     }
-    if (_trigger) {
-        _trigger->SetEnabled(false);
+    if (_fields.trigger) {
+        _fields.trigger->SetEnabled(false);
     }
     _onEnter.Invoke();
     const engine::Ref<engine::ParticleEffect>& effect =
-        _doorType == BinaryDoorType::Good ? _goodEffect : _badEffect;
+        _doorType == BinaryDoorType::Good ? _fields.goodEffect : _fields.badEffect;
     if (effect) {
         effect->Play();
     }

@@ -37,7 +37,7 @@ public:
 
     BinaryDoorType DoorType() const { return _doorType; }
     void SetDoorType(BinaryDoorType type) { _doorType = type; }
-    engine::Collider* Trigger() const { return _trigger.Get(); }
+    engine::Collider* Trigger() const { return _fields.trigger.Get(); }
     // Invoked when the player enters the door; the pair listens here to close both its doors.
     engine::ListenerList<>& OnEnter() { return _onEnter; }
 
@@ -46,14 +46,7 @@ public:
     void OnEnterPlayer();
 
 private:
-    engine::Ref<engine::SceneObject> _goodDoorModel;
-    engine::Ref<engine::ParticleEffect> _goodEffect;
-    engine::Ref<engine::SceneObject> _badDoorModel;
-    engine::Ref<engine::ParticleEffect> _badEffect;
-    engine::Ref<engine::SceneObject> _mysteryDoorModel;
-    engine::Ref<engine::Collider> _trigger;
-    engine::Ref<GenericItem> _genericItem;
-    engine::Ref<engine::TextLabel> _doorTitle;
+    Fields _fields;
     engine::ListenerList<> _onEnter;
     BinaryDoorType _doorType = BinaryDoorType::Good;
 };

@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/frame/BehaviourExtensions.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"

@@ -7,27 +7,23 @@
 
 namespace game {
 
-CoinChest::CoinChest(Fields fields)
-    : _spawner(std::move(fields.spawner)),
-      _lid(std::move(fields.lid)),
-      _spawnCount(fields.spawnCount),
-      _fragmentCount(fields.fragmentCount) {}
+CoinChest::CoinChest(Fields fields) : _fields(std::move(fields)) {}
 
 void CoinChest::OnTriggerEnter(engine::Collider& other) {
     if (_isOpen || other.GetSceneObject().Layer() != LayerNo::PLAYER) {
         return;
     }
     _isOpen = true;
-    if (_lid) {
+    if (_fields.lid) {
         GetRuntime()
             .Tweens()
-            .LocalRotate(*_lid, {LidOpenDegrees, 0.0f, 0.0f}, LidOpenSeconds)
+            .LocalRotate(*_fields.lid, {LidOpenDegrees, 0.0f, 0.0f}, LidOpenSeconds)
             .SetEase(engine::Ease::OutBack);
     }
-    if (_spawner) {
-        _spawner->SpawnChest(_spawnCount);
-        if (_fragmentCount > 0) {
-            _spawner->SpawnRadial(_fragmentCount);
+    if (_fields.spawner) {
+        _fields.spawner->SpawnChest(_fields.spawnCount);
+        if (_fields.fragmentCount > 0) {
+            _fields.spawner->SpawnRadial(_fields.fragmentCount);
         }
     }
 }

@@ -36,10 +36,7 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    engine::Ref<CoinSpawner> _spawner;
-    engine::Ref<engine::Transform> _lid;
-    int32_t _spawnCount;
-    int32_t _fragmentCount;
+    Fields _fields;
     bool _isOpen = false;
 };
 

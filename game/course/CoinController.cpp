@@ -4,6 +4,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 
@@ -23,14 +24,11 @@ engine::Tween Spin(engine::TweenManager& tweens, engine::Transform& mesh, float 
 
 }  // namespace
 
-CoinController::CoinController(Fields fields)
-    : _collider(std::move(fields.collider)),
-      _coinMesh(std::move(fields.coinMesh)),
-      _pickedEffect(std::move(fields.pickedEffect)) {}
+CoinController::CoinController(Fields fields) : _fields(std::move(fields)) {}
 
 void CoinController::Start() {
-    if (_coinMesh) {
-        _rotateTween = Spin(GetRuntime().Tweens(), _coinMesh->GetTransform(), IdleTurnSeconds);
+    if (_fields.coinMesh) {
+        _rotateTween = Spin(GetRuntime().Tweens(), _fields.coinMesh->GetTransform(), IdleTurnSeconds);
     }
 }
 
@@ -40,7 +38,7 @@ void CoinController::OnTriggerEnter(engine::Collider& other) {
     }
     // The character's body and its reach both meet the coin, often in the same physics step,
     // whose contacts are all delivered: the first one switched the volume off and took the coin.
-    if (!_collider || !_collider->Enabled()) {
+    if (!_fields.collider || !_fields.collider->Enabled()) {
         return;
     }
     InGameEvents::Trigger(GameEventType::CoinPicked);
@@ -48,12 +46,12 @@ void CoinController::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine CoinController::PickRoutine() {
-    _collider->SetEnabled(false);
+    _fields.collider->SetEnabled(false);
     _rotateTween.Kill();
     engine::Tween fastSpin;
-    if (_coinMesh) {
+    if (_fields.coinMesh) {
         engine::TweenManager& tweens = GetRuntime().Tweens();
-        engine::Transform& mesh = _coinMesh->GetTransform();
+        engine::Transform& mesh = _fields.coinMesh->GetTransform();
         fastSpin = Spin(tweens, mesh, PickedTurnSeconds);
         tweens.MoveY(mesh, mesh.Position().y + RiseHeight, PickSeconds).SetEase(engine::Ease::OutCirc);
     }
@@ -61,9 +59,9 @@ engine::Routine CoinController::PickRoutine() {
     co_await engine::WaitForSeconds{PickSeconds};
 
     fastSpin.Kill();
-    if (_pickedEffect && _coinMesh) {
-        engine::SceneObject& burst = GetRuntime().Instantiate(_pickedEffect, GetTransform().Parent());
-        burst.GetTransform().SetPosition(_coinMesh->GetTransform().Position());
+    if (_fields.pickedEffect && _fields.coinMesh) {
+        engine::SceneObject& burst = GetRuntime().Instantiate(_fields.pickedEffect, GetTransform().Parent());
+        burst.GetTransform().SetPosition(_fields.coinMesh->GetTransform().Position());
         burst.GetTransform().SetLocalScale(engine::Vec3{1.0f});
         if (engine::ParticleEffect* particles = burst.GetComponent<engine::ParticleEffect>()) {
             particles->Play();

@@ -33,7 +33,7 @@ public:
     explicit CoinController(Fields fields);
 
     // The trigger volume. The coin spawner keeps it off while a coin it threw is in the air.
-    engine::SphereCollider* Collider() const { return _collider.Get(); }
+    engine::SphereCollider* Collider() const { return _fields.collider.Get(); }
 
 protected:
     void Start() override;
@@ -42,9 +42,7 @@ protected:
 private:
     engine::Routine PickRoutine();
 
-    engine::Ref<engine::SphereCollider> _collider;
-    engine::Ref<engine::SceneObject> _coinMesh;
-    engine::ObjectTemplate _pickedEffect;
+    Fields _fields;
     engine::Tween _rotateTween;
 };
 

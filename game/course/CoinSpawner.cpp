@@ -33,24 +33,22 @@ engine::Vec3 InsideUnitSphere(engine::Random& random) {
 
 }  // namespace
 
-CoinSpawner::CoinSpawner(Fields fields)
-    : _spawnParticle(std::move(fields.spawnParticle)),
-      _coinTemplate(std::move(fields.coinTemplate)),
-      _coinEffectFragmentTemplate(std::move(fields.coinEffectFragmentTemplate)) {}
+CoinSpawner::CoinSpawner(Fields fields) : _fields(std::move(fields)) {}
 
 engine::RoutineHandle CoinSpawner::SpawnChest(int spawnCount) {
     return StartRoutine(ChestRoutine(spawnCount));
 }
 
 engine::Routine CoinSpawner::ChestRoutine(int spawnCount) {
-    if (_spawnParticle) {
-        _spawnParticle->Play();
+    if (_fields.spawnParticle) {
+        _fields.spawnParticle->Play();
     }
     engine::Runtime& runtime = GetRuntime();
     engine::Random& random = runtime.GetRandom();
-    for (int i = 0; i < spawnCount && _coinTemplate; ++i) {
+    for (int i = 0; i < spawnCount && _fields.coinTemplate; ++i) {
         const engine::Vec3 origin = GetTransform().Position();
-        engine::SceneObject& coin = runtime.Instantiate(_coinTemplate, origin, engine::IdentityRotation);
+        engine::SceneObject& coin =
+            runtime.Instantiate(_fields.coinTemplate, origin, engine::IdentityRotation);
         const CoinController* controller = coin.GetComponent<CoinController>();
         // Off while the coin is in the air, so that it cannot be taken before it lands.
         const engine::Ref<engine::SphereCollider> volume = controller ? controller->Collider() : nullptr;
@@ -69,8 +67,8 @@ engine::Routine CoinSpawner::ChestRoutine(int spawnCount) {
             });
         co_await engine::WaitForSeconds{ChestInterval};
     }
-    if (_spawnParticle) {
-        _spawnParticle->Stop();
+    if (_fields.spawnParticle) {
+        _fields.spawnParticle->Stop();
     }
     DestroyObject(DestroyDelay);
 }
@@ -94,12 +92,12 @@ void CoinSpawner::SpawnCone(int spawnCount) {
 }
 
 void CoinSpawner::ThrowFragment(engine::Transform* parent, const engine::Vec3& velocity) {
-    if (!_coinEffectFragmentTemplate) {
+    if (!_fields.coinEffectFragmentTemplate) {
         return;
     }
     engine::Runtime& runtime = GetRuntime();
     engine::SceneObject& fragment = runtime.Instantiate(
-        _coinEffectFragmentTemplate, GetTransform().Position(), engine::IdentityRotation, parent);
+        _fields.coinEffectFragmentTemplate, GetTransform().Position(), engine::IdentityRotation, parent);
     engine::Transform& transform = fragment.GetTransform();
     transform.SetLocalScale(transform.LocalScale() * FragmentScale);
     if (engine::RigidBody* body = fragment.GetComponent<engine::RigidBody>()) {

@@ -66,9 +66,7 @@ private:
     engine::Routine DestroyRoutine(float delay);
     void ThrowFragment(engine::Transform* parent, const engine::Vec3& velocity);
 
-    engine::Ref<engine::ParticleEffect> _spawnParticle;
-    engine::ObjectTemplate _coinTemplate;
-    engine::ObjectTemplate _coinEffectFragmentTemplate;
+    Fields _fields;
 };
 
 }  // namespace game

@@ -10,21 +10,15 @@
 
 namespace game {
 
-DestructibleWall::DestructibleWall(Fields fields)
-    : _requiredPlateCount(std::max(fields.requiredPlateCount, 0)),
-      _playerTrigger(std::move(fields.playerTrigger)),
-      _wallCollider(std::move(fields.wallCollider)),
-      _countText(std::move(fields.countText)),
-      _weakWallModel(std::move(fields.weakWallModel)),
-      _normalWallModel(std::move(fields.normalWallModel)),
-      _solidWallModel(std::move(fields.solidWallModel)),
-      _wallType(fields.wallType) {}
+DestructibleWall::DestructibleWall(Fields fields) : _fields(std::move(fields)) {
+    _fields.requiredPlateCount = std::max(_fields.requiredPlateCount, 0);
+}
 
 void DestructibleWall::Awake() {
     // Debris flies ahead of a runner who has just paid for the way through; it must not trip it.
     GetRuntime().Physics().SetLayerCollision(LayerNo::DESTRUCTIBLE_WALL_CHIP, LayerNo::PLAYER, false);
-    if (_countText) {
-        _countText->SetText(std::to_string(_requiredPlateCount));
+    if (_fields.countText) {
+        _fields.countText->SetText(std::to_string(_fields.requiredPlateCount));
     }
     SelectModel();
     // After the look is chosen, so that only the chips of the model that shows are taken.
@@ -38,28 +32,28 @@ void DestructibleWall::Awake() {
 }
 
 void DestructibleWall::SelectModel() {
-    for (const engine::Ref<engine::SceneObject>& model : {_weakWallModel, _solidWallModel}) {
+    for (const engine::Ref<engine::SceneObject>& model : {_fields.weakWallModel, _fields.solidWallModel}) {
         if (model) {
             model->SetActive(false);
         }
     }
-    if (_normalWallModel) {
-        _normalWallModel->SetActive(true);
+    if (_fields.normalWallModel) {
+        _fields.normalWallModel->SetActive(true);
     }
 }
 
 void DestructibleWall::OnCollided() {
-    if (_playerTrigger) {
-        _playerTrigger->SetEnabled(false);
+    if (_fields.playerTrigger) {
+        _fields.playerTrigger->SetEnabled(false);
     }
 }
 
 void DestructibleWall::DestroyWall() {
-    if (_wallCollider) {
-        _wallCollider->SetEnabled(false);
+    if (_fields.wallCollider) {
+        _fields.wallCollider->SetEnabled(false);
     }
-    if (_countText) {
-        if (engine::Transform* sign = _countText->GetTransform().Parent()) {
+    if (_fields.countText) {
+        if (engine::Transform* sign = _fields.countText->GetTransform().Parent()) {
             sign->GetSceneObject().SetActive(false);
         }
     }

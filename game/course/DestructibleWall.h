@@ -45,8 +45,8 @@ public:
 
     explicit DestructibleWall(Fields fields);
 
-    int32_t RequiredPlateCount() const { return _requiredPlateCount; }
-    WallType Type() const { return _wallType; }
+    int32_t RequiredPlateCount() const { return _fields.requiredPlateCount; }
+    WallType Type() const { return _fields.wallType; }
     // The chips of the visible model, as collected when the wall was created.
     const std::vector<engine::Ref<engine::RigidBody>>& WallChips() const { return _wallChips; }
     const std::vector<engine::Ref<engine::BoxCollider>>& WallChipColliders() const {
@@ -65,16 +65,9 @@ private:
     void SelectModel();
     engine::Routine ImpactChips();
 
-    int32_t _requiredPlateCount;
-    engine::Ref<engine::Collider> _playerTrigger;
-    engine::Ref<engine::Collider> _wallCollider;
-    engine::Ref<engine::TextLabel> _countText;
-    engine::Ref<engine::SceneObject> _weakWallModel;
-    engine::Ref<engine::SceneObject> _normalWallModel;
-    engine::Ref<engine::SceneObject> _solidWallModel;
+    Fields _fields;
     std::vector<engine::Ref<engine::RigidBody>> _wallChips;
     std::vector<engine::Ref<engine::BoxCollider>> _wallChipColliders;
-    WallType _wallType;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/device/IosVibrationManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"

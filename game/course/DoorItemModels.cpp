@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/course/PlateDiscMesh.h"
 
 namespace game {
 namespace {
@@ -72,7 +73,7 @@ namespace p = engine::primitives;
 
 void Dumbbell(engine::SceneObject& item) {
     static const MeshPtr bar = p::Cylinder(0.045f, 0.95f, 10);
-    static const MeshPtr plate = p::PlateDisc(0.24f, 0.05f, 0.13f, 14);
+    static const MeshPtr plate = PlateDiscMesh(0.24f, 0.05f, 0.13f, 14);
     Part(item, "Bar", bar, colors::Steel, {.degrees = AlongX});
     for (const float x : {-0.32f, 0.32f}) {
         Part(item, "Plate", plate, colors::Iron, {.position = {x, 0.0f, 0.0f}, .degrees = AlongX});
@@ -113,8 +114,8 @@ void Water(engine::SceneObject& item) {
 }
 
 void Donut(engine::SceneObject& item) {
-    static const MeshPtr dough = p::PlateDisc(0.33f, 0.11f, 0.16f, 16);
-    static const MeshPtr icing = p::PlateDisc(0.31f, 0.13f, 0.04f, 16);
+    static const MeshPtr dough = PlateDiscMesh(0.33f, 0.11f, 0.16f, 16);
+    static const MeshPtr icing = PlateDiscMesh(0.31f, 0.13f, 0.04f, 16);
     Part(item, "Dough", dough, colors::Dough, {.degrees = AlongZ});
     Part(item, "Icing", icing, colors::Icing, {.position = {0.0f, 0.0f, -0.09f}, .degrees = AlongZ});
 }

@@ -7,17 +7,14 @@
 
 namespace game {
 
-ItemMagnet::ItemMagnet(Fields fields)
-    : _collider(std::move(fields.collider)),
-      _model(std::move(fields.model)),
-      _pickEffect(std::move(fields.pickEffect)) {}
+ItemMagnet::ItemMagnet(Fields fields) : _fields(std::move(fields)) {}
 
 void ItemMagnet::Awake() {
-    if (_model) {
+    if (_fields.model) {
         _rotateTween =
             GetRuntime()
                 .Tweens()
-                .Rotate(*_model, {0.0f, 360.0f, 0.0f}, SecondsPerTurn, engine::RotateMode::FullTurn)
+                .Rotate(*_fields.model, {0.0f, 360.0f, 0.0f}, SecondsPerTurn, engine::RotateMode::FullTurn)
                 .SetEase(engine::Ease::Linear)
                 .SetLoops(-1, engine::LoopType::Restart);
     }
@@ -25,18 +22,19 @@ void ItemMagnet::Awake() {
 
 void ItemMagnet::OnTriggerEnter(engine::Collider& other) {
     // The character's body and its reach both sit on the player layer; the first one takes it.
-    if (other.GetSceneObject().Layer() != LayerNo::PLAYER || (_collider && !_collider->Enabled())) {
+    if (other.GetSceneObject().Layer() != LayerNo::PLAYER ||
+        (_fields.collider && !_fields.collider->Enabled())) {
         return;
     }
-    if (_collider) {
-        _collider->SetEnabled(false);
+    if (_fields.collider) {
+        _fields.collider->SetEnabled(false);
     }
-    if (_model) {
-        _model->GetSceneObject().SetActive(false);
+    if (_fields.model) {
+        _fields.model->GetSceneObject().SetActive(false);
     }
     _rotateTween.Kill();
-    if (_pickEffect) {
-        _pickEffect->Play();
+    if (_fields.pickEffect) {
+        _fields.pickEffect->Play();
     }
     IosVibrationManager::Impact(ImpactFeedback::Medium);
 }

@@ -34,9 +34,7 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    engine::Ref<engine::Collider> _collider;
-    engine::Ref<engine::Transform> _model;
-    engine::Ref<engine::ParticleEffect> _pickEffect;
+    Fields _fields;
     engine::Tween _rotateTween;
 };
 

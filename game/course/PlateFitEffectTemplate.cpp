@@ -4,8 +4,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitives.h"
 #include "engine/scene/SceneObject.h"
+#include "game/course/PlateDiscMesh.h"
 #include "game/course/PlateFitEffect.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/MaterialExtensions.h"
@@ -14,8 +14,7 @@ namespace game {
 
 const engine::ObjectTemplate& PlateFitEffectTemplate() {
     static const engine::ObjectTemplate flash("PlateFitEffect", [](engine::SceneObject& root) {
-        static const std::shared_ptr<engine::Mesh> ring =
-            engine::primitives::PlateDisc(0.36f, 0.3f, 0.03f, 24);
+        static const std::shared_ptr<engine::Mesh> ring = PlateDiscMesh(0.36f, 0.3f, 0.03f, 24);
         static const std::shared_ptr<engine::Material> glow = [] {
             auto material = engine::Material::Create("PlateFitFlash", "Standard");
             MaterialExtensions::ChangeRenderMode(*material, MaterialExtensions::RenderMode::Fade);

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/course/PlateDiscMesh.h"
 #include "game/course/Portal.h"
 
 namespace game {
@@ -26,7 +27,7 @@ std::shared_ptr<engine::Material> Paint(const char* name, const engine::Color& c
 LevelPiece PortalPiece() {
     return LevelPiece("Portal", {}, [](engine::SceneObject& root, const PieceFields&) {
         static const std::shared_ptr<engine::Mesh> ringMesh =
-            engine::primitives::PlateDisc(RingRadius, RingRadius - RingWidth, 0.25f, 28);
+            PlateDiscMesh(RingRadius, RingRadius - RingWidth, 0.25f, 28);
         static const std::shared_ptr<engine::Mesh> gemMesh = engine::primitives::Gem(0.35f, 0.6f, 8);
         static const std::shared_ptr<engine::Material> ringLook =
             Paint("PortalRing", {0.2f, 0.75f, 1.0f, 1.0f});

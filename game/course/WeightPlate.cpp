@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/course/BarbellBarSkinSwitcher.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SkinModels.h"
 

@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitives.h"
+#include "game/course/PlateDiscMesh.h"
 #include "game/course/WeightPlates.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
@@ -26,8 +26,7 @@ LevelPiece WeightPlatesPiece() {
         {PieceField::Required("plateCount", FieldKind::Int, {1.0f, static_cast<float>(MostPlates)}),
          PieceField::Optional("attractSpeed", 15.0f, {0.0f, 100.0f})},
         [](engine::SceneObject& root, const PieceFields& fields) {
-            static const std::shared_ptr<engine::Mesh> disc =
-                engine::primitives::PlateDisc(0.32f, 0.05f, PlateThickness, 16);
+            static const std::shared_ptr<engine::Mesh> disc = PlateDiscMesh(0.32f, 0.05f, PlateThickness, 16);
             static const std::shared_ptr<engine::Material> look = [] {
                 auto material = engine::Material::Create("PickupPlate", "Standard");
                 material->SetMainColor(engine::Color{0.2f, 0.5f, 0.95f, 1.0f});

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/device/TouchInfo.h"
 #include "game/frame/InGameEvents.h"
+#include "game/frame/InputEventType.h"
 
 namespace game {
 namespace {

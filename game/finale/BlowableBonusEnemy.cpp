@@ -1,5 +1,6 @@
 #include "game/finale/BlowableBonusEnemy.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "engine/scene/Runtime.h"
@@ -10,6 +11,7 @@
 #include "game/finale/EnemyLayer.h"
 #include "game/finale/RandomTumble.h"
 #include "game/frame/BehaviourExtensions.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 
@@ -57,7 +59,7 @@ void BlowableBonusEnemy::SetMultiplier(int value) {
     if (!_multiplierText) {
         return;
     }
-    _multiplierText->SetText("x" + std::to_string(value));
+    _multiplierText->SetText(fmt::format("x{}", value));
     if (value >= 6) {
         _multiplierText->SetColor(_highestMultiplierColor);
     } else if (value >= 4) {

@@ -12,6 +12,7 @@
 #include "game/finale/EnemyLayer.h"
 #include "game/finale/RandomTumble.h"
 #include "game/frame/BehaviourExtensions.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"

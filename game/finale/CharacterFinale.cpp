@@ -15,6 +15,7 @@
 #include "game/finale/FightPhaseArea.h"
 #include "game/finale/GoalLine.h"
 #include "game/frame/BehaviourExtensions.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"

@@ -5,6 +5,7 @@
 #include "game/character/CharacterTuning.h"
 #include "game/character/PlaneProjection.h"
 #include "game/character/SteeringDrag.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {

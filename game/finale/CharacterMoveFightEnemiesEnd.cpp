@@ -15,6 +15,7 @@
 #include "game/character/SteeringDrag.h"
 #include "game/finale/BlowableBonusEnemy.h"
 #include "game/finale/BonusRoofPanel.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/finale/ConfettiOnEvent.h"
+#include "game/frame/GameEventType.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/finale/ConfettiOnEvent.h"
+#include "game/frame/GameEventType.h"
 
 namespace game {
 

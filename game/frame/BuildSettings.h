@@ -14,19 +14,19 @@ public:
     // The editor fields, as the scene's set-up gives them.
     struct Fields {
         bool debug = false;
-        bool facebookAdMode = false;
-        FBCameraAngleType fbCamAngle = FBCameraAngleType::Front;
+        // The ad-creative mode, for recording advertising videos, and its camera angle.
+        bool adCreativeMode = false;
+        FBCameraAngleType adCreativeCameraAngle = FBCameraAngleType::Front;
         bool useFixedBiome = false;
         Biome fixedBiome = Biome::RoofBuildings;
         bool decreaseMuscleWhenBlowEnemy = false;
     };
 
-    explicit BuildSettings(const Fields& fields);
+    explicit BuildSettings(const Fields& fields) : _fields(fields) {}
 
     static bool IsDebug() { return _current.debug; }
-    // The ad-creative mode, for recording advertising videos.
-    static bool IsFacebookAdMode() { return _current.facebookAdMode; }
-    static FBCameraAngleType FbCamAngle() { return _current.fbCamAngle; }
+    static bool IsFacebookAdMode() { return _current.adCreativeMode; }
+    static FBCameraAngleType FbCamAngle() { return _current.adCreativeCameraAngle; }
     static bool UseFixedBiome() { return _current.useFixedBiome; }
     static Biome FixedBiome() { return _current.fixedBiome; }
     static bool DecreaseMuscleWhenBlowEnemy() { return _current.decreaseMuscleWhenBlowEnemy; }
@@ -35,12 +35,7 @@ protected:
     void Awake() override;
 
 private:
-    bool _debug;
-    bool _facebookAdMode;
-    FBCameraAngleType _fbCamAngle;
-    bool _useFixedBiome;
-    Biome _fixedBiome;
-    bool _decreaseMuscleWhenBlowEnemy;
+    Fields _fields;
 
     static Fields _current;
 };

@@ -8,13 +8,16 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
+#include "game/frame/AdsEventType.h"
 #include "game/frame/AnalyticsRule.h"
 #include "game/frame/FadeManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/SceneName.h"
+#include "game/frame/SystemEventType.h"
 
 namespace game {
 namespace {

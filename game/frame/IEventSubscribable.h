@@ -2,11 +2,7 @@
 // IEventSubscribable<T> for that family's enumeration; a class may implement several families.
 #pragma once
 
-#include "game/frame/AdsEventType.h"
-#include "game/frame/DebugEventType.h"
-#include "game/frame/GameEventType.h"
-#include "game/frame/InputEventType.h"
-#include "game/frame/SystemEventType.h"
+#include "game/frame/EventTypeDeclarations.h"
 
 namespace game {
 

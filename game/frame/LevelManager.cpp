@@ -1,5 +1,6 @@
 #include "game/frame/LevelManager.h"
 
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/CanvasSortOrder.h"
 #include "game/frame/FadeManager.h"
 #include "game/frame/LayerNo.h"
 #include "game/kit/InterfaceKit.h"
@@ -17,9 +18,6 @@
 
 namespace game {
 namespace {
-
-// Above the windows and the advert overlay of the game.
-constexpr int LoadingSortOrder = 1000;
 
 constexpr engine::Color SkyTop = engine::Color::FromBytes(64, 48, 132);
 constexpr engine::Color SkyBottom = engine::Color::FromBytes(14, 12, 32);
@@ -139,7 +137,7 @@ const engine::ObjectTemplate& FadeManagerTemplate() {
         root.SetLayer(LayerNo::UI);
         root.AddComponent<engine::RectTransform>();
         auto& canvas = root.AddComponent<engine::Canvas>();
-        canvas.SetSortOrder(LoadingSortOrder);
+        canvas.SetSortOrder(CanvasSortOrder::LOADING);
         canvas.SetMatchWidthOrHeight(0.5f);
 
         // Everything of the loading screen sits under this group, which the fade dims and which

@@ -8,6 +8,8 @@
 #include "engine/platform/Logger.h"
 #include "engine/services/AdvertOverlay.h"
 #include "game/frame/Application.h"
+#include "game/frame/CanvasSortOrder.h"
+#include "game/frame/LayerNo.h"
 #include "game/frame/RuntimeInitializer.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/SceneName.h"
@@ -70,7 +72,8 @@ GameHost::GameHost(GameHostOptions options) : _dataFolderLock(LockDataFolder(opt
     _runtime = std::make_unique<engine::Runtime>(HeadlessRuntime(options.seed));
     _runtime->AddSystem(*_services);
     _input = std::make_unique<engine::Input>(*_runtime);
-    engine::AdvertOverlay::Create(*_runtime, _services->Adverts(), &_services->CrossPromotion());
+    engine::AdvertOverlay::Create(*_runtime, _services->Adverts(), &_services->CrossPromotion(),
+                                  {.sortOrder = CanvasSortOrder::ADVERT_OVERLAY, .layer = LayerNo::UI});
 
     RegisterGameScenes(_runtime->Scenes(), {.main = {.resources = _resources.get(),
                                                      .saves = _saves.get(),

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/CanvasSortOrder.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
 #include "game/kit/InterfaceKit.h"
@@ -43,9 +44,9 @@ engine::SceneObject& BuildInterface(engine::Scene& scene, const MainSceneSetup& 
     canvas.SetRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
     canvas.SetReferenceResolution(ReferenceResolution);
     canvas.SetMatchWidthOrHeight(MatchWidthOrHeight);
-    canvas.SetSortOrder(0);
+    canvas.SetSortOrder(CanvasSortOrder::WINDOWS);
 
-    const bool adCreative = setup.build.facebookAdMode;
+    const bool adCreative = setup.build.adCreativeMode;
     // Only the normal game's manager switches window canvases, so only its windows carry one.
     const bool withCanvas = !adCreative;
     InterfaceWindows windows;

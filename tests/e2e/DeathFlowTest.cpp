@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/character/CharacterCore.h"
 #include "game/course/Barbell.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"
 #include "game/ui/play/FailedWindowHandler.h"

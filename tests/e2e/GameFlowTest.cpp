@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/frame/FadeManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "tests/game/flow/TestGame.h"
@@ -263,7 +264,7 @@ TEST_F(GameFlowTest, TheAdCreativeModePlaysItsOwnLevelList) {
     testing::WriteText(game.Content() / "settings" / "LevelDatabaseFB.json", creative.dump());
     game.WriteLevel("Creative0", testing::ReadText(TestGame::RealContent / "levels" / "TestLevel.json"));
     GameHostOptions options;
-    options.build.facebookAdMode = true;
+    options.build.adCreativeMode = true;
     game.Start(options);
     ASSERT_TRUE(game.RunUntilStageLoaded());
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"

@@ -21,6 +21,7 @@
 #include "game/character/GroundDetection.h"
 #include "game/character/RailDetection.h"
 #include "game/course/Barbell.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/TagName.h"

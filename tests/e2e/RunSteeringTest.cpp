@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/character/CharacterCore.h"
 #include "game/character/GroundDetection.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/TagName.h"
 #include "game/scenes/GameHost.h"

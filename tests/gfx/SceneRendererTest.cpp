@@ -4,6 +4,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SwellShape.h"
 #include "engine/render/Trail.h"
 #include "tests/gfx/GfxFixture.h"
 
@@ -149,7 +150,7 @@ TEST_F(SceneRendererTest, ObjectsSharingMeshAndModeShareOneDrawCall) {
     MakeCamera({0.0f, 5.0f, -30.0f}, {10.0f, 0.0f, 0.0f});
     MakeLight();
     const auto box = primitives::Box();
-    const auto plate = primitives::PlateDisc();
+    const auto plate = primitives::Cylinder(0.5f, 0.1f, 20);
     const Color colors[] = {Red, Green, Blue, Color::White()};
     for (int i = 0; i < 200; ++i) {
         MakeObject(box, Colored(colors[i % 4]),
@@ -170,18 +171,22 @@ TEST_F(SceneRendererTest, ObjectsSharingMeshAndModeShareOneDrawCall) {
     EXPECT_EQ(stats.culled, 1);
 }
 
-TEST_F(SceneRendererTest, MuscleShapeSwellsTheSkinnedBody) {
+TEST_F(SceneRendererTest, BlendShapeSwellsTheSkinnedBody) {
     const Camera& camera = MakeCamera();
     MakeLight();
     SceneObject& body = scene.CreateObject("Body");
-    auto& skinned = body.AddComponent<SkinnedMeshRenderer>(primitives::Head(1.0f, 0.5f),
+    const auto Swelling = [](std::shared_ptr<Mesh> mesh, float distance) {
+        AddSwellShape(*mesh, "Swell", distance);
+        return mesh;
+    };
+    auto& skinned = body.AddComponent<SkinnedMeshRenderer>(Swelling(primitives::Sphere(1.0f), 0.5f),
                                                            Renderer::MaterialList{Colored(Red)});
-    body.GetTransform().SetPosition({0.0f, -1.15f, 0.0f});
     // Two more parts merge into the same draw.
     for (float x : {-3.0f, 3.0f}) {
         SceneObject& part = scene.CreateObject("Part");
         part.GetTransform().SetPosition({x, 0.0f, 0.0f});
-        part.AddComponent<SkinnedMeshRenderer>(primitives::Limb(), Renderer::MaterialList{Colored(Red)});
+        part.AddComponent<SkinnedMeshRenderer>(Swelling(primitives::Capsule(0.08f, 0.4f), 0.06f),
+                                               Renderer::MaterialList{Colored(Red)});
     }
     const Vec3 beside{1.25f, 0.0f, -0.5f};
 

@@ -13,6 +13,7 @@
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/device/camera/CameraMovableArea.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"
@@ -60,21 +61,21 @@ CameraRigController::CameraRigController(const Fields& fields)
 void CameraRigController::Awake() {
     InGameEvents::Subscribe(this);
 
-    const bool adMode = BuildSettings::IsFacebookAdMode();
+    const bool adCreative = BuildSettings::IsFacebookAdMode();
     const bool angled = BuildSettings::FbCamAngle() == FBCameraAngleType::AngleAbout45;
 
-    SetCameraActive(_playerCamProd, !adMode);
-    SetCameraActive(_bonusCamProd, !adMode);
-    SetCameraActive(_resultCamProd, !adMode);
+    SetCameraActive(_playerCamProd, !adCreative);
+    SetCameraActive(_bonusCamProd, !adCreative);
+    SetCameraActive(_resultCamProd, !adCreative);
     SetAreaCamera(_playerCamMovableAreaProd, _playerCamProd.Get());
 
-    SetCameraActive(_playerCamFBFront, adMode && BuildSettings::FbCamAngle() == FBCameraAngleType::Front);
-    SetCameraActive(_playerCamFBAngle, adMode && angled);
-    SetCameraActive(_bonusCamFB, adMode);
-    SetCameraActive(_resultCamFB, adMode);
+    SetCameraActive(_playerCamFBFront, adCreative && BuildSettings::FbCamAngle() == FBCameraAngleType::Front);
+    SetCameraActive(_playerCamFBAngle, adCreative && angled);
+    SetCameraActive(_bonusCamFB, adCreative);
+    SetCameraActive(_resultCamFB, adCreative);
     SetAreaCamera(_playerCamMovableAreaFB, _playerCamFBFront.Get());
 
-    if (adMode) {
+    if (adCreative) {
         SetAreaActive(_playerCamMovableAreaProd, false);
         SetAreaActive(_playerCamMovableAreaFB, true);
         _playerCam = angled ? _playerCamFBAngle : _playerCamFBFront;
@@ -84,8 +85,8 @@ void CameraRigController::Awake() {
         _playerCam = _playerCamProd;
         SetAreaActive(_playerCamMovableAreaFB, false);
     }
-    _bonusCam = adMode ? _bonusCamFB : _bonusCamProd;
-    _resultCam = adMode ? _resultCamFB : _resultCamProd;
+    _bonusCam = adCreative ? _bonusCamFB : _bonusCamProd;
+    _resultCam = adCreative ? _resultCamFB : _resultCamProd;
 
     _impulseSource = GetComponent<engine::ImpulseSource>();
     if (_playerCam) {

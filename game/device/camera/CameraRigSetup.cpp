@@ -35,8 +35,10 @@ constexpr Framing BonusProd{{30.0f, 0.0f, 0.0f}, 14.0f, {1.0f, 1.0f, 1.0f}, 60.0
 // Turned round to face the character's victory pose, its chest in the middle.
 constexpr Framing ResultProd{{10.0f, 180.0f, 0.0f}, 7.0f, {0.5f, 0.5f, 0.5f}, 55.0f, {0.0f, 1.2f, 0.0f}};
 // The ad-creative views: low and straight behind, or from about 45 degrees to the right.
-constexpr Framing PlayingFBFront{{14.0f, 0.0f, 0.0f}, 8.0f, {0.4f, 0.4f, 0.2f}, 60.0f, {0.0f, 1.0f, 3.0f}};
-constexpr Framing PlayingFBAngle{{24.0f, 315.0f, 0.0f}, 9.0f, {0.4f, 0.4f, 0.2f}, 60.0f, {0.0f, 1.0f, 3.0f}};
+constexpr Framing PlayingAdCreativeFront{
+    {14.0f, 0.0f, 0.0f}, 8.0f, {0.4f, 0.4f, 0.2f}, 60.0f, {0.0f, 1.0f, 3.0f}};
+constexpr Framing PlayingAdCreativeAngle{
+    {24.0f, 315.0f, 0.0f}, 9.0f, {0.4f, 0.4f, 0.2f}, 60.0f, {0.0f, 1.0f, 3.0f}};
 
 engine::VirtualCamera& MakeCamera(engine::SceneObject& rig, std::string name, const Framing& framing) {
     engine::SceneObject& object = rig.CreateChild(std::move(name));
@@ -80,8 +82,8 @@ CameraRigController& BuildCameraRig(engine::Scene& scene) {
     fields.playerCamProd = &MakeCamera(rig, "PlayerCamProd", PlayingProd);
     fields.bonusCamProd = &MakeCamera(rig, "BonusCamProd", BonusProd);
     fields.resultCamProd = &MakeCamera(rig, "ResultCamProd", ResultProd);
-    fields.playerCamFBFront = &MakeCamera(rig, "PlayerCamFBFront", PlayingFBFront);
-    fields.playerCamFBAngle = &MakeCamera(rig, "PlayerCamFBAngle", PlayingFBAngle);
+    fields.playerCamFBFront = &MakeCamera(rig, "PlayerCamFBFront", PlayingAdCreativeFront);
+    fields.playerCamFBAngle = &MakeCamera(rig, "PlayerCamFBAngle", PlayingAdCreativeAngle);
     fields.bonusCamFB = &MakeCamera(rig, "BonusCamFB", BonusProd);
     fields.resultCamFB = &MakeCamera(rig, "ResultCamFB", ResultProd);
     fields.playerCamMovableAreaProd = &MakeArea(scene, "PlayerCamMovableAreaProd");

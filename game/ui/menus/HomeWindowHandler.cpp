@@ -7,6 +7,8 @@
 
 #include "engine/services/Services.h"
 #include "game/device/InputManager.h"
+#include "game/frame/AdsEventType.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"

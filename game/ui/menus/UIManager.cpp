@@ -1,9 +1,11 @@
 #include "game/ui/menus/UIManager.h"
 
 #include "engine/services/Services.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
+#include "game/frame/SystemEventType.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/ui/menus/UIManagerFB.h"
 
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {

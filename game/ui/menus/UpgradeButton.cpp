@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
@@ -53,7 +54,12 @@ bool UpgradeButton::IsMaxLevel() const {
 
 void UpgradeButton::RefreshState() {
     const int32_t level = GetCurrentLevel();
-    const std::optional<int32_t> cost = _upgradeInfo ? _upgradeInfo->GetNextCost(level) : std::nullopt;
+    // Set in two steps: GCC 12 takes a conditional that yields an empty optional for a read of an
+    // uninitialised value (-Wmaybe-uninitialized).
+    std::optional<int32_t> cost;
+    if (_upgradeInfo) {
+        cost = _upgradeInfo->GetNextCost(level);
+    }
     const SaveDataManager* saves = SaveDataManager::Instance();
     const bool affordable = cost && saves && saves->Data().StoredCoin >= *cost;
 
@@ -61,7 +67,7 @@ void UpgradeButton::RefreshState() {
         _fields.currentLevelText->SetText(fmt::format("Lv {}", level));
     }
     if (_fields.costText) {
-        _fields.costText->SetText(cost ? std::to_string(*cost) : std::string("MAX"));
+        _fields.costText->SetText(cost ? fmt::format("{}", *cost) : std::string("MAX"));
     }
     if (_fields.costCoin) {
         _fields.costCoin->SetActive(cost.has_value());

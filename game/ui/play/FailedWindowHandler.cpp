@@ -6,6 +6,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
 #include "engine/tween/TweenManager.h"
+#include "game/frame/AdsEventType.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"

@@ -9,6 +9,7 @@
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"
 #include "game/kit/Term.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/course/EnterDoorText.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/kit/Term.h"
 #include "game/ui/play/PraiseText.h"

@@ -12,6 +12,7 @@
 #include "game/course/Diamond.h"
 #include "game/finale/CharacterMoveFightEnemiesEnd.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
@@ -339,7 +340,7 @@ void PlayingWindowHandler::PulseBonusMultiplier() {
 }
 
 void PlayingWindowHandler::UpdateFightEndMultiplierText(int32_t newMultiplier) {
-    _fightEndMultiplierText = "x" + std::to_string(newMultiplier);
+    _fightEndMultiplierText = fmt::format("x{}", newMultiplier);
     if (_fields.bonusMultiplierTextsCanvasGroup && _fields.bonusMultiplierTextsCanvasGroup->Alpha() == 0.0f) {
         _fields.bonusMultiplierTextsCanvasGroup->SetAlpha(1.0f);
     }
@@ -397,7 +398,7 @@ std::optional<engine::Vec2> PlayingWindowHandler::CanvasPoint(const engine::Vec3
 }
 
 void PlayingWindowHandler::ShowStackPointUI(int32_t point) {
-    _stackPointText = "+" + std::to_string(point);
+    _stackPointText = fmt::format("+{}", point);
     _stackUIPoint = StackUIPoint();
     if (!_fields.stackPointTextTemplate || !_stackUIPoint) {
         return;

@@ -1,5 +1,6 @@
 #include "game/ui/play/ResultWindowBuilder.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <cmath>
 #include <string>
@@ -115,9 +116,9 @@ CoinMultiplierRVGauge& AddGauge(engine::SceneObject& card) {
         const float radians = degrees * 3.14159265f / 180.0f;
         const Vec2 at{ZoneLabelRadius * std::sin(radians), HubHeight + ZoneLabelRadius * std::cos(radians)};
         engine::TextLabel& label = kit::AddLabel(
-            gauge, "ZoneLabel" + std::to_string(index),
+            gauge, fmt::format("ZoneLabel{}", index),
             {.anchor = {0.5f, 0.0f}, .position = at, .size = {110.0f, 70.0f}, .pivot = {0.5f, 0.5f}},
-            "x" + std::to_string(zone.multiplier), {.fontSize = zone.multiplier == 5 ? 56.0f : 46.0f});
+            fmt::format("x{}", zone.multiplier), {.fontSize = zone.multiplier == 5 ? 56.0f : 46.0f});
         label.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -degrees});
     }
 

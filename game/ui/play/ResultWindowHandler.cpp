@@ -1,5 +1,6 @@
 #include "game/ui/play/ResultWindowHandler.h"
 
+#include <fmt/format.h>
 #include <string>
 #include <utility>
 
@@ -8,7 +9,9 @@
 #include "engine/services/Services.h"
 #include "engine/tween/TweenManager.h"
 #include "game/finale/CharacterFinale.h"
+#include "game/frame/AdsEventType.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
@@ -114,9 +117,9 @@ void ResultWindowHandler::OnFinishedEndGame(int32_t coinMultiplier) {
         _fields.storedCoinArea->Refresh();
     }
     SetText(_fields.totalPickedCoinText, std::to_string(_progress.PickedCoinCount()));
-    SetText(_fields.endGameCoinMultiplierText, "x" + std::to_string(coinMultiplier));
+    SetText(_fields.endGameCoinMultiplierText, fmt::format("x{}", coinMultiplier));
     SetText(_fields.totalCoinValueText, std::to_string(reward));
-    SetText(_fields.normalCoinValueText, "+" + std::to_string(reward));
+    SetText(_fields.normalCoinValueText, fmt::format("+{}", reward));
 }
 
 void ResultWindowHandler::SetGiftProgress(int32_t percent) {
@@ -137,7 +140,7 @@ void ResultWindowHandler::WindowWillAppear() {
     if (_fields.rvGauge) {
         engine::Ref<engine::TextLabel> label = _fields.rewardedCoinValueText;
         _fields.rvGauge->StartCursor([this, label](int32_t multiplier) {
-            SetText(label, "+" + std::to_string(_progress.Bonus(multiplier)));
+            SetText(label, fmt::format("+{}", _progress.Bonus(multiplier)));
         });
     }
 }

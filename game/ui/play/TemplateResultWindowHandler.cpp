@@ -6,6 +6,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Localization.h"
 #include "engine/scene/Scene.h"
@@ -72,7 +73,9 @@ protected:
 
     Scene& scene = runtime.Scenes().CreateScene("Game");
     EventSystem& events = scene.CreateObject("EventSystem").AddComponent<EventSystem>();
-    AdvertOverlay& overlay = AdvertOverlay::Create(runtime, services.Adverts(), &services.CrossPromotion());
+    static constexpr AdvertOverlay::Placement OverGame{.sortOrder = 10, .layer = 5};
+    AdvertOverlay& overlay =
+        AdvertOverlay::Create(runtime, services.Adverts(), &services.CrossPromotion(), OverGame);
     int gameTaps = 0;
 };
 
@@ -156,6 +159,24 @@ TEST_F(AdvertOverlayTest, BannerStripAndTileFollowTheServices) {
     runtime.Step();
     EXPECT_FALSE(banner.ActiveSelf());
     EXPECT_FALSE(tile.ActiveSelf());
+}
+
+// The overlay knows none of its caller's layers: every part, shown now or later, is on the one
+// it was given, and its canvas stands at the given order.
+TEST_F(AdvertOverlayTest, StandsWhereItsCallerPlacesIt) {
+    EXPECT_EQ(overlay.GetSceneObject().GetComponent<Canvas>()->SortOrder(), OverGame.sortOrder);
+    std::vector<SceneObject*> pending{&overlay.GetSceneObject()};
+    int parts = 0;
+    while (!pending.empty()) {
+        SceneObject* part = pending.back();
+        pending.pop_back();
+        ++parts;
+        EXPECT_EQ(part->Layer(), OverGame.layer) << part->Name();
+        for (Transform* child : part->GetTransform().Children()) {
+            pending.push_back(&child->GetSceneObject());
+        }
+    }
+    EXPECT_GT(parts, 10);
 }
 
 TEST_F(AdvertOverlayTest, LivesOnThroughSceneLoads) {

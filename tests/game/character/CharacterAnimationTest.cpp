@@ -11,6 +11,7 @@
 #include "game/character/CharacterAnimation.h"
 #include "game/character/HumanoidAnimatorController.h"
 #include "game/course/Barbell.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

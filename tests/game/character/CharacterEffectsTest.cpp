@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/character/CharacterEffectRenderer.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

@@ -27,6 +27,7 @@
 #include "game/device/InputManager.h"
 #include "game/finale/PlayerSpawnPointTemplate.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"

@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "game/character/RagdollActivator.h"
 #include "game/course/Barbell.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/course/Barbell.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

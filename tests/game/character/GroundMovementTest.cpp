@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 #include "tests/game/flow/TestGame.h"
 
@@ -12,14 +13,14 @@ namespace {
 using testing::CharacterFixture;
 
 struct ModeCase {
-    bool facebookAdMode;
+    bool adCreativeMode;
     const char* character;
 };
 
 class PlayerSpawnPointTest : public CharacterFixture, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(PlayerSpawnPointTest, CreatesTheModesCharacterAtThePointFacingItsForwardThenAnnouncesIt) {
-    Start(nlohmann::json::array(), {.facebookAdMode = GetParam().facebookAdMode});
+    Start(nlohmann::json::array(), {.adCreativeMode = GetParam().adCreativeMode});
     engine::SceneObject& stage = main->CreateObject("Stage");
     stage.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
     engine::Transform& point = runtime->FindWithTag(TagName::PLAYER_SPAWN_POINT)->GetTransform();

@@ -13,6 +13,7 @@
 #include "game/character/RailDetection.h"
 #include "game/course/Barbell.h"
 #include "game/device/AutoQuality.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

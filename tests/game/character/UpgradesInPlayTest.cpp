@@ -7,6 +7,7 @@
 
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/course/Barbell.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

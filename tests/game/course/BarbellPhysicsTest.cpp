@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/course/Barbell.h"
 #include "game/course/WeightPlate.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"

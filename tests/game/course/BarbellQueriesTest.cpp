@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "game/course/Barbell.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/course/BarbellFixture.h"
 
 namespace game {

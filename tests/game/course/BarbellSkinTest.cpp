@@ -10,6 +10,7 @@
 #include "game/course/Barbell.h"
 #include "game/course/BarbellBarSkinSwitcher.h"
 #include "game/course/WeightPlate.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SkinSetting.h"
 #include "tests/game/course/BarbellFixture.h"

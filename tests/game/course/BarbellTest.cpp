@@ -7,6 +7,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/course/Barbell.h"
 #include "game/course/PlateFitEffect.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"

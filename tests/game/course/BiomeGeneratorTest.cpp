@@ -19,6 +19,7 @@
 #include "game/course/BiomeGeneratorTemplate.h"
 #include "game/course/BiomeScenery.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"

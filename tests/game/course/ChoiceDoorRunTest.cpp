@@ -7,6 +7,7 @@
 #include "game/course/BinaryDoor.h"
 #include "game/course/BinaryDoorPair.h"
 #include "game/course/Portal.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

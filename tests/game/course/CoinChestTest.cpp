@@ -8,6 +8,7 @@
 #include "game/course/CoinChest.h"
 #include "game/course/CoinController.h"
 #include "game/course/CoinEffectFragment.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "game/course/CoinController.h"
 #include "game/course/Diamond.h"
+#include "game/frame/GameEventType.h"
 #include "game/scenes/GamePieces.h"
 #include "tests/game/character/CharacterFixture.h"
 

@@ -15,6 +15,7 @@
 #include "game/course/CoinEffectFragment.h"
 #include "game/course/CoinSpawner.h"
 #include "game/course/CoinSpawnerTemplate.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/LayerNo.h"
 #include "tests/game/support/GameEventLog.h"
 

@@ -13,6 +13,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/course/Barbell.h"
 #include "game/course/DestructibleWall.h"
+#include "game/frame/GameEventType.h"
 #include "game/scenes/GamePieces.h"
 #include "tests/game/character/CharacterFixture.h"
 

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/course/Diamond.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/PieceLibrary.h"
 #include "game/scenes/GamePieces.h"
@@ -20,7 +21,7 @@ class DiamondCoinIconTest : public HudFixture, public ::testing::WithParamInterf
 
 TEST_P(DiamondCoinIconTest, ACollectedDiamondFliesACoinToTheCounterOutsideTheAdCreativeMode) {
     const bool adCreative = GetParam();
-    StartWindows(4, {.facebookAdMode = adCreative});
+    StartWindows(4, {.adCreativeMode = adCreative});
     const nlohmann::json level = {
         {"objects",
          {{{"name", "Level"},

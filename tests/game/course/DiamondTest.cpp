@@ -11,6 +11,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Runtime.h"
 #include "game/course/Diamond.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/PieceLibrary.h"

@@ -12,6 +12,7 @@
 #include "game/character/GroundDetection.h"
 #include "game/course/Barbell.h"
 #include "game/course/ObstacleMagneticField.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

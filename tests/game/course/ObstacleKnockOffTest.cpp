@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/physics/RigidBody.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/course/ObstacleFixture.h"
 
 namespace game {

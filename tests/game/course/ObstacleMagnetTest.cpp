@@ -6,6 +6,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/course/ObstacleMagnet.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/course/ObstacleFixture.h"
 
 namespace game {

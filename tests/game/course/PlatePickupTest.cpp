@@ -10,6 +10,7 @@
 #include "engine/platform/ContentReader.h"
 #include "game/course/Barbell.h"
 #include "game/course/WeightPlates.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/PieceLibrary.h"

@@ -21,6 +21,7 @@
 #include "game/device/camera/CameraRigController.h"
 #include "game/device/camera/CameraRigSetup.h"
 #include "game/frame/BuildSettings.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"
@@ -154,7 +155,7 @@ const std::vector<std::string> AllCameras{
 TEST_F(CameraRigTest, EachBuildModeUsesItsOwnCameraSet) {
     struct Case {
         const char* label;
-        bool adMode;
+        bool adCreative;
         FBCameraAngleType angle;
         const char* player;
         const char* bonus;
@@ -172,8 +173,8 @@ TEST_F(CameraRigTest, EachBuildModeUsesItsOwnCameraSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         BuildSettings::Fields build;
-        build.facebookAdMode = c.adMode;
-        build.fbCamAngle = c.angle;
+        build.adCreativeMode = c.adCreative;
+        build.adCreativeCameraAngle = c.angle;
         RigWorld& world = Build({}, build);
 
         EXPECT_EQ(world.rig->PlayerCam(), &world.Camera(c.player));

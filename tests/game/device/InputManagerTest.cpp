@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/device/InputManager.h"
+#include "game/frame/InputEventType.h"
 #include "tests/game/device/InputTestSupport.h"
 
 namespace game {

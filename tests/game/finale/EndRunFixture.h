@@ -8,6 +8,7 @@
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/course/Barbell.h"
 #include "game/finale/CharacterMoveFightEnemiesEnd.h"
+#include "game/frame/GameEventType.h"
 #include "game/ui/play/PlayingWindowHandler.h"
 #include "game/ui/play/ResultWindowHandler.h"
 #include "tests/game/character/CharacterFixture.h"

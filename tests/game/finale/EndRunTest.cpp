@@ -2,6 +2,7 @@
 // once with the plates on the bar, the strength it brings and how the roof panels spend it, the
 // maximum reward that carries the character to the stand, and the bonus enemies' multipliers that
 // the result window is paid.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "game/finale/BlowableBonusEnemy.h"
 #include "game/finale/FightEndGameAudience.h"
 #include "game/finale/GoalLine.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/finale/EndRunFixture.h"
 
 namespace game {
@@ -188,7 +190,7 @@ TEST_F(EndRunTest, FullStrengthReachesTheLastPanelCatchesTheBarbellAndCelebrates
 
 struct EnemyCase {
     std::vector<int> multipliers;
-    bool adMode;
+    bool adCreative;
     int paid;
 };
 
@@ -201,16 +203,16 @@ TEST_P(BonusEnemyRunTest, TheMultipliersOfTheEnemiesBlownAwayArePaidWhenTheRunEn
                           {"position", {0.0f, 0.0f, PanelsZ + 2.0f * static_cast<float>(i)}},
                           {"fields", {{"coinMultiplier", GetParam().multipliers[i]}}}});
     }
-    StartFinale(finale, 2, {.facebookAdMode = GetParam().adMode});
+    StartFinale(finale, 2, {.adCreativeMode = GetParam().adCreative});
     RunToTheGoal();
     ASSERT_TRUE(RunUntil([&] { return log.Count(E::LevelClear) > 0; }, 5.0));
 
     EXPECT_EQ(log.Count(E::BlowBonusEnemy), static_cast<int>(GetParam().multipliers.size()));
     EXPECT_EQ(endRun->TotalCoinMultiplier, GetParam().paid);
-    EXPECT_EQ(resultWindow->IsEndGameFinished(), !GetParam().adMode);
-    EXPECT_EQ(resultWindow->CoinMultiplierInEndGame(), GetParam().adMode ? 1 : GetParam().paid);
+    EXPECT_EQ(resultWindow->IsEndGameFinished(), !GetParam().adCreative);
+    EXPECT_EQ(resultWindow->CoinMultiplierInEndGame(), GetParam().adCreative ? 1 : GetParam().paid);
     EXPECT_EQ(playingWindow->FightEndMultiplierText(),
-              GetParam().multipliers.empty() ? "" : "x" + std::to_string(GetParam().paid));
+              GetParam().multipliers.empty() ? "" : fmt::format("x{}", GetParam().paid));
     RunFor(BlowableBonusEnemy::BlowSeconds + 0.1);
     EXPECT_TRUE(runtime->FindObjectsOfType<BlowableBonusEnemy>().empty()) << "blown away and gone";
 }

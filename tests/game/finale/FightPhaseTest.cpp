@@ -21,6 +21,7 @@
 #include "game/finale/FightAreaAudience.h"
 #include "game/finale/FightPhaseArea.h"
 #include "game/finale/FightPhaseFlags.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <numeric>
 
 #include "engine/render/MeshRenderer.h"
@@ -13,6 +14,7 @@
 #include "game/finale/BlowableBonusEnemy.h"
 #include "game/finale/BonusRoofPanel.h"
 #include "game/finale/FightEndGameAudience.h"
+#include "game/frame/GameEventType.h"
 #include "tests/game/finale/EndRunFixture.h"
 
 namespace game {
@@ -51,7 +53,7 @@ TEST_P(DistributorTest, DealsTheTotalWithAtLeastOneEachOrNothingWhenTooSmall) {
     std::vector<int> shares;
     for (const BlowableBonusEnemy* enemy : runtime->FindObjectsOfType<BlowableBonusEnemy>()) {
         shares.push_back(enemy->CoinMultiplier());
-        EXPECT_EQ(LabelOf(*enemy).Text(), c.dealt ? "x" + std::to_string(enemy->CoinMultiplier()) : "");
+        EXPECT_EQ(LabelOf(*enemy).Text(), c.dealt ? fmt::format("x{}", enemy->CoinMultiplier()) : "");
     }
     ASSERT_EQ(shares.size(), static_cast<size_t>(c.enemies));
     if (c.dealt) {
@@ -91,7 +93,7 @@ TEST_F(FinalePiecesTest, TheLabelShowsTheMultiplierInTheColourOfItsRange) {
     ASSERT_EQ(enemies.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(enemies[i]->CoinMultiplier(), cases[i].multiplier);
-        EXPECT_EQ(LabelOf(*enemies[i]).Text(), "x" + std::to_string(cases[i].multiplier));
+        EXPECT_EQ(LabelOf(*enemies[i]).Text(), fmt::format("x{}", cases[i].multiplier));
         EXPECT_EQ(LabelOf(*enemies[i]).GetColor(), cases[i].color) << cases[i].multiplier;
     }
 }
@@ -146,7 +148,7 @@ TEST_F(FinalePiecesTest, RoofPanelsMarkOnlyTheLastOneAndTintTheirEffectsInTheirC
 }
 
 struct LandingCase {
-    bool adMode;
+    bool adCreative;
     bool paid;
 };
 
@@ -157,7 +159,7 @@ TEST_P(BonusPanelPayTest, LandingOnABonusPanelPaysItsMultiplierToTheResultWindow
                                        {{"template", "BonusPanel"},
                                         {"position", {0.0f, 0.0f, 11.5f}},
                                         {"fields", {{"coinMultiplier", 7}}}}}),
-                {.facebookAdMode = GetParam().adMode});
+                {.adCreativeMode = GetParam().adCreative});
     BeginRun();
     ASSERT_TRUE(RunUntil([&] { return log.Count(GameEventType::LevelClear) > 0; }, 3.0));
     EXPECT_EQ(resultWindow->IsEndGameFinished(), GetParam().paid);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/frame/GameEventType.h"
 #include "tests/game/finale/EndRunFixture.h"
 
 namespace game {

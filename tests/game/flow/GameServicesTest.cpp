@@ -3,8 +3,11 @@
 // so that case comes last and no other test here looks at the banner.
 #include <gtest/gtest.h>
 
+#include "game/frame/AdsEventType.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
+#include "game/frame/SystemEventType.h"
 #include "tests/game/flow/TestGame.h"
 
 namespace game {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/frame/AnalyticsRule.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/scenes/GameHost.h"

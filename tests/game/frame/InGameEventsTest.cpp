@@ -8,7 +8,12 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Runtime.h"
+#include "game/frame/AdsEventType.h"
+#include "game/frame/DebugEventType.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
+#include "game/frame/InputEventType.h"
+#include "game/frame/SystemEventType.h"
 
 namespace game {
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/frame/GameEventType.h"
 #include "game/frame/LevelFile.h"
 #include "game/frame/PieceLibrary.h"
 #include "game/scenes/GamePieces.h"

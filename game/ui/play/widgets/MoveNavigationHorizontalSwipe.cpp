@@ -6,6 +6,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
 namespace game {

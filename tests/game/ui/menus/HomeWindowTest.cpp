@@ -2,6 +2,7 @@
 // maximum weight after a rewarded video, which touches start the run, and the steering hint.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/ui/menus/UpgradeButton.h"
@@ -128,7 +130,7 @@ TEST_F(HomeWindowTest, TheFirstLevelHidesTheUpgradesAndTheOffer) {
         EXPECT_TRUE(Part("SwipeHint").ActiveInHierarchy());
         EXPECT_TRUE(Part("StoredCoinArea").ActiveInHierarchy());
         EXPECT_TRUE(
-            PartOf<engine::TextLabel>("LevelText").Text().ends_with(" " + std::to_string(clearCount + 1)));
+            PartOf<engine::TextLabel>("LevelText").Text().ends_with(fmt::format(" {}", clearCount + 1)));
     }
 }
 

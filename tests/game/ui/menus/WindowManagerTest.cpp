@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/scenes/InterfaceBuilder.h"
 #include "game/ui/menus/FindWindowManager.h"
@@ -44,7 +45,7 @@ class WindowManagerTest : public InterfaceFixture {
 protected:
     // Home and the HUD are plain windows; the end-of-level windows hear their fades.
     void StartManager(bool adCreative, Options options = {}) {
-        options.build.facebookAdMode = adCreative;
+        options.build.adCreativeMode = adCreative;
         Start(options, [&](engine::SceneObject& root) {
             InterfaceWindows windows;
             windows.home = home = &AddWindowRoot(root, "HomeWindow", true);
@@ -213,12 +214,13 @@ TEST_P(EndOfLevelTest, HidesTheHudAtOnceThenFadesTheEndWindowInAfterThePause) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, EndOfLevelTest,
-                         ::testing::Values(EndOfLevelCase{"Clear", false, GameEventType::LevelClear, 2.0},
-                                           EndOfLevelCase{"Death", false, GameEventType::PlayerDeath, 1.0},
-                                           EndOfLevelCase{"ClearFB", true, GameEventType::LevelClear, 2.0},
-                                           EndOfLevelCase{"DeathFB", true, GameEventType::PlayerDeath, 1.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Managers, EndOfLevelTest,
+    ::testing::Values(EndOfLevelCase{"Clear", false, GameEventType::LevelClear, 2.0},
+                      EndOfLevelCase{"Death", false, GameEventType::PlayerDeath, 1.0},
+                      EndOfLevelCase{"ClearAdCreative", true, GameEventType::LevelClear, 2.0},
+                      EndOfLevelCase{"DeathAdCreative", true, GameEventType::PlayerDeath, 1.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowManagerTest, ASecondDeathAfterAReviveStartsTheDeathRoutineAgain) {
     StartManager(false);

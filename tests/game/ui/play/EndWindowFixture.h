@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "game/frame/AdsEventType.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
@@ -113,7 +114,7 @@ protected:
     void BuildMain(engine::Scene& scene) {
         ++mainBuilds;
         scene.CreateObject("BuildSettings")
-            .AddComponent<BuildSettings>(BuildSettings::Fields{.facebookAdMode = adCreative_});
+            .AddComponent<BuildSettings>(BuildSettings::Fields{.adCreativeMode = adCreative_});
         scene.CreateObject("GameSetting").AddComponent<GameSetting>(*resources);
         scene.CreateObject("SaveDataManager").AddComponent<SaveDataManager>(*saves);
         FadeManagerTemplate().Build(scene.CreateObject(FadeManagerTemplate().Name()));

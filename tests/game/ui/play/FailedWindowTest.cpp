@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/frame/GameEventType.h"
 #include "game/ui/play/FailedWindowHandler.h"
 #include "tests/game/support/GameEventLog.h"
 #include "tests/game/ui/play/EndWindowFixture.h"

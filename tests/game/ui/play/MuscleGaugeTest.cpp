@@ -4,6 +4,7 @@
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/course/Barbell.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/ui/play/MuscleGauge.h"

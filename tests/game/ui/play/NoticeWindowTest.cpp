@@ -10,6 +10,7 @@
 
 #include "engine/ui/EventSystem.h"
 #include "game/course/EnterDoorText.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/ui/play/PraiseText.h"
 #include "game/ui/play/SaveFailureBanner.h"
@@ -107,7 +108,7 @@ TEST_F(NoticeWindowTest, DoorBannersTellGoodFromBadAndGo) {
 }
 
 TEST_F(NoticeWindowTest, AdCreativeModePutsNoticesOnTheWindowItself) {
-    StartWindows(4, {.facebookAdMode = true});
+    StartWindows(4, {.adCreativeMode = true});
     InGameEvents::Trigger(E::GotManyPlates);
     Step();
     EXPECT_TRUE(Notices("PraiseText").empty());

@@ -5,6 +5,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/ui/play/widgets/StoredCoinArea.h"
 #include "tests/game/ui/play/HudFixture.h"
@@ -218,12 +219,12 @@ INSTANTIATE_TEST_SUITE_P(ClearCounts, FirstTimeHintTest,
 class StackPointLabelTest : public PlayingHudTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(StackPointLabelTest, PopsWhereTheCameraSeesTheBarAndGoes) {
-    const bool adMode = GetParam();
-    StartWindows(4, {.facebookAdMode = adMode});
+    const bool adCreative = GetParam();
+    StartWindows(4, {.adCreativeMode = adCreative});
     engine::SceneObject& player = SpawnRun(100.0f);
     Step();
     hud->ShowStackPointUI(5);
-    engine::SceneObject* parent = adMode ? playingWindow : nullptr;
+    engine::SceneObject* parent = adCreative ? playingWindow : nullptr;
     ASSERT_EQ(Labels("StackPointText", parent).size(), 1u);
     engine::SceneObject& label = *Labels("StackPointText", parent).front();
     EXPECT_EQ(Part<engine::TextLabel>(label, "Text").Text(), "+5");

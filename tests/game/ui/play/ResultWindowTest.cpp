@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/frame/GameEventType.h"
 #include "game/ui/play/CoinMultiplierRVGauge.h"
 #include "game/ui/play/ResultWindowHandler.h"
 #include "tests/game/ui/play/EndWindowFixture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/frame/GameEventType.h"
 #include "game/ui/play/TemplateFailedWindowHandler.h"
 #include "game/ui/play/TemplateResultWindowHandler.h"
 #include "tests/game/ui/play/EndWindowFixture.h"

@@ -1,0 +1,25 @@
+// The meshes of the stylised humanoid, each pivoted where it joins the body. The parts that grow
+// with the character carry blend shape 0, MUSCLE_SHAPE, which at full weight moves their surface
+// `muscle` units out, evenly (see engine::AddSwellShape): the muscle modifier drives it by index.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
+
+namespace game {
+
+inline constexpr std::string_view MUSCLE_SHAPE = "Muscle";
+
+// A tapered eight-sided trunk, hips at the origin and shoulders at the top; size is the shoulder
+// width, the height and the depth.
+std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Vec3& size = {0.6f, 0.8f, 0.35f}, float muscle = 0.1f);
+// A slightly tall ball whose bottom (the neck) is at the origin.
+std::shared_ptr<engine::Mesh> HeadMesh(float radius = 0.18f, float muscle = 0.02f);
+// A tapered rounded limb hanging from the origin (the joint) down to -length.
+std::shared_ptr<engine::Mesh> LimbMesh(float length = 0.4f, float topRadius = 0.08f,
+                                       float bottomRadius = 0.06f, float muscle = 0.06f);
+
+}  // namespace game
