@@ -8,7 +8,6 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Runtime.h"
