@@ -45,6 +45,8 @@ public:
     // creeping up on the fall a little each frame, so that the frame it falls in tells the angle
     // at which the fall begins.
     void CreepOffBeams(bool creep) { creepOffBeams_ = creep; }
+    // Runs through the bad door of every choice pair rather than the good one.
+    void TakeBadDoors(bool take) { pilot_.TakeBadDoors(take); }
 
     void Sample(engine::InputState& state) override;
 

@@ -65,8 +65,13 @@ std::string Describe(const PlatePass& pass) {
                        pass.platesBefore, pass.platesAfter, pass.pieceCount, pass.mixed ? ", mixed" : "");
 }
 
-// `fallFrom`: past this z the bot runs to die rather than to clear the level.
-Playthrough Play(const std::string& level, uint64_t seed, std::optional<float> fallFrom = std::nullopt) {
+struct BotOrders {
+    // Past this z the bot runs to die rather than to clear the level.
+    std::optional<float> fallFrom;
+    bool takeBadDoors = false;
+};
+
+Playthrough Play(const std::string& level, uint64_t seed, const BotOrders& orders = {}) {
     engine::testing::TempFolder data;
     GameHostOptions options;
     options.dataFolder = data.Path();
@@ -74,9 +79,10 @@ Playthrough Play(const std::string& level, uint64_t seed, std::optional<float> f
     options.level = level;
     GameHost host(std::move(options));
     app::AutoplaySession session(host, seed, level);
+    session.Finger().TakeBadDoors(orders.takeBadDoors);
     while (!session.Finished() && host.Runtime().GetTime().time < PlayLimitSeconds) {
         const engine::SceneObject* player = host.Runtime().FindWithTag(TagName::PLAYER);
-        if (fallFrom && player && player->GetTransform().Position().z > *fallFrom) {
+        if (orders.fallFrom && player && player->GetTransform().Position().z > *orders.fallFrom) {
             session.Finger().SeekDeath(true);
             session.Finger().CreepOffBeams(true);
         }
@@ -166,6 +172,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, PieceRulesTest,
                              return name;
                          });
 
+// A bot that picks the bad door of every pair reads them all as a player would and runs through
+// them: each takes five plates, or what is left.
+TEST(PieceRulesBadDoorTest, EveryBadDoorTheBotIsSentThroughTakesFivePlates) {
+    const Playthrough played = Play("v3-Stage-7", 1, {.fallFrom = std::nullopt, .takeBadDoors = true});
+    ASSERT_GT(played.muscleValueMax, 0);
+    EXPECT_EQ(PassesOf(played, {PassKind::BadDoor}), PiecesInLevel("v3-Stage-7", "BinaryDoorPair"));
+    for (const PlatePass& pass : played.passes) {
+        SCOPED_TRACE(Describe(pass));
+        if (pass.kind == PassKind::BadDoor && !pass.mixed) {
+            EXPECT_EQ(pass.platesAfter, PlatesByTheRule(pass, played.muscleValueMax));
+        }
+    }
+}
+
 // The lean, 0 to 360 degrees either way round, at which the body goes over.
 bool PastTheFall(float lean, float angle) {
     return lean >= angle && lean <= 360.0f - angle;
@@ -173,7 +193,7 @@ bool PastTheFall(float lean, float angle) {
 
 TEST(PieceRulesBeamTest, ARunHeldToOneSideFallsOffTheBeamInTheFrameItsLeanPassesTheTuningsAngle) {
     // Past the rails, before the beam at z = 100.
-    const Playthrough played = Play("v3-Stage-12", 1, 80.0f);
+    const Playthrough played = Play("v3-Stage-12", 1, {.fallFrom = 80.0f});
     ASSERT_EQ(played.outcome, app::AutoplayOutcome::Death);
     ASSERT_TRUE(played.fall.has_value());
     ASSERT_GT(played.nonequilibriumAngle, 0.0f);
