@@ -200,7 +200,10 @@ void AutoplayPilot::CollectableTargets(Look& look) const {
 
 void AutoplayPilot::GoodDoorTargets(Look& look) const {
     const float half = game::CharacterMoveGround::TrackHalfWidth;
-    for (const DoorPairSight& pair : view_.DoorPairsAhead(look.position.z, SightRange)) {
+    for (DoorPairSight pair : view_.DoorPairsAhead(look.position.z, SightRange)) {
+        if (takeBadDoors_ && pair.good != GoodSide::Unknown) {
+            pair.good = pair.good == GoodSide::Left ? GoodSide::Right : GoodSide::Left;
+        }
         const float bad =
             std::min<float>(DoorPlates, static_cast<float>(look.plates)) * look.PlateWorth(pair.z);
         if (pair.good == GoodSide::Left) {

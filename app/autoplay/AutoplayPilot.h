@@ -25,6 +25,8 @@ public:
 
     // The x to steer to now; call once a frame.
     float TargetX(const engine::Vec3& position, float runSpeed);
+    // Runs for the bad door of every pair it can read instead of the good one, and shuns the good.
+    void TakeBadDoors(bool take) { takeBadDoors_ = take; }
 
 private:
     struct Look;
@@ -67,6 +69,7 @@ private:
     int framesToNextLook_ = 0;
     float lane_ = 0.0f;
     float aimOffset_ = 0.0f;
+    bool takeBadDoors_ = false;
 };
 
 }  // namespace app

@@ -40,6 +40,9 @@ public:
     // level's end paid out> saved=<ok|failed: whether the last saves reached the disk>".
     std::string ResultLine();
 
+    // The bot's finger, and through it what the bot keeps of the run (its plate journal).
+    AutoplayTouchSource& Finger() { return *finger_; }
+
     int64_t Frames() const { return frames_; }
     // Wall-clock time spent in the game's frames, microseconds per frame.
     double MicrosecondsPerFrame() const;

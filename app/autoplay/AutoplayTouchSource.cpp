@@ -52,6 +52,10 @@ constexpr float TrapLaneStep = 0.25f;
 // The drag, as a share of the width, that a bot that means to fall holds on a beam: far more than
 // any balance needs.
 constexpr float ToppleDrag = 0.3f;
+// A creep off a beam starts this many degrees short of the fall and leans on at this rate: a tenth
+// of a degree a frame, with the fall a second away.
+constexpr float CreepStartDegrees = 6.0f;
+constexpr float CreepDegreesPerSecond = 6.0f;
 
 float SignedDegrees(float degrees) {
     return degrees > 180.0f ? degrees - 360.0f : degrees;
@@ -98,12 +102,14 @@ AutoplayTouchSource::AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed
       finale_(runtime),
       interface_(runtime),
       windows_(interface_),
+      journal_(runtime),
       gripShare_(GripPoint.x),
       // A player takes a moment to look at the screen before touching it; each seed its own.
       framesToLookFirst_(20 + static_cast<int>(seed % 30)),
       framesToWait_(framesToLookFirst_) {}
 
 void AutoplayTouchSource::Sample(engine::InputState& state) {
+    journal_.Look();
     finger_.SetScreenSize(ScreenSize());
     Decide();
     finger_.Sample(state);
@@ -136,6 +142,7 @@ void AutoplayTouchSource::SurveyFor(game::CharacterCore& character) {
     finale_.Survey(character);
     balancing_ = false;
     grippedForBeam_.reset();
+    creepingSince_.reset();
     framesToWait_ = framesToLookFirst_;
     framesPressedBeforeStart_ = 0;
 }
@@ -211,7 +218,7 @@ void AutoplayTouchSource::Steer(game::CharacterCore& character) {
     float target = pilot_.TargetX(position, setting->MoveThrustOnGround());
     const float metresPerWidth =
         character.IsFalling() ? setting->HMoveSpeedOnFalling() : setting->HMoveSpeedOnGround();
-    if (seekDeath_ && SteerToDeath(character, metresPerWidth)) {
+    if (seekDeath_ && SteerToDeath(character, *setting, metresPerWidth)) {
         return;
     }
 
@@ -309,15 +316,21 @@ void AutoplayTouchSource::SteerTowards(const game::CharacterCore& character, flo
     heldDrag_ = pixels;
 }
 
-bool AutoplayTouchSource::SteerToDeath(const game::CharacterCore& character, float metresPerWidth) {
+bool AutoplayTouchSource::SteerToDeath(const game::CharacterCore& character,
+                                       const game::CharacterSetting& setting, float metresPerWidth) {
     const engine::Vec3 position = character.GetTransform().Position();
     const float barZ = BarZ(character);
     const std::vector<RailSpan> rails = rails_.StretchAhead(barZ, LineUpDistance);
     const std::optional<BeamSpan> beam = balancer_.BeamAhead(position.z, LineUpDistance);
     if (beam && position.z >= beam->startZ + BeamFooting) {
-        Topple(character);
+        if (creepOffBeams_) {
+            Creep(character, setting);
+        } else {
+            Topple(character);
+        }
         return true;
     }
+    creepingSince_.reset();
     if (rails.empty()) {
         return false;
     }
@@ -359,11 +372,21 @@ void AutoplayTouchSource::Topple(const game::CharacterCore& character) {
     heldDrag_ = drag;
 }
 
-void AutoplayTouchSource::Balance(const game::CharacterCore& character,
-                                  const game::CharacterSetting& setting) {
+void AutoplayTouchSource::Creep(const game::CharacterCore& character, const game::CharacterSetting& setting) {
+    const double now = runtime_.GetTime().time;
+    if (!creepingSince_) {
+        creepingSince_ = now;
+    }
+    const float degrees = setting.NonequilibriumAngle() - CreepStartDegrees +
+                          CreepDegreesPerSecond * static_cast<float>(now - *creepingSince_);
+    Balance(character, setting, LeftHeavier(character) > 0 ? degrees : -degrees);
+}
+
+void AutoplayTouchSource::Balance(const game::CharacterCore& character, const game::CharacterSetting& setting,
+                                  float aimDegrees) {
     const float width = ScreenSize().x;
     const std::optional<float> share =
-        balancer_.Drag(runtime_.GetTime().time, Lean(character), LeftHeavier(character), setting);
+        balancer_.Drag(runtime_.GetTime().time, Lean(character), LeftHeavier(character), setting, aimDegrees);
     if (!share) {
         return;
     }

@@ -20,6 +20,7 @@
 #include "app/autoplay/CourseView.h"
 #include "app/autoplay/FinaleLineUp.h"
 #include "app/autoplay/InterfaceView.h"
+#include "app/autoplay/PlateJournal.h"
 #include "app/autoplay/RailLineUp.h"
 #include "app/autoplay/WindowPilot.h"
 #include "engine/input/ScriptedTouchSource.h"
@@ -37,8 +38,15 @@ public:
     FinaleLineUp& Finale() { return finale_; }
     const InterfaceView& Interface() const { return interface_; }
     WindowPilot& Windows() { return windows_; }
+    const PlateJournal& Journal() const { return journal_; }
     // Whether the bot runs to die: until it is told otherwise, it plays to clear the level.
     void SeekDeath(bool seek) { seekDeath_ = seek; }
+    // How a run that means to die goes off a beam: at once, under one hard drag (the default), or
+    // creeping up on the fall a little each frame, so that the frame it falls in tells the angle
+    // at which the fall begins.
+    void CreepOffBeams(bool creep) { creepOffBeams_ = creep; }
+    // Runs through the bad door of every choice pair rather than the good one.
+    void TakeBadDoors(bool take) { pilot_.TakeBadDoors(take); }
 
     void Sample(engine::InputState& state) override;
 
@@ -49,10 +57,15 @@ private:
     bool SteerFinale(const game::CharacterCore& character, const game::CharacterSetting& setting);
     // Drags towards `target` at the bot's steering speed.
     void SteerTowards(const game::CharacterCore& character, float target, float metresPerWidth);
-    // Walking a beam: holds the drag that keeps the lean in check.
-    void Balance(const game::CharacterCore& character, const game::CharacterSetting& setting);
+    // Walking a beam: holds the drag that keeps the lean at `aimDegrees` (upright, unless creeping
+    // off the beam).
+    void Balance(const game::CharacterCore& character, const game::CharacterSetting& setting,
+                 float aimDegrees = 0.0f);
     // Running to die; false where the bot sees no way to, and plays on as usual.
-    bool SteerToDeath(const game::CharacterCore& character, float metresPerWidth);
+    bool SteerToDeath(const game::CharacterCore& character, const game::CharacterSetting& setting,
+                      float metresPerWidth);
+    // Leans ever further towards the bar's heavier end, slowly past the last degrees before the fall.
+    void Creep(const game::CharacterCore& character, const game::CharacterSetting& setting);
     // Holds one steady drag to a side on a beam, so that the lean grows until the body falls.
     void Topple(const game::CharacterCore& character);
     // Does what the window pilot asks of the finger.
@@ -73,7 +86,11 @@ private:
     FinaleLineUp finale_;
     InterfaceView interface_;
     WindowPilot windows_;
+    PlateJournal journal_;
     bool seekDeath_ = false;
+    bool creepOffBeams_ = false;
+    // When the creep off the beam under the character began.
+    std::optional<double> creepingSince_;
     engine::Ref<game::CharacterCore> surveyedFor_;
     std::optional<engine::Vec2> pressedAt_;
     // Where across the screen the next press goes, as a share of the width.

@@ -68,7 +68,7 @@ float BeamBalancer::LeanRate() const {
 }
 
 std::optional<float> BeamBalancer::Drag(double now, float leanDegrees, int leftHeavier,
-                                        const game::CharacterSetting& tuning) {
+                                        const game::CharacterSetting& tuning, float aimDegrees) {
     if (leans_.empty()) {
         ++beams_;
         steppedOnAt_ = now;
@@ -84,8 +84,8 @@ std::optional<float> BeamBalancer::Drag(double now, float leanDegrees, int leftH
     // The heavier end's pull is cancelled outright; what lean is left, or still growing, is pushed
     // back on top of that. A drag to the right leans the body to the right.
     const float pull = tuning.HTorquePerWeightPlate() * static_cast<float>(leftHeavier);
-    const float pushBack =
-        LeanStiffness * leanDegrees * RadiansPerDegree + LeanDamping * LeanRate() * RadiansPerDegree;
+    const float pushBack = LeanStiffness * (leanDegrees - aimDegrees) * RadiansPerDegree +
+                           LeanDamping * LeanRate() * RadiansPerDegree;
     return (pull + pushBack) / tuning.HTorqueOnBalanceBeam();
 }
 

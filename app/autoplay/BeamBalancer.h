@@ -36,9 +36,10 @@ public:
     // The drag to hold now, as a share of the screen width (positive: to the right), from the lean
     // (degrees, positive to the left) seen at game time `now` and the plates the bar's left end
     // carries more than its right; nothing yet in the first moment on a beam, before a player
-    // would react. Call once a frame while on a beam; Forget() once off it.
+    // would react. It holds the body at `aimDegrees` of lean: upright unless the bot means to lean
+    // over. Call once a frame while on a beam; Forget() once off it.
     std::optional<float> Drag(double now, float leanDegrees, int leftHeavier,
-                              const game::CharacterSetting& tuning);
+                              const game::CharacterSetting& tuning, float aimDegrees = 0.0f);
     void Forget() { leans_.clear(); }
 
     // The largest lean seen on a beam, in degrees either way, and how many beams were walked.

@@ -74,6 +74,9 @@ GameHost::GameHost(GameHostOptions options) : _dataFolderLock(LockDataFolder(opt
     _input = std::make_unique<engine::Input>(*_runtime);
     engine::AdvertOverlay::Create(*_runtime, _services->Adverts(), &_services->CrossPromotion(),
                                   {.sortOrder = CanvasSortOrder::ADVERT_OVERLAY, .layer = LayerNo::UI});
+    if (!options.startGame) {
+        return;
+    }
 
     RegisterGameScenes(_runtime->Scenes(), {.main = {.resources = _resources.get(),
                                                      .saves = _saves.get(),

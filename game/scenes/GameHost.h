@@ -1,6 +1,6 @@
-// The game without a window: the entry that the app and the end-to-end tests share. It makes the
-// publisher services, the stores, a runtime with a fixed frame step and its input, registers the
-// game's scenes and starts at "Launch", running frames until "Main" holds its managers. It holds
+// The game without a window: the entry that the app and the tests share. It makes the publisher
+// services, the stores, a runtime with a fixed frame step and its input, registers the game's
+// scenes and starts at "Launch", running frames until "Main" holds its managers. It holds
 // the data folder's lock for its whole life (one game per data folder). The terms table and the
 // advert overlay are set up once per host, before the first scene. Content that cannot be used
 // (the terms table, a settings asset, a level file) is collected in Faults().
@@ -45,6 +45,9 @@ struct GameHostOptions {
     // The interface language by code or name ("de", "Spanish") in place of the device's; empty for
     // the device's.
     std::string language;
+    // False for a host whose caller builds scenes of its own on the runtime (the tests' small main
+    // scenes): the game's scenes are then neither registered nor loaded.
+    bool startGame = true;
 };
 
 class GameHost {
@@ -59,6 +62,9 @@ public:
     engine::Runtime& Runtime() { return *_runtime; }
     engine::Services& Services() { return *_services; }
     engine::Input& Input() { return *_input; }
+    // The settings assets of the content folder and the save records of the data folder.
+    engine::ResourceStore& Resources() { return *_resources; }
+    engine::SaveStore& Saves() { return *_saves; }
     const std::filesystem::path& DataFolder() const { return _services->DataFolder(); }
     // The content faults met so far; the game goes on without what they name, if it can.
     const engine::ContentFaults& Faults() const { return _faults; }

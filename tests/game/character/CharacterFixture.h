@@ -1,7 +1,8 @@
-// The character in a small course for its tests: the real settings assets (patchable before the
-// game starts), an empty data folder, the publisher services with their haptics recorder, a
-// runtime with real physics, the engine's input playing a script of touches on a 1080 x 1920
-// screen, the main scene's managers and spawn point, and a course described as level-file objects.
+// The character in a small course for its tests: the test host (the real settings assets,
+// patchable before the game starts, an empty data folder, the publisher services with their
+// haptics recorder, a runtime with real physics and the engine's input), a script of touches on a
+// 1080 x 1920 screen, the main scene's managers and spawn point, and a course described as
+// level-file objects.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +18,6 @@
 #include "engine/input/ScriptedTouchSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/ResourceStore.h"
-#include "engine/platform/SaveStore.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
@@ -40,7 +38,7 @@
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/device/InputTestSupport.h"
 #include "tests/game/support/GameEventLog.h"
-#include "tests/game/support/SettingsCopy.h"
+#include "tests/game/support/TestHost.h"
 
 namespace game::testing {
 
@@ -51,44 +49,28 @@ protected:
     // Where presses begin when they should steer: the middle of the screen, away from any interface.
     static constexpr engine::Vec2 Middle{ScreenWidth * 0.5f, ScreenHeight * 0.5f};
 
-    ~CharacterFixture() override {
-        input.reset();
-        runtime.reset();
-    }
-
-    const std::filesystem::path& Settings() const { return settings.Path(); }
+    std::filesystem::path Settings() const { return host.Settings(); }
 
     // Changes fields of both CharacterSetting assets; call before Start.
     void PatchCharacterSetting(const nlohmann::json& changes) {
         for (const char* name : {"CharacterSetting.json", "CharacterSettingFB.json"}) {
-            nlohmann::json asset = nlohmann::json::parse(engine::testing::ReadText(Settings() / name));
-            asset.update(changes);
-            engine::testing::WriteText(Settings() / name, asset.dump(4));
+            host.PatchSetting(name, changes);
         }
     }
 
     // The main scene's managers and spawn point, then the course: level-file objects, built into
     // "Main" as the level's root would be. Runs one frame so that everything has started.
     void Start(const nlohmann::json& course, BuildSettings::Fields build = {}) {
-        engine::ServicesOptions options;
-        options.dataFolder = data.Path();
-        services.emplace(options);
-        resources.emplace(Settings());
-        saves.emplace(data.Path());
-        runtime.emplace();
-        runtime->AddSystem(*services);
-        input.emplace(*runtime);
+        GameHost& game = host.Start();
+        services = &game.Services();
+        runtime = &game.Runtime();
+        input = &game.Input();
         script = &input->UseSource<engine::ScriptedTouchSource>(engine::PlatformKind::Android);
 
         main = &runtime->Scenes().CreateScene("Main");
         {
             engine::Runtime::BuildScope scope(*runtime);
-            main->CreateObject("BuildSettings").AddComponent<BuildSettings>(build);
-            main->CreateObject("GameSetting").AddComponent<GameSetting>(*resources);
-            main->CreateObject("SaveDataManager").AddComponent<SaveDataManager>(*saves);
-            main->CreateObject("InputManager").AddComponent<InputManager>();
-            main->CreateObject("EventSystem").AddComponent<engine::EventSystem>();
-            main->CreateObject("LevelManager").AddComponent<LevelManager>();
+            host.AddManagers(*main, {.build = build, .input = true, .levels = true});
             PlayerSpawnPointTemplate().Build(main->CreateObject(PlayerSpawnPointTemplate().Name()));
             const nlohmann::json level = {{"objects", {{{"name", "Level"}, {"children", course}}}}};
             LevelFile::Read(level, "course.json", GamePieces()).Build(*main);
@@ -155,13 +137,11 @@ protected:
     }
 
     ScreenSizeGuard screen{{ScreenWidth, ScreenHeight}};
-    SettingsCopy settings;
-    engine::testing::TempFolder data;
-    std::optional<engine::Services> services;
-    std::optional<engine::ResourceStore> resources;
-    std::optional<engine::SaveStore> saves;
-    std::optional<engine::Runtime> runtime;
-    std::optional<engine::Input> input;
+    TestHost host;
+    // The host's, once started.
+    engine::Services* services = nullptr;
+    engine::Runtime* runtime = nullptr;
+    engine::Input* input = nullptr;
     engine::ScriptedTouchSource* script = nullptr;
     engine::Scene* main = nullptr;
     CharacterCore* core = nullptr;

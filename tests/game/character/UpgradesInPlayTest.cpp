@@ -61,9 +61,7 @@ TEST_F(UpgradesInPlayTest, EachSpeedLevelSteersFartherForTheSameDragOnTheGroundA
     };
     for (const SpeedLevelCase& c : cases) {
         SCOPED_TRACE(c.level);
-        // Each level plays a new game; the runtime goes before the services it holds.
-        input.reset();
-        runtime.reset();
+        // Each level plays a new game.
         Start(nlohmann::json::array({Ground(-5.0f, 12.0f)}));
         Save().CurrentLevelOfHorizontalMoveSpeed = c.level;
         Spawn();

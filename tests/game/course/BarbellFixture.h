@@ -1,6 +1,6 @@
-// A main scene for the barbell tests: the save data and the game's settings (the character tuning
-// and skin catalogue adjusted by the test), the local services for the haptics, a real runtime
-// with physics, and the game's own barbell template.
+// A main scene for the barbell tests on the test host: the save data and the game's settings (the
+// character tuning and skin catalogue adjusted by the test), the local services for the haptics, a
+// real runtime with physics, and the game's own barbell template.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,14 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <vector>
 
-#include "engine/platform/ContentReader.h"
-#include "engine/platform/ResourceStore.h"
-#include "engine/platform/SaveStore.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
 #include "game/course/Barbell.h"
@@ -24,8 +19,8 @@
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/support/GameEventLog.h"
+#include "tests/game/support/TestHost.h"
 
 namespace game::testing {
 
@@ -40,37 +35,27 @@ protected:
 
     // `editSkins` may change the skin catalogue before the game loads it.
     explicit BarbellFixture(const std::function<void(Document&)>& editSkins = {}) {
-        const std::filesystem::path real = std::filesystem::path(IRONSTACK_CONTENT_DIR) / "settings";
-        for (const auto& entry : std::filesystem::directory_iterator(real)) {
-            std::filesystem::copy_file(entry.path(), settings_.Path() / entry.path().filename());
-        }
-        Document character = engine::ReadContentFile(real / "CharacterSetting.json");
-        character["muscleValueMax"] = MuscleValueMax;
-        character["requiredPlateCountPerPraise"] = PlatesPerPraise;
-        character["hTorquePerWeightPlate"] = TorquePerPlate;
-        character["requiredPlateCountWhenPhase2"] = 8;
-        character["requiredPlateCountWhenPhase3"] = 15;
-        Write("CharacterSetting", character);
+        host.PatchSetting("CharacterSetting.json", {{"muscleValueMax", MuscleValueMax},
+                                                    {"requiredPlateCountPerPraise", PlatesPerPraise},
+                                                    {"hTorquePerWeightPlate", TorquePerPlate},
+                                                    {"requiredPlateCountWhenPhase2", 8},
+                                                    {"requiredPlateCountWhenPhase3", 15}});
         if (editSkins) {
-            Document skins = engine::ReadContentFile(real / "SkinSetting.json");
-            editSkins(skins);
-            Write("SkinSetting", skins);
+            host.EditSetting("SkinSetting.json", editSkins);
         }
 
-        engine::ServicesOptions options;
-        options.dataFolder = data_.Path();
-        services.emplace(options);
-        runtime.emplace();
+        GameHost& game = host.Start();
+        services = &game.Services();
+        runtime = &game.Runtime();
         engine::Scene& main = runtime->Scenes().CreateScene("Main");
-        saveData = &main.CreateObject("SaveDataManager").AddComponent<SaveDataManager>(store_).Data();
-        main.CreateObject("GameSetting").AddComponent<GameSetting>(resources_);
+        host.AddManagers(main, {.build = std::nullopt, .events = false});
+        saveData = &SaveDataManager::Instance()->Data();
 
         // What a heavy impact feels like here, to tell the barbell's pulses from any other.
         IosVibrationManager::Impact(ImpactFeedback::Heavy);
         heavy_ = services->Haptics().Recorder().Pulses().back().pulse;
         services->Haptics().Recorder().Clear();
     }
-    ~BarbellFixture() override { runtime.reset(); }
 
     Barbell& SpawnBarbell(const engine::Vec3& position = engine::Vec3{0.0f},
                           const engine::Quat& rotation = engine::IdentityRotation) {
@@ -100,19 +85,13 @@ protected:
     }
 
 private:
-    void Write(const char* name, const Document& document) const {
-        engine::testing::WriteText(settings_.Path() / (std::string(name) + ".json"), document.dump(4));
-    }
-
-    engine::testing::TempFolder settings_;
-    engine::testing::TempFolder data_;
-    engine::SaveStore store_{data_.Path()};
-    engine::ResourceStore resources_{settings_.Path()};
+    TestHost host;
     engine::HapticPulse heavy_;
 
 protected:
-    std::optional<engine::Services> services;
-    std::optional<engine::Runtime> runtime;
+    // The host's.
+    engine::Services* services = nullptr;
+    engine::Runtime* runtime = nullptr;
     SaveData* saveData = nullptr;
     GameEventLog log;
 };

@@ -131,21 +131,44 @@ TEST_F(InGameEventsTest, ListenersRunInSubscriptionOrderAndNestedTriggersRunDept
     InGameEvents::Dispose(&third);
 }
 
-TEST_F(InGameEventsTest, ChangesDuringADispatchTakeEffectFromTheNextTrigger) {
+// The handler's Dispose is the first change to the list, and the one removed has not been called
+// yet: a list erased in place under the running dispatch would skip it and call the next one twice.
+TEST_F(InGameEventsTest, AListenerDisposedDuringADispatchIsStillCalledByItAndNotByTheNext) {
+    Listener remover(journal, "remover");
+    Listener removed(journal, "removed");
+    Listener last(journal, "last");
+    remover.onGame = [&](GameEventType eventType) {
+        if (eventType == GameEventType::LevelStart) {
+            InGameEvents::Dispose(&removed);
+        }
+    };
+    InGameEvents::Subscribe(&remover);
+    InGameEvents::Subscribe(&removed);
+    InGameEvents::Subscribe(&last);
+
+    InGameEvents::Trigger(GameEventType::LevelStart);
+    EXPECT_THAT(journal, ElementsAre("remover:game3", "removed:game3", "last:game3"));
+
+    journal.clear();
+    InGameEvents::Trigger(GameEventType::CoinPicked);
+    EXPECT_THAT(journal, ElementsAre("remover:game10", "last:game10"));
+
+    InGameEvents::Dispose(&remover);
+    InGameEvents::Dispose(&last);
+}
+
+TEST_F(InGameEventsTest, AListenerSubscribedDuringADispatchIsCalledFromTheNextTrigger) {
     Listener subscriber(journal, "subscriber");
-    Listener disposed(journal, "disposed");
     Listener late(journal, "late");
     subscriber.onGame = [&](GameEventType eventType) {
         if (eventType == GameEventType::LevelStart) {
             InGameEvents::Subscribe(&late);
-            InGameEvents::Dispose(&disposed);
         }
     };
     InGameEvents::Subscribe(&subscriber);
-    InGameEvents::Subscribe(&disposed);
 
     InGameEvents::Trigger(GameEventType::LevelStart);
-    EXPECT_THAT(journal, ElementsAre("subscriber:game3", "disposed:game3"));
+    EXPECT_THAT(journal, ElementsAre("subscriber:game3"));
 
     journal.clear();
     InGameEvents::Trigger(GameEventType::CoinPicked);

@@ -1,19 +1,14 @@
-// The main scene's interface in a headless runtime for the window tests: the publisher services,
-// the real settings assets, a save store in an empty data folder, the build switches, the save
-// data and the event system, and the overlay canvas "UI" (1080 x 1920) on a screen of that size.
+// The main scene's interface on the test host for the window tests: the publisher services, the
+// real settings assets, a save store in an empty data folder, the build switches, the save data
+// and the event system, and the overlay canvas "UI" (1080 x 1920) on a screen of that size.
 // Build windows under `Ui()` with Build(), then step the frames and tap what is on screen.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <optional>
 
-#include "engine/platform/ResourceStore.h"
-#include "engine/platform/SaveStore.h"
 #include "engine/scene/Runtime.h"
-#include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +19,7 @@
 #include "game/frame/TagName.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/device/InputTestSupport.h"
+#include "tests/game/support/TestHost.h"
 
 namespace game::testing {
 
@@ -38,26 +34,18 @@ protected:
         std::function<void(SaveData&)> save;
     };
 
-    ~InterfaceFixture() override { runtime.reset(); }
-
     // Makes the runtime and the managers; `build` then fills "UI" inside one build scope, so that
     // nothing wakes before the whole interface exists. Runs one frame.
     void Start(const Options& options, const std::function<void(engine::SceneObject& ui)>& build) {
         engine::ServicesOptions serviceOptions;
-        serviceOptions.dataFolder = data.Path();
         serviceOptions.buildRegion = options.buildRegion;
-        services.emplace(serviceOptions);
-        resources.emplace(std::filesystem::path(IRONSTACK_CONTENT_DIR) / "settings");
-        saves.emplace(data.Path());
-        runtime.emplace();
-        runtime->AddSystem(*services);
+        GameHost& game = host.Start(serviceOptions);
+        services = &game.Services();
+        runtime = &game.Runtime();
         main = &runtime->Scenes().CreateScene("Main");
         {
             engine::Runtime::BuildScope scope(*runtime);
-            main->CreateObject("BuildSettings").AddComponent<BuildSettings>(options.build);
-            main->CreateObject("GameSetting").AddComponent<GameSetting>(*resources);
-            main->CreateObject("SaveDataManager").AddComponent<SaveDataManager>(*saves);
-            main->CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+            host.AddManagers(*main, {.build = options.build});
         }
         if (options.save) {
             options.save(SaveDataManager::Instance()->Data());
@@ -99,11 +87,11 @@ protected:
     }
 
     ScreenSizeGuard screen{ScreenSize};
-    engine::testing::TempFolder data;
-    std::optional<engine::Services> services;
-    std::optional<engine::ResourceStore> resources;
-    std::optional<engine::SaveStore> saves;
-    std::optional<engine::Runtime> runtime;
+    TestHost host;
+    engine::testing::TempFolder& data = host.Data();
+    // The host's, once started.
+    engine::Services* services = nullptr;
+    engine::Runtime* runtime = nullptr;
     engine::Scene* main = nullptr;
     engine::SceneObject* ui = nullptr;
     engine::Canvas* rootCanvas = nullptr;

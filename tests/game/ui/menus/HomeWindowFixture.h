@@ -1,7 +1,7 @@
-// The home window in a small main scene for its tests: the real settings assets (patchable before
-// the start), an empty data folder, the publisher services with a chosen advert policy, the
-// engine's input playing a script of touches on a 1080 x 1920 screen, the managers the window
-// reads, and the window under an overlay canvas.
+// The home window in a small main scene for its tests: the test host (the real settings assets,
+// patchable before the start, an empty data folder, the publisher services with a chosen advert
+// policy, the engine's input) playing a script of touches on a 1080 x 1920 screen, the managers
+// the window reads, and the window under an overlay canvas.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,26 +17,21 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedTouchSource.h"
-#include "engine/platform/ResourceStore.h"
 #include "engine/platform/SaveStore.h"
 #include "engine/scene/Runtime.h"
-#include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/device/InputManager.h"
-#include "game/frame/AdsEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
-#include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/scenes/InterfaceBuilder.h"
 #include "game/ui/menus/HomeWindowBuilder.h"
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/device/InputTestSupport.h"
 #include "tests/game/support/GameEventLog.h"
-#include "tests/game/support/SettingsCopy.h"
+#include "tests/game/support/RewardedVideoRelay.h"
+#include "tests/game/support/TestHost.h"
 
 namespace game::testing {
 
@@ -47,58 +42,41 @@ protected:
     static constexpr engine::Vec2 OpenSpot{540.0f, 1300.0f};
     static constexpr float VideoLoadSeconds = 0.2f;
 
-    ~HomeWindowFixture() override {
-        input.reset();
-        runtime.reset();
-    }
-
-    const std::filesystem::path& Settings() const { return settings.Path(); }
+    std::filesystem::path Settings() const { return host.Settings(); }
 
     // Replaces the price list of one upgrade; call before Start.
     void SetPrices(const std::string& upgradeType, const nlohmann::json& costs) {
-        const std::filesystem::path file = Settings() / "IncrementalsSetting.json";
-        nlohmann::json asset = nlohmann::json::parse(engine::testing::ReadText(file));
-        for (nlohmann::json& info : asset["info"]) {
-            if (info["upgradeType"] == upgradeType) {
-                info["upgradeCosts"] = costs;
+        host.EditSetting("IncrementalsSetting.json", [&](nlohmann::json& asset) {
+            for (nlohmann::json& info : asset["info"]) {
+                if (info["upgradeType"] == upgradeType) {
+                    info["upgradeCosts"] = costs;
+                }
             }
-        }
-        engine::testing::WriteText(file, asset.dump(4));
+        });
     }
 
     // The managers first, so that `prepare` can set the save data the window is built from; then
     // the window, and one frame so that everything has started.
     void Start(const std::function<void(SaveData&)>& prepare = {},
                engine::AdvertPolicy adverts = engine::AdvertPolicy::Complete) {
-        // A second start in one test begins a new game; the services must outlive the runtime.
-        input.reset();
-        runtime.reset();
+        // A second start in one test begins a new game on the same data folder.
         log.events.clear();
         engine::ServicesOptions options;
-        options.dataFolder = data.Path();
         options.adverts = adverts;
         options.advertTimings.rewardedLoadSeconds = VideoLoadSeconds;
-        services.emplace(options);
-        resources.emplace(Settings());
-        saves.emplace(data.Path());
-        runtime.emplace();
-        runtime->AddSystem(*services);
-        // The game flow's relay of the video news onto the event bus.
-        services->Adverts().SubscribeRewardedVideoLoaded([](bool available) {
-            InGameEvents::Trigger(available ? AdsEventType::RewardedAdAvailable
-                                            : AdsEventType::RewardedAdUnavailable);
-        });
-        input.emplace(*runtime);
+        relay.reset();
+        GameHost& game = host.Start(options);
+        services = &game.Services();
+        runtime = &game.Runtime();
+        input = &game.Input();
+        saves = &game.Saves();
+        relay.emplace(services->Adverts());
         script = &input->UseSource<engine::ScriptedTouchSource>(engine::PlatformKind::Android);
 
         engine::Scene& main = runtime->Scenes().CreateScene("Main");
         {
             engine::Runtime::BuildScope scope(*runtime);
-            main.CreateObject("GameSetting").AddComponent<GameSetting>(*resources);
-            main.CreateObject("SaveDataManager").AddComponent<SaveDataManager>(*saves);
-            main.CreateObject("InputManager").AddComponent<InputManager>();
-            main.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
-            main.CreateObject("LevelManager").AddComponent<LevelManager>();
+            host.AddManagers(main, {.build = std::nullopt, .input = true, .levels = true});
         }
         ASSERT_TRUE(GameSetting::Instance()->Problems().empty())
             << GameSetting::Instance()->Problems().front();
@@ -157,13 +135,13 @@ protected:
     }
 
     ScreenSizeGuard screen{Screen};
-    SettingsCopy settings;
-    engine::testing::TempFolder data;
-    std::optional<engine::Services> services;
-    std::optional<engine::ResourceStore> resources;
-    std::optional<engine::SaveStore> saves;
-    std::optional<engine::Runtime> runtime;
-    std::optional<engine::Input> input;
+    TestHost host;
+    // The host's, once started.
+    engine::Services* services = nullptr;
+    engine::Runtime* runtime = nullptr;
+    engine::Input* input = nullptr;
+    engine::SaveStore* saves = nullptr;
+    std::optional<RewardedVideoRelay> relay;
     engine::ScriptedTouchSource* script = nullptr;
     engine::SceneObject* window = nullptr;
     HomeWindowHandler* home = nullptr;

@@ -1,8 +1,8 @@
-// The end-of-level windows in a small main scene of their own: the real settings assets, an empty
-// data folder, the publisher services with interactive adverts (the test settles each one), the
-// save data and the scene transition, and an interface root with its window manager, a bare
-// playing window and the windows under test. "Main" is registered, so a reload really rebuilds the
-// scene; the fixture counts the builds.
+// The end-of-level windows in a small main scene of their own on the test host: the real settings
+// assets and terms table, an empty data folder, the publisher services with interactive adverts
+// (the test settles each one), the save data and the scene transition, and an interface root with
+// its window manager, a bare playing window and the windows under test. "Main" is registered, so a reload
+// really rebuilds the scene; the fixture counts the builds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,11 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/Localization.h"
-#include "engine/platform/ResourceStore.h"
-#include "engine/platform/SaveStore.h"
 #include "engine/scene/Runtime.h"
-#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,52 +34,20 @@
 #include "game/ui/play/FailedWindowBuilder.h"
 #include "game/ui/play/ResultWindowBuilder.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/game/support/RewardedVideoRelay.h"
+#include "tests/game/support/TestHost.h"
 
 namespace game::testing {
-
-// What GameManager does for the windows: turns the advert service's video notices into events.
-class RewardedVideoRelay {
-public:
-    explicit RewardedVideoRelay(engine::AdvertService& adverts) : adverts_(adverts) {
-        id_ = adverts_.SubscribeRewardedVideoLoaded([](bool available) {
-            InGameEvents::Trigger(available ? AdsEventType::RewardedAdAvailable
-                                            : AdsEventType::RewardedAdUnavailable);
-        });
-    }
-    ~RewardedVideoRelay() { adverts_.UnsubscribeRewardedVideoLoaded(id_); }
-    RewardedVideoRelay(const RewardedVideoRelay&) = delete;
-    RewardedVideoRelay& operator=(const RewardedVideoRelay&) = delete;
-
-private:
-    engine::AdvertService& adverts_;
-    engine::AdvertService::ListenerId id_ = 0;
-};
 
 class EndWindowFixture : public ::testing::Test {
 protected:
     static constexpr float VideoLoadSeconds = 0.1f;
 
-    EndWindowFixture() {
-        std::filesystem::create_directories(Settings());
-        for (const auto& entry : std::filesystem::directory_iterator(RealContent() / "settings")) {
-            std::filesystem::copy_file(entry.path(), Settings() / entry.path().filename());
-        }
-        engine::Localization::SetCurrent(
-            engine::Localization::Load(RealContent() / "localization" / "terms.csv"));
-    }
-    ~EndWindowFixture() override {
-        relay.reset();
-        runtime.reset();
-    }
-
-    static std::filesystem::path RealContent() { return IRONSTACK_CONTENT_DIR; }
-    std::filesystem::path Settings() const { return content.Path() / "settings"; }
+    std::filesystem::path Settings() const { return host.Settings(); }
 
     // Changes fields of a settings asset; call before Start.
     void PatchSetting(const std::string& file, const nlohmann::json& changes) {
-        nlohmann::json asset = nlohmann::json::parse(engine::testing::ReadText(Settings() / file));
-        asset.update(changes);
-        engine::testing::WriteText(Settings() / file, asset.dump(4));
+        host.PatchSetting(file, changes);
     }
 
     // Loads "Main" and runs until a rewarded video is ready. `prepare` changes the save data
@@ -92,14 +56,11 @@ protected:
         adCreative_ = adCreative;
         prepare_ = std::move(prepare);
         engine::ServicesOptions options;
-        options.dataFolder = data.Path();
         options.adverts = engine::AdvertPolicy::Interactive;
         options.advertTimings.rewardedLoadSeconds = VideoLoadSeconds;
-        services.emplace(options);
-        resources.emplace(Settings());
-        saves.emplace(data.Path());
-        runtime.emplace();
-        runtime->AddSystem(*services);
+        GameHost& game = host.Start(options);
+        services = &game.Services();
+        runtime = &game.Runtime();
         relay.emplace(services->Adverts());
         runtime->Scenes().Register("Main", 1, [this](engine::Scene& scene) { BuildMain(scene); });
         runtime->Scenes().LoadScene("Main");
@@ -113,10 +74,8 @@ protected:
 
     void BuildMain(engine::Scene& scene) {
         ++mainBuilds;
-        scene.CreateObject("BuildSettings")
-            .AddComponent<BuildSettings>(BuildSettings::Fields{.adCreativeMode = adCreative_});
-        scene.CreateObject("GameSetting").AddComponent<GameSetting>(*resources);
-        scene.CreateObject("SaveDataManager").AddComponent<SaveDataManager>(*saves);
+        host.AddManagers(scene,
+                         {.build = BuildSettings::Fields{.adCreativeMode = adCreative_}, .events = false});
         FadeManagerTemplate().Build(scene.CreateObject(FadeManagerTemplate().Name()));
         scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
         if (prepare_ && mainBuilds == 1) {
@@ -208,12 +167,11 @@ protected:
                      : "<missing " + std::string(path) + ">";
     }
 
-    engine::testing::TempFolder content;
-    engine::testing::TempFolder data;
-    std::optional<engine::Services> services;
-    std::optional<engine::ResourceStore> resources;
-    std::optional<engine::SaveStore> saves;
-    std::optional<engine::Runtime> runtime;
+    TestHost host;
+    engine::testing::TempFolder& data = host.Data();
+    // The host's, once started.
+    engine::Services* services = nullptr;
+    engine::Runtime* runtime = nullptr;
     std::optional<RewardedVideoRelay> relay;
     int mainBuilds = 0;
     // The windows of the latest build of "Main".

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "game/scenes/InterfaceBuilder.h"
@@ -14,50 +13,35 @@
 #include "game/ui/play/NoticeWindowTemplate.h"
 #include "game/ui/play/PlayingWindowHandler.h"
 #include "game/ui/play/PlayingWindowTemplate.h"
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/ui/InterfaceFixture.h"
 
 namespace game::testing {
 
-// Installs a small terms table whose translations differ from their keys, and puts the previous
-// table back afterwards.
-class TermsGuard {
-public:
-    TermsGuard() : before_(engine::Localization::Current()) {
-        const auto file = folder_.Path() / "terms.csv";
-        engine::testing::WriteText(file,
-                                   "Key,English\n"
-                                   "Generic/Level,Stage\n"
-                                   "Generic/Combo,Chain\n"
-                                   "InGame/BeastMode,Beast\n"
-                                   "InGame/Buff,Buffed\n"
-                                   "InGame/Strong,Strongish\n"
-                                   "InGame/Normal,Plain\n"
-                                   "InGame/Weak,Feeble\n"
-                                   "InGame/Praise/Nice,Nice!\n"
-                                   "InGame/Praise/Wow,Wow!\n"
-                                   "InGame/Praise/Awesome,Awesome!\n"
-                                   "InGame/Praise/Bigger,Bigger!\n"
-                                   "InGame/Praise/Stronger,Stronger!\n"
-                                   "InGame/Praise/SuperPower,Super Power!\n"
-                                   "InGame/Praise/NiceHit,Nice Hit!\n"
-                                   "InGame/Praise/SuperHero,Super Hero!\n"
-                                   "InGame/Notice/SaveFailed,Not saved\n");
-        engine::Localization::SetCurrent(engine::Localization::Load(file));
-    }
-    ~TermsGuard() { engine::Localization::SetCurrent(before_); }
-    TermsGuard(const TermsGuard&) = delete;
-    TermsGuard& operator=(const TermsGuard&) = delete;
-
-private:
-    engine::testing::TempFolder folder_;
-    engine::Localization before_;
-};
+// A small terms table whose translations differ from their keys.
+constexpr const char* HudTerms =
+    "Key,English\n"
+    "Generic/Level,Stage\n"
+    "Generic/Combo,Chain\n"
+    "InGame/BeastMode,Beast\n"
+    "InGame/Buff,Buffed\n"
+    "InGame/Strong,Strongish\n"
+    "InGame/Normal,Plain\n"
+    "InGame/Weak,Feeble\n"
+    "InGame/Praise/Nice,Nice!\n"
+    "InGame/Praise/Wow,Wow!\n"
+    "InGame/Praise/Awesome,Awesome!\n"
+    "InGame/Praise/Bigger,Bigger!\n"
+    "InGame/Praise/Stronger,Stronger!\n"
+    "InGame/Praise/SuperPower,Super Power!\n"
+    "InGame/Praise/NiceHit,Nice Hit!\n"
+    "InGame/Praise/SuperHero,Super Hero!\n"
+    "InGame/Notice/SaveFailed,Not saved\n";
 
 class HudFixture : public InterfaceFixture {
 protected:
     // The windows as the main scene has them, the notice window over the HUD.
     void StartWindows(int32_t clearCount, BuildSettings::Fields build = {}) {
+        host.WriteTerms(HudTerms);
         Options options;
         options.build = build;
         options.save = [clearCount](SaveData& save) {
@@ -111,7 +95,6 @@ protected:
 
     static constexpr int32_t StoredCoins = 20;
 
-    TermsGuard terms;
     engine::Camera* mainCamera = nullptr;
     engine::SceneObject* playingWindow = nullptr;
     engine::SceneObject* noticeWindow = nullptr;
