@@ -7,8 +7,10 @@
 #include "game/kit/Term.h"
 #include "game/ui/play/CoinCorrectImageTemplate.h"
 #include "game/ui/play/PlayingWindowHandler.h"
+#include "game/ui/play/PowerGaugeBuilder.h"
 #include "game/ui/play/StackPointTextTemplate.h"
 #include "game/ui/play/widgets/CoinCounterBuilder.h"
+#include "game/ui/play/widgets/SquaredButtonBuilder.h"
 
 namespace game {
 namespace {
@@ -70,12 +72,14 @@ void BuildPlayingWindow(engine::SceneObject& root) {
     fields.storedCoinArea = &AddCoinCounter(
         safeArea, {.anchor = {1.0f, 1.0f}, .position = {-28.0f, -14.0f}, .size = {250.0f, 84.0f}});
 
-    kit::ButtonParts reload =
-        kit::AddButton(safeArea, "ReloadButton",
-                       {.anchor = {0.0f, 1.0f}, .position = {28.0f, -14.0f}, .size = engine::Vec2{84.0f}},
-                       style::PanelDark, "\u21BB", 56.0f);
-    reload.background->SetCornerRadius(42.0f);
-    fields.hideObjectsInLevel1.push_back(reload.object);
+    SquaredButton& reload =
+        AddSquaredButton(safeArea, "ReloadButton",
+                         {.anchor = {0.0f, 1.0f}, .position = {28.0f, -14.0f}, .size = engine::Vec2{84.0f}},
+                         style::PanelDark, "\u21BB", 56.0f);
+    fields.hideObjectsInLevel1.push_back(&reload.GetSceneObject());
+
+    // Kept in the layout though the run never asks for a power press; it stays transparent.
+    AddPowerGauge(safeArea, {.anchor = {0.0f, 0.5f}, .position = {40.0f, 0.0f}, .size = {72.0f, 420.0f}});
 
     // The fight banner, big in the middle, tilted a little for energy.
     engine::TextLabel& banner =
@@ -119,7 +123,7 @@ void BuildPlayingWindow(engine::SceneObject& root) {
     fields.stackPointTextTemplate = StackPointTextTemplate();
     fields.coinCorrectImageTemplate = CoinCorrectImageTemplate();
     auto& handler = root.AddComponent<PlayingWindowHandler>(std::move(fields));
-    reload.button->AddClickListener([window = engine::Ref<PlayingWindowHandler>(&handler)] {
+    reload.GetButton()->AddClickListener([window = engine::Ref<PlayingWindowHandler>(&handler)] {
         if (window) {
             window->OnClickReloadButton();
         }

@@ -1,12 +1,25 @@
 #include "game/ui/play/widgets/SquaredButton.h"
 
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {
 
 SquaredButton::SquaredButton(bool useTapAnimation, engine::Button* button)
     : _useTapAnimation(useTapAnimation), _button(button) {}
+
+void SquaredButton::Awake() {
+    if (!_useTapAnimation || !_button) {
+        return;
+    }
+    _button->AddClickListener([self = engine::Ref<SquaredButton>(this)] {
+        if (self) {
+            self->PlayTap();
+        }
+    });
+}
 
 void SquaredButton::SetVisible(bool isVisible) {
     engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
@@ -19,5 +32,16 @@ void SquaredButton::SetVisible(bool isVisible) {
 }
 
 void SquaredButton::SetBadgeVisible(bool /*isVisible*/) {}
+
+void SquaredButton::PlayTap() {
+    // A quick second tap starts the squash again from rest instead of shrinking the shrunk button.
+    _tapTween.Kill();
+    GetTransform().SetLocalScale(engine::Vec3{1.0f});
+    _tapTween = GetRuntime()
+                    .Tweens()
+                    .Scale(GetTransform(), TapScale, TapSeconds)
+                    .SetEase(engine::Ease::Linear)
+                    .SetLoops(2, engine::LoopType::Yoyo);
+}
 
 }  // namespace game

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
+#include "game/ui/play/PowerGauge.h"
+#include "game/ui/play/widgets/SquaredButton.h"
 #include "game/ui/play/widgets/StoredCoinArea.h"
+#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/ui/play/HudFixture.h"
 
 namespace game::testing {
@@ -269,6 +275,33 @@ TEST_F(PlayingHudTest, CollectedCoinFliesToTheCounterAndGoes) {
     EXPECT_LT(glm::length(ScreenCenter(icon) - counter), startDistance * 0.25f);
     RunFor(0.1);
     EXPECT_TRUE(Labels("CoinCorrectImage").empty());
+}
+
+TEST_F(PlayingHudTest, TheReloadButtonIsASquareButtonThatReloadsTheLevel) {
+    StartWindows(4);
+    auto& reload = Part<SquaredButton>(*playingWindow, "ReloadButton");
+    Save().StoredCoin = 77;
+    Tap(*reload.GetComponent<engine::RectTransform>());
+    // A reload stores the record before it leaves the scene.
+    EXPECT_EQ(nlohmann::json::parse(engine::testing::ReadText(data.Path() / "SaveData.json"))["StoredCoin"],
+              77);
+    RunFor(SquaredButton::TapSeconds);
+    EXPECT_LT(reload.GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(PlayingHudTest, ThePowerGaugeStaysTransparentAndReportsNoPowerAtOnce) {
+    StartWindows(4);
+    engine::SceneObject* panel = Find(*playingWindow, "PowerGauge");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Tag(), TagName::POWER_GAUGE);
+    EXPECT_EQ(panel->GetComponent<engine::CanvasGroup>()->Alpha(), 0.0f);
+
+    std::vector<float> reported;
+    panel->GetComponent<PowerGauge>()->Show([&](float power) { reported.push_back(power); });
+    EXPECT_EQ(reported, std::vector<float>{0.0f});
+    InGameEvents::Trigger(E::LevelStart);
+    RunFor(1.0);
+    EXPECT_EQ(panel->GetComponent<engine::CanvasGroup>()->Alpha(), 0.0f);
 }
 
 TEST_F(PlayingHudTest, OnlyTheReloadButtonStopsAFinger) {

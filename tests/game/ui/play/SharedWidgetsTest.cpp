@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/play/widgets/CoinCounterBuilder.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
-#include "game/ui/play/widgets/SquaredButton.h"
+#include "game/ui/play/widgets/SquaredButtonBuilder.h"
 #include "tests/game/ui/InterfaceFixture.h"
 
 namespace game::testing {
@@ -116,24 +117,61 @@ TEST_F(RoundedButtonTest, StoppingRewindsThePulseAndTheShine) {
     EXPECT_NEAR(Scale(), 1.05f, 0.005f);
 }
 
-TEST_F(InterfaceFixture, SquaredButtonShowsAndHidesThroughItsGroup) {
+class SquaredButtonTest : public InterfaceFixture {
+protected:
+    void StartButton() {
+        Start({}, [&](engine::SceneObject& root) {
+            square = &AddSquaredButton(root, "Square", {.size = {160.0f, 160.0f}}, engine::Color::White(),
+                                       "\u21BB", 56.0f);
+            square->GetButton()->AddClickListener([this] { ++clicks; });
+        });
+    }
+    void TapSquare() { Tap(*square->GetComponent<engine::RectTransform>()); }
+    float Scale() const { return square->GetTransform().LocalScale().x; }
+
     SquaredButton* square = nullptr;
-    Start({}, [&](engine::SceneObject& root) {
-        kit::ButtonParts parts =
-            kit::AddButton(root, "Square", {.size = {160.0f, 160.0f}}, engine::Color::White(), "");
-        square = &parts.object->AddComponent<SquaredButton>(true, parts.button);
-    });
+    int clicks = 0;
+};
+
+TEST_F(SquaredButtonTest, HiddenItNeitherShowsNorTakesAFinger) {
+    StartButton();
     auto& group = *square->GetComponent<engine::CanvasGroup>();
     square->SetVisible(false);
     EXPECT_EQ(group.Alpha(), 0.0f);
     EXPECT_FALSE(group.Interactable());
     EXPECT_FALSE(group.BlocksRaycasts());
+    TapSquare();
+    EXPECT_EQ(clicks, 0);
     square->SetBadgeVisible(true);
     EXPECT_EQ(group.Alpha(), 0.0f);
+
     square->SetVisible(true);
     EXPECT_EQ(group.Alpha(), 1.0f);
-    EXPECT_TRUE(group.Interactable());
-    EXPECT_TRUE(group.BlocksRaycasts());
+    TapSquare();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SquaredButtonTest, ATapSquashesItOnceAndASecondTapStartsAgainFromRest) {
+    StartButton();
+    ASSERT_TRUE(square->UseTapAnimation());
+    // The smallest scale over `seconds`, frame by frame.
+    auto deepest = [&](double seconds) {
+        float smallest = Scale();
+        for (double run = 0.0; run < seconds; run += 1.0 / 60.0) {
+            Step();
+            smallest = std::min(smallest, Scale());
+        }
+        return smallest;
+    };
+    TapSquare();
+    EXPECT_NEAR(deepest(SquaredButton::TapSeconds), SquaredButton::TapScale, 0.02f);
+
+    // Tapped again in the squash, it goes back to rest first rather than shrinking further.
+    TapSquare();
+    EXPECT_FLOAT_EQ(Scale(), 1.0f);
+    EXPECT_GE(deepest(SquaredButton::TapSeconds * 4.0), SquaredButton::TapScale - 0.001f);
+    EXPECT_FLOAT_EQ(Scale(), 1.0f);
+    EXPECT_EQ(clicks, 2);
 }
 
 class StoredCoinAreaTest : public InterfaceFixture {
