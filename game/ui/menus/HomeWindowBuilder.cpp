@@ -8,6 +8,7 @@
 #include "game/ui/menus/UpgradeButton.h"
 #include "game/ui/play/widgets/CoinCounterBuilder.h"
 #include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
+#include "game/ui/play/widgets/MoveNavigationJoystickBuilder.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
 
 namespace game {
@@ -24,6 +25,8 @@ constexpr float CardGap = 40.0f;
 constexpr float CardsBottom = BottomMargin + 20.0f;
 constexpr float HintTrackFromTop = 830.0f;
 constexpr float HintReach = 230.0f;
+// The thumb pad sits a little higher than the track, over the character's head.
+constexpr float PadFromTop = 760.0f;
 constexpr Vec2 OfferSize{840.0f, 140.0f};
 constexpr float OfferFromTop = 500.0f;
 constexpr float TitleFromTop = 300.0f;
@@ -140,6 +143,8 @@ HomeWindowHandler& BuildHomeWindow(engine::SceneObject& window) {
                        "", {.fontSize = style::TitleFontSize});
 
     fields.horizontalFingerAnimation = &AddSwipeHint(window);
+    fields.joystickFingerAnimation = &AddJoystickHint(
+        window, {.anchor = {0.5f, 1.0f}, .position = {0.0f, -PadFromTop}, .size = {900.0f, 300.0f}});
 
     RoundedButton& offer =
         AddRoundedButton(window, "MaxWeightButton",

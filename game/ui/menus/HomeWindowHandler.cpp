@@ -14,6 +14,7 @@
 #include "game/frame/SaveDataManager.h"
 #include "game/kit/Term.h"
 #include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
+#include "game/ui/play/widgets/MoveNavigationJoystick.h"
 #include "game/ui/play/widgets/RoundedButton.h"
 #include "game/ui/play/widgets/StoredCoinArea.h"
 
@@ -36,6 +37,7 @@ void HomeWindowHandler::Awake() {
             }
         }
     }
+    ShowSteeringHint(clearCount == 0);
     if (_fields.levelText) {
         _fields.levelText->SetText(fmt::format("{} {}", kit::Term("Generic/Level"), int64_t{clearCount} + 1));
     }
@@ -63,7 +65,21 @@ void HomeWindowHandler::OnClickStartButton() {
     if (_fields.horizontalFingerAnimation) {
         _fields.horizontalFingerAnimation->Rewind();
     }
+    if (_fields.joystickFingerAnimation) {
+        _fields.joystickFingerAnimation->Rewind();
+    }
     InGameEvents::Trigger(GameEventType::LevelStart);
+}
+
+void HomeWindowHandler::ShowSteeringHint(bool isFirstLevel) {
+    // Without a thumb pad the track stays for everyone.
+    if (!_fields.joystickFingerAnimation) {
+        return;
+    }
+    _fields.joystickFingerAnimation->GetSceneObject().SetActive(!isFirstLevel);
+    if (_fields.horizontalFingerAnimation) {
+        _fields.horizontalFingerAnimation->GetSceneObject().SetActive(isFirstLevel);
+    }
 }
 
 bool HomeWindowHandler::IsRewardedVideoAvailable() {

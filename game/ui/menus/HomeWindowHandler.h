@@ -16,6 +16,7 @@
 namespace game {
 
 class MoveNavigationHorizontalSwipe;
+class MoveNavigationJoystick;
 class RoundedButton;
 class StoredCoinArea;
 
@@ -34,7 +35,10 @@ public:
         // The maximum-weight offer: its canvas group greys it out, its button asks for the video.
         engine::Ref<engine::CanvasGroup> startRVCanvasGroup;
         engine::Ref<RoundedButton> startRVButton;
+        // The steering hint: the track with its ends marked for a player who has not cleared a
+        // level yet, the smaller thumb pad afterwards (when the window has one).
         engine::Ref<MoveNavigationHorizontalSwipe> horizontalFingerAnimation;
+        engine::Ref<MoveNavigationJoystick> joystickFingerAnimation;
     };
 
     explicit HomeWindowHandler(Fields fields);
@@ -59,6 +63,7 @@ protected:
 
 private:
     static bool IsRewardedVideoAvailable();
+    void ShowSteeringHint(bool isFirstLevel);
 
     Fields _fields;
     // The maximum weight is given once per visit: after a watched video the offer stays greyed even

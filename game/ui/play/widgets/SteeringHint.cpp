@@ -1,4 +1,4 @@
-#include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
+#include "game/ui/play/widgets/SteeringHint.h"
 
 #include <glm/glm.hpp>
 
@@ -11,19 +11,18 @@
 
 namespace game {
 
-MoveNavigationHorizontalSwipe::MoveNavigationHorizontalSwipe(engine::SceneObject* finger,
-                                                             engine::SceneObject* fingerPath)
+SteeringHint::SteeringHint(engine::SceneObject* finger, engine::SceneObject* fingerPath)
     : _finger(finger), _fingerPath(fingerPath) {}
 
-void MoveNavigationHorizontalSwipe::Awake() {
+void SteeringHint::Awake() {
     InGameEvents::Subscribe(this);
 }
 
-void MoveNavigationHorizontalSwipe::OnDestroy() {
+void SteeringHint::OnDestroy() {
     InGameEvents::Dispose(this);
 }
 
-void MoveNavigationHorizontalSwipe::Start() {
+void SteeringHint::Start() {
     _waypoints = CollectWaypoints();
     engine::RectTransform* fingerRect = _finger ? _finger->GetComponent<engine::RectTransform>() : nullptr;
     if (_waypoints.empty() || !fingerRect) {
@@ -39,20 +38,20 @@ void MoveNavigationHorizontalSwipe::Start() {
                 .SetTarget(*fingerRect);
 }
 
-void MoveNavigationHorizontalSwipe::Rewind() {
+void SteeringHint::Rewind() {
     _loop.Rewind();
     if (!_waypoints.empty()) {
         PlaceFinger(0.0f);
     }
 }
 
-void MoveNavigationHorizontalSwipe::OnTriggerEvent(GameEventType eventType) {
+void SteeringHint::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::LevelStart) {
         GetSceneObject().SetActive(false);
     }
 }
 
-std::vector<engine::Vec2> MoveNavigationHorizontalSwipe::CollectWaypoints() const {
+std::vector<engine::Vec2> SteeringHint::CollectWaypoints() const {
     std::vector<engine::Vec2> points;
     const engine::RectTransform* fingerRect =
         _finger ? _finger->GetComponent<engine::RectTransform>() : nullptr;
@@ -74,7 +73,7 @@ std::vector<engine::Vec2> MoveNavigationHorizontalSwipe::CollectWaypoints() cons
     return points;
 }
 
-void MoveNavigationHorizontalSwipe::PlaceFinger(float fraction) {
+void SteeringHint::PlaceFinger(float fraction) {
     _progress = fraction;
     engine::RectTransform* fingerRect = _finger ? _finger->GetComponent<engine::RectTransform>() : nullptr;
     if (!fingerRect || _waypoints.empty()) {
@@ -85,8 +84,7 @@ void MoveNavigationHorizontalSwipe::PlaceFinger(float fraction) {
     fingerRect->SetAnchoredPosition(PointOnClosedPath(_waypoints, fraction) + anchorOffset);
 }
 
-engine::Vec2 MoveNavigationHorizontalSwipe::PointOnClosedPath(const std::vector<engine::Vec2>& points,
-                                                              float fraction) {
+engine::Vec2 SteeringHint::PointOnClosedPath(const std::vector<engine::Vec2>& points, float fraction) {
     if (points.empty()) {
         return engine::Vec2{0.0f};
     }

@@ -14,7 +14,7 @@
 #include "game/frame/InGameEvents.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/ui/menus/UpgradeButton.h"
-#include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
+#include "game/ui/play/widgets/SteeringHint.h"
 #include "tests/game/ui/menus/HomeWindowFixture.h"
 
 namespace game::testing {
@@ -120,14 +120,16 @@ TEST_F(HomeWindowTest, TheLargestClearCountNamesTheLevelAfterIt) {
     EXPECT_TRUE(PartOf<engine::TextLabel>("LevelText").Text().ends_with(" 2147483648"));
 }
 
-TEST_F(HomeWindowTest, TheFirstLevelHidesTheUpgradesAndTheOffer) {
+TEST_F(HomeWindowTest, TheFirstLevelHidesTheUpgradesAndTheOfferAndTeachesSteeringOnTheTrack) {
     for (int32_t clearCount : {0, 1}) {
         SCOPED_TRACE(clearCount);
         Start([&](SaveData& save) { save.ClearCount = clearCount; });
         const bool shown = clearCount > 0;
         EXPECT_EQ(Part("Upgrades").ActiveSelf(), shown);
         EXPECT_EQ(Part("MaxWeightButton").ActiveSelf(), shown);
-        EXPECT_TRUE(Part("SwipeHint").ActiveInHierarchy());
+        // The track with its ends marked for a first-time player, the thumb pad afterwards.
+        EXPECT_EQ(Part("SwipeHint").ActiveSelf(), !shown);
+        EXPECT_EQ(Part("JoystickHint").ActiveSelf(), shown);
         EXPECT_TRUE(Part("StoredCoinArea").ActiveInHierarchy());
         EXPECT_TRUE(
             PartOf<engine::TextLabel>("LevelText").Text().ends_with(fmt::format(" {}", clearCount + 1)));
@@ -205,8 +207,9 @@ TEST_F(HomeWindowTest, OnlyAPressOffTheButtonsAfterTheSpawnStartsTheRun) {
         EXPECT_EQ(log.Count(GameEventType::LevelStart), 0) << button;
     }
     // The coin counter, the title and the hint are no targets: a press on them is a press on the road.
-    for (const std::string& part : {std::string("StoredCoinArea"), std::string("LevelText"),
-                                    std::string("SwipeHint/Instruction"), std::string("SwipeHint/Track")}) {
+    for (const std::string& part :
+         {std::string("StoredCoinArea"), std::string("LevelText"), std::string("JoystickHint/Instruction"),
+          std::string("JoystickHint/Pad"), std::string("JoystickHint/Finger")}) {
         script->Press(ScreenCentre(part)).Hold(1);
         Step(2);
         EXPECT_FALSE(InputManager::Instance()->PressedOnGui()) << part;
@@ -214,31 +217,45 @@ TEST_F(HomeWindowTest, OnlyAPressOffTheButtonsAfterTheSpawnStartsTheRun) {
         Step(2);
     }
     EXPECT_EQ(log.Count(GameEventType::LevelStart), 1);
-    EXPECT_FALSE(Part("SwipeHint").ActiveSelf());
+    EXPECT_FALSE(Part("JoystickHint").ActiveSelf());
     Tap(OpenSpot);
     EXPECT_EQ(log.Count(GameEventType::LevelStart), 1);
 }
 
-TEST_F(HomeWindowTest, TheFingerSweepsBetweenTheWaypointsEveryTwoSeconds) {
-    Start([](SaveData& save) { save.ClearCount = 1; });
-    auto& finger = PartOf<engine::RectTransform>("SwipeHint/Finger");
-    auto pivot = [&] { return finger.LocalPosition(); };
-    // The loop has run for the first frame already.
-    const float frameTravel = 20.0f;
-    const engine::Vec2 left = PartOf<engine::RectTransform>("SwipeHint/FingerPath/Left").LocalPosition();
-    const engine::Vec2 right = PartOf<engine::RectTransform>("SwipeHint/FingerPath/Right").LocalPosition();
-    ASSERT_GT(right.x - left.x, 100.0f);
-    EXPECT_NEAR(pivot().x, left.x, frameTravel);
-    RunFor(MoveNavigationHorizontalSwipe::LoopSeconds * 0.5);
-    EXPECT_NEAR(pivot().x, right.x, frameTravel);
-    RunFor(MoveNavigationHorizontalSwipe::LoopSeconds * 0.5);
-    EXPECT_NEAR(pivot().x, left.x, frameTravel);
-    EXPECT_NEAR(pivot().y, left.y, 1.0f);
+TEST_F(HomeWindowTest, EachSteeringHintTracesItsWaypointsEveryTwoSeconds) {
+    struct Case {
+        int32_t clearCount;
+        std::string hint;
+        // The waypoints, each reached at an equal share of the loop.
+        std::vector<std::string> marks;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, "SwipeHint", {"Left", "Right"}},
+                           {1, "JoystickHint", {"Middle", "Left", "BackFromLeft", "Right"}}}) {
+        SCOPED_TRACE(c.hint);
+        Start([&](SaveData& save) { save.ClearCount = c.clearCount; });
+        auto& finger = PartOf<engine::RectTransform>(c.hint + "/Finger");
+        // On the screen: the marks and the finger sit in different parents.
+        auto at = [](const engine::RectTransform& rect) { return rect.TransformPoint({0.0f, 0.0f}); };
+        auto mark = [&](const std::string& name) {
+            return at(PartOf<engine::RectTransform>(c.hint + "/FingerPath/" + name));
+        };
+        // The loop has run for the first frame already.
+        const float frameTravel = 20.0f;
+        const double share = SteeringHint::LoopSeconds / static_cast<double>(c.marks.size());
+        for (const std::string& name : c.marks) {
+            EXPECT_NEAR(at(finger).x, mark(name).x, frameTravel) << name;
+            EXPECT_NEAR(at(finger).y, mark(name).y, 1.0f) << name;
+            RunFor(share);
+        }
+        // Round the closed path and back at the first waypoint.
+        EXPECT_NEAR(at(finger).x, mark(c.marks.front()).x, frameTravel);
 
-    // Starting the run puts the finger back at the start.
-    RunFor(0.3);
-    home->OnClickStartButton();
-    EXPECT_NEAR(pivot().x, left.x, 1.0f);
+        // Starting the run puts the finger back at the start.
+        RunFor(0.3);
+        home->OnClickStartButton();
+        EXPECT_NEAR(at(finger).x, mark(c.marks.front()).x, 1.0f);
+    }
 }
 
 TEST(MoveNavigationPathTest, AClosedPathVisitsEachWaypointAtItsShareOfTheLength) {
@@ -255,12 +272,11 @@ TEST(MoveNavigationPathTest, AClosedPathVisitsEachWaypointAtItsShareOfTheLength)
                                            {1.0f, {0.0f, 0.0f}},
                                            {1.5f, {0.0f, 0.0f}}}) {
         SCOPED_TRACE(c.fraction);
-        const engine::Vec2 point = MoveNavigationHorizontalSwipe::PointOnClosedPath(points, c.fraction);
+        const engine::Vec2 point = SteeringHint::PointOnClosedPath(points, c.fraction);
         EXPECT_NEAR(point.x, c.expected.x, 1e-4f);
         EXPECT_NEAR(point.y, c.expected.y, 1e-4f);
     }
-    EXPECT_EQ(MoveNavigationHorizontalSwipe::PointOnClosedPath({{2.0f, 5.0f}}, 0.5f),
-              (engine::Vec2{2.0f, 5.0f}));
+    EXPECT_EQ(SteeringHint::PointOnClosedPath({{2.0f, 5.0f}}, 0.5f), (engine::Vec2{2.0f, 5.0f}));
 }
 
 }  // namespace
