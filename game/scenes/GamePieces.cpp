@@ -34,6 +34,7 @@
 #include "game/finale/GoalLinePiece.h"
 #include "game/finale/PlayerSpawnPointTemplate.h"
 #include "game/finale/RoofPanelsPiece.h"
+#include "game/ui/play/FlickHintTriggerPiece.h"
 
 namespace game {
 
@@ -72,6 +73,7 @@ const PieceLibrary& GamePieces() {
         pieces.Add(FightPhaseFlagsPiece());
         pieces.Add(FightAreaAudiencePiece());
         pieces.Add(JustBeforeGoalTriggerPiece());
+        pieces.Add(FlickHintTriggerPiece());
         pieces.Add(GoalLinePiece());
         pieces.Add(RoofPanelsPiece());
         pieces.Add(BonusEnemyPiece());

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/course/EnterDoorTextTemplate.h"
 #include "game/kit/InterfaceKit.h"
+#include "game/ui/play/MoveNavigationVerticalFlickBuilder.h"
 #include "game/ui/play/NoticeWindowHandler.h"
 #include "game/ui/play/PraiseTextTemplate.h"
 #include "game/ui/play/SaveFailureBannerBuilder.h"
@@ -25,6 +26,9 @@ const engine::ObjectTemplate& NoticeWindowTemplate() {
         engine::RectTransform& safeArea = kit::AddFill(root, "SafeArea");
         safeArea.SetOffsets({0.0f, SafeBottom}, {0.0f, -SafeTop});
         AddSaveFailureBanner(safeArea.GetSceneObject());
+        // Low in the middle, where the thumb rests.
+        AddVerticalFlickHint(safeArea.GetSceneObject(),
+                             {.anchor = {0.5f, 0.3f}, .size = engine::Vec2{220.0f}});
         root.AddComponent<NoticeWindowHandler>(PraiseTextTemplate(), EnterDoorTextTemplate());
     });
     return window;

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "game/course/EnterDoorText.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
+#include "game/ui/play/MoveNavigationVerticalFlick.h"
 #include "game/ui/play/PraiseText.h"
 #include "game/ui/play/SaveFailureBanner.h"
 #include "tests/game/ui/play/HudFixture.h"
@@ -150,6 +152,38 @@ TEST_F(NoticeWindowTest, AFailedSaveShowsItsBannerUntilASaveGoesThrough) {
     BlockSaves(false);
     PauseAndResume();
     EXPECT_FALSE(banner.IsShown());
+}
+
+TEST_F(NoticeWindowTest, TheFlickHintShowsItsLoopOnceForThreeSecondsWhenAsked) {
+    StartWindows(0);
+    auto& flick = Part<MoveNavigationVerticalFlick>(*noticeWindow, "FlickHint");
+    auto& group = Part<engine::CanvasGroup>(*noticeWindow, "FlickHint");
+    auto& finger = Part<engine::RectTransform>(*noticeWindow, "Finger");
+    const float restY = finger.AnchoredPosition().y;
+    EXPECT_EQ(group.Alpha(), 0.0f);
+    EXPECT_FALSE(group.BlocksRaycasts());
+    // Nothing in the run asks for it.
+    InGameEvents::Trigger(E::LevelStart);
+    RunFor(1.0);
+    EXPECT_EQ(group.Alpha(), 0.0f);
+
+    flick.StartRoutine(flick.Show());
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    RunFor(MoveNavigationVerticalFlick::FlickSeconds);
+    EXPECT_NEAR(finger.AnchoredPosition().y, MoveNavigationVerticalFlick::FlickDepth, 1.0f);
+    RunFor(MoveNavigationVerticalFlick::TipSeconds);
+    EXPECT_NEAR(finger.GetTransform().LocalEulerAngles().z, 360.0f + MoveNavigationVerticalFlick::TipDegrees,
+                1.0f);
+    // After its rest the loop starts again from where the finger began.
+    RunFor(MoveNavigationVerticalFlick::RestSeconds + 0.02);
+    EXPECT_NEAR(finger.AnchoredPosition().y, restY, 4.0f);
+
+    RunFor(MoveNavigationVerticalFlick::ShownSeconds);
+    EXPECT_EQ(group.Alpha(), 0.0f);
+    // Asked again, it stays hidden.
+    flick.StartRoutine(flick.Show());
+    RunFor(0.1);
+    EXPECT_EQ(group.Alpha(), 0.0f);
 }
 
 }  // namespace
