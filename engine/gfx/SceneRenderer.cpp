@@ -368,6 +368,7 @@ void SceneRenderer::StretchScaledScreen(const RenderTarget& target) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glBlitFramebuffer(0, 0, scaled.width, scaled.height, 0, 0, target.width, target.height,
                       GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // A refused copy must not linger as the next caller's GL error.
     while (glGetError() != GL_NO_ERROR) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
