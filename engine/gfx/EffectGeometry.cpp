@@ -1,6 +1,7 @@
 #include "engine/gfx/EffectGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Trail.h"
@@ -19,8 +20,14 @@ void Square(const Vec3& centre, const Vec3& right, const Vec3& up, const Color& 
 
 }  // namespace
 
-void AppendParticles(const std::vector<const ParticleEffect*>& effects, const Mat4& view,
-                     std::vector<EffectVertex>& out) {
+int AppendParticles(const std::vector<const ParticleEffect*>& effects, const Mat4& view,
+                    std::vector<EffectVertex>& out, float share) {
+    share = std::clamp(share, 0.0f, 1.0f);
+    // Particle i is drawn when the running count of i * share steps up at it.
+    const auto kept = [share](size_t i) {
+        return i == 0 ||
+               std::floor(static_cast<float>(i) * share) != std::floor(static_cast<float>(i - 1) * share);
+    };
     struct Placed {
         const ParticleEffect* effect;
         const Particle* particle;
@@ -28,8 +35,11 @@ void AppendParticles(const std::vector<const ParticleEffect*>& effects, const Ma
     };
     std::vector<Placed> placed;
     for (const ParticleEffect* effect : effects) {
-        for (const Particle& particle : effect->Particles()) {
-            placed.push_back({effect, &particle, -(view * Vec4{particle.position, 1.0f}).z});
+        const auto& particles = effect->Particles();
+        for (size_t i = 0; i < particles.size(); ++i) {
+            if (kept(i)) {
+                placed.push_back({effect, &particles[i], -(view * Vec4{particles[i].position, 1.0f}).z});
+            }
         }
     }
     std::stable_sort(placed.begin(), placed.end(),
@@ -37,13 +47,16 @@ void AppendParticles(const std::vector<const ParticleEffect*>& effects, const Ma
     const Vec3 right{view[0][0], view[1][0], view[2][0]};
     const Vec3 up{view[0][1], view[1][1], view[2][1]};
     out.reserve(out.size() + placed.size() * 6);
+    int drawn = 0;
     for (const Placed& item : placed) {
         if (item.depth <= 0.0f) {
             continue;
         }
         const float half = item.effect->SizeOf(*item.particle) * 0.5f;
         Square(item.particle->position, right * half, up * half, item.effect->ColorOf(*item.particle), out);
+        ++drawn;
     }
+    return drawn;
 }
 
 void AppendTrails(const std::vector<const Trail*>& trails, double now, const Vec3& cameraPosition,

@@ -21,8 +21,10 @@ struct EffectVertex {
 };
 
 // Two triangles per particle, facing the camera of `view`, sorted far to near over all the effects.
-void AppendParticles(const std::vector<const ParticleEffect*>& effects, const Mat4& view,
-                     std::vector<EffectVertex>& out);
+// Only `share` (0 to 1) of each effect's particles is drawn, spread evenly over them, and never
+// fewer than one, so a thinned fountain still plays; it returns how many particles it drew.
+int AppendParticles(const std::vector<const ParticleEffect*>& effects, const Mat4& view,
+                    std::vector<EffectVertex>& out, float share = 1.0f);
 // A band along each trail, turned to face the camera at `cameraPosition`; `now` is the game time
 // that ages the points.
 void AppendTrails(const std::vector<const Trail*>& trails, double now, const Vec3& cameraPosition,

@@ -11,6 +11,7 @@
 #include "engine/gfx/GpuMesh.h"
 #include "engine/gfx/SceneShaders.h"
 #include "engine/gfx/ShaderProgram.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -327,12 +328,17 @@ void SceneRenderer::Render(const Runtime& runtime, const RenderSettings& setting
             DrawCamera(runtime, settings, *camera, FramebufferFor(camera->TargetTexture()).Target());
         }
     }
+    const float scale = QualitySettings::Current().renderScale;
+    const RenderTarget screen = scale < 1.0f ? ScaledScreen(target, scale) : target;
     bool drewScreen = false;
     for (const Camera* camera : cameras) {
         if (!camera->TargetTexture()) {
-            DrawCamera(runtime, settings, *camera, target);
+            DrawCamera(runtime, settings, *camera, screen);
             drewScreen = true;
         }
+    }
+    if (drewScreen && screen.framebuffer != target.framebuffer) {
+        StretchScaledScreen(target);
     }
     if (!drewScreen) {
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -340,6 +346,33 @@ void SceneRenderer::Render(const Runtime& runtime, const RenderSettings& setting
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+}
+
+RenderTarget SceneRenderer::ScaledScreen(const RenderTarget& target, float scale) {
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width) * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height) * scale)));
+    if (!scaledScreen_ || scaledScreen_->Width() != width || scaledScreen_->Height() != height) {
+        scaledScreen_ = std::make_unique<Framebuffer>(width, height);
+    }
+    return scaledScreen_->IsComplete() ? scaledScreen_->Target() : target;
+}
+
+void SceneRenderer::StretchScaledScreen(const RenderTarget& target) {
+    const RenderTarget scaled = scaledScreen_->Target();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    glBlitFramebuffer(0, 0, scaled.width, scaled.height, 0, 0, target.width, target.height,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // A window whose depth format differs from ours refuses the depth copy; it is then cleared
+    // instead, so world-space canvases are drawn over the scene rather than against stale depth.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, scaled.width, scaled.height, 0, 0, target.width, target.height,
+                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // A refused copy must not linger as the next caller's GL error.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
 }
 
 CameraView SceneRenderer::RenderCamera(const Runtime& runtime, const RenderSettings& settings,
@@ -513,10 +546,12 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
     }
     std::for_each(firstSorted, batches.end(), drawBatch);
 
-    // Effects: the trails, then the particles, blended over everything.
+    // Effects: the trails, then the particles, blended over everything, as far as the quality
+    // level in force allows.
+    const QualityLevel& quality = QualitySettings::Current();
     scene.seenTrails.clear();
     for (const Trail* trail : scene.trails) {
-        if (camera.Sees(trail->GetSceneObject().Layer())) {
+        if (quality.trails && camera.Sees(trail->GetSceneObject().Layer())) {
             scene.seenTrails.push_back(trail);
         }
     }
@@ -524,7 +559,6 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
     for (const ParticleEffect* effect : scene.effects) {
         if (camera.Sees(effect->GetSceneObject().Layer())) {
             scene.seenEffects.push_back(effect);
-            stats_.particles += effect->ParticleCount();
         }
     }
     unlit_->Use();
@@ -535,7 +569,8 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
     AppendTrails(scene.seenTrails, scene.time, camera.GetTransform().Position(), scene.effectVertices);
     DrawEffects(scene.effectVertices);
     scene.effectVertices.clear();
-    AppendParticles(scene.seenEffects, view.view, scene.effectVertices);
+    stats_.particles +=
+        AppendParticles(scene.seenEffects, view.view, scene.effectVertices, quality.particleShare);
     DrawEffects(scene.effectVertices);
 
     glBindVertexArray(0);

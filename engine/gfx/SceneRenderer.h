@@ -47,6 +47,7 @@ struct FrameStats {
     int objects = 0;
     int culled = 0;
     int triangles = 0;
+    // Particles drawn, after the quality level's thinning.
     int particles = 0;
 };
 
@@ -67,6 +68,8 @@ public:
 
     // Every live camera of the runtime by depth: first those with a target texture, each into its
     // texture, then the others into `target`. Without any camera the target is cleared to black.
+    // Below full render scale (QualitySettings) the screen cameras draw into a smaller picture that
+    // is then stretched over `target`, colour and depth, so later drawing still meets the scene.
     void Render(const Runtime& runtime, const RenderSettings& settings, const RenderTarget& target);
     // One camera into `target`, whatever its target texture says.
     CameraView RenderCamera(const Runtime& runtime, const RenderSettings& settings, const Camera& camera,
@@ -91,6 +94,8 @@ private:
                           const RenderTarget& target);
     void DrawSky(const RenderSettings& settings, const Camera& camera, float aspect);
     void DrawEffects(const std::vector<EffectVertex>& vertices);
+    RenderTarget ScaledScreen(const RenderTarget& target, float scale);
+    void StretchScaledScreen(const RenderTarget& target);
 
     std::unique_ptr<ShaderProgram> lit_;
     std::unique_ptr<ShaderProgram> unlit_;
@@ -105,6 +110,7 @@ private:
     std::unordered_map<const Mesh*, std::unique_ptr<MeshEntry>> meshes_;
     std::unordered_map<uint32_t, std::unique_ptr<TextureEntry>> textures_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Framebuffer> scaledScreen_;
     DrawQueue queue_;
     FrameStats stats_;
 };

@@ -11,6 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/character/HumanoidFigure.h"
 #include "game/character/RagdollActivator.h"
+#include "game/device/AutoQualityBlowableBonusEnemy.h"
 #include "game/finale/BlowableBonusEnemy.h"
 #include "game/finale/BonusMultiplierDistributor.h"
 #include "game/frame/LayerNo.h"
@@ -67,7 +68,10 @@ engine::Ref<engine::ParticleEffect> AddBlowEffect(engine::SceneObject& root) {
 void BuildBonusEnemy(engine::SceneObject& root) {
     root.SetTag(TagName::BLOWABLE_BONUS_ENEMY);
     root.SetLayer(LayerNo::ENEMY);
-    root.AddComponent<engine::RigidBody>().SetKinematic(true);
+    engine::RigidBody& physicsBody = root.AddComponent<engine::RigidBody>();
+    physicsBody.SetKinematic(true);
+    // The richest devices keep the swept test; AutoQualityBlowableBonusEnemy drops it on the others.
+    physicsBody.SetDetection(engine::CollisionDetection::Continuous);
     auto& reach = root.AddComponent<engine::CapsuleCollider>(ReachRadius, ReachHeight);
     reach.SetCenter({0.0f, ReachHeight * 0.5f, 0.0f});
     reach.SetTrigger(true);
@@ -81,10 +85,12 @@ void BuildBonusEnemy(engine::SceneObject& root) {
 
     engine::TextLabel& label = AddWorldText(root, "MultiplierText", {0.0f, LabelHeight, 0.0f}, "",
                                             {.size = {1.6f, 0.9f}, .lineHeight = 0.8f});
+    const engine::Ref<engine::ParticleEffect> blowEffect = AddBlowEffect(root);
+    root.AddComponent<AutoQualityBlowableBonusEnemy>(blowEffect);
     root.AddComponent<BlowableBonusEnemy>(BlowableBonusEnemy::Fields{
         .usingModels = &models.GetTransform(),
         .corpseMaterial = CorpseMaterial(),
-        .blowEffect = AddBlowEffect(root),
+        .blowEffect = blowEffect,
         .multiplierText = &label,
         .highestMultiplierColor = Color::FromBytes(255, 64, 200),
         .highMultiplierColor = Color::FromBytes(255, 140, 0),

@@ -20,7 +20,8 @@
 namespace game {
 namespace {
 
-// The sun and the haze of every level; the level's biome recolours the sky and the fog.
+// The sun and the haze of every level; the level's biome recolours the sky and the fog, and the
+// camera rig fits the fog's distances to the device's view distance.
 void BuildLighting(engine::Scene& scene) {
     engine::SceneObject& sun = scene.CreateObject("Directional Light");
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
@@ -30,8 +31,6 @@ void BuildLighting(engine::Scene& scene) {
     settings.SetFog(true);
     settings.SetFogMode(engine::FogMode::Linear);
     settings.SetFogColor(engine::Color::FromBytes(214, 232, 245));
-    settings.SetFogStart(35.0f);
-    settings.SetFogEnd(140.0f);
 }
 
 }  // namespace

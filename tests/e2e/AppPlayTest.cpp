@@ -206,6 +206,8 @@ TEST(AppPlayTest, AWindowedRunPlaysInRealTimeAndStoresTheRecordWhenItQuits) {
     if (engine::Logger::InfoEnabled()) {
         // The rank is fixed before the game first reads the quality, at start-up.
         EXPECT_THAT(run.output, ::testing::HasSubstr("AutoQuality: LOW_END (rank override)"));
+        // ...and the rig trims the view to it.
+        EXPECT_THAT(run.output, ::testing::HasSubstr("AutoQuality Helper: camera farclipplane -> 250"));
     }
     const nlohmann::json record =
         nlohmann::json::parse(engine::testing::ReadText(data.Path() / "SaveData.json"));

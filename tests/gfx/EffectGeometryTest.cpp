@@ -58,6 +58,31 @@ TEST_F(EffectGeometryTest, ParticlesAreCameraFacingSquaresFromFarToNear) {
     }
 }
 
+TEST_F(EffectGeometryTest, AShareOfParticlesIsDrawnSpreadOverThemAndNeverNone) {
+    ParticleEffect::Settings settings;
+    settings.startSpeed = {0.0f, 0.0f};
+    settings.rateOverTime = 0.0f;
+    settings.bursts = {{0.0f, 8}};
+    SceneObject& object = scene.CreateObject("Sparks");
+    auto& effect = object.AddComponent<ParticleEffect>(settings);
+    effect.Simulate(1e-3f);
+    SceneObject& single = scene.CreateObject("Spark");
+    settings.bursts = {{0.0f, 1}};
+    auto& lone = single.AddComponent<ParticleEffect>(settings);
+    lone.Simulate(1e-3f);
+    struct Case {
+        float share;
+        int ofEight;
+    };
+    const Case cases[] = {{1.0f, 8}, {0.5f, 4}, {0.25f, 2}, {0.01f, 1}, {0.0f, 1}, {2.0f, 8}};
+    for (const Case& c : cases) {
+        std::vector<EffectVertex> vertices;
+        EXPECT_EQ(AppendParticles({&effect}, camera.ViewMatrix(), vertices, c.share), c.ofEight) << c.share;
+        EXPECT_EQ(vertices.size(), static_cast<size_t>(c.ofEight) * 6) << c.share;
+        EXPECT_EQ(AppendParticles({&lone}, camera.ViewMatrix(), vertices, c.share), 1) << c.share;
+    }
+}
+
 TEST_F(EffectGeometryTest, TrailBandHasItsWidthAcrossThePath) {
     SceneObject& runner = scene.CreateObject("Runner");
     Trail& trail = runner.AddComponent<Trail>();

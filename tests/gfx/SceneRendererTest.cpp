@@ -1,6 +1,7 @@
 #include <epoxy/gl.h>
 #include <gmock/gmock.h>
 
+#include "engine/platform/QualitySettings.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -197,35 +198,76 @@ TEST_F(SceneRendererTest, BlendShapeSwellsTheSkinnedBody) {
     EXPECT_LT(PixelAt(Draw(), camera, beside).g, 0.05f);
 }
 
-TEST_F(SceneRendererTest, ParticlesAndTrailsDrawInTheirColours) {
-    const Camera& camera = MakeCamera();
-    ParticleEffect::Settings burst;
-    burst.startSpeed = {0.0f, 0.0f};
-    burst.startSize = {1.5f, 1.5f};
-    burst.startLifetime = {10.0f, 10.0f};
-    burst.startColor = Color{1.0f, 1.0f, 0.0f, 1.0f};
-    burst.fadeOut = false;
-    burst.rateOverTime = 0.0f;
-    burst.bursts = {{0.0f, 5}};
-    SceneObject& sparks = scene.CreateObject("Sparks");
-    sparks.GetTransform().SetPosition({-1.0f, 1.0f, 0.0f});
-    sparks.AddComponent<ParticleEffect>(burst);
+constexpr Color Yellow{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr Color Cyan{0.0f, 1.0f, 1.0f, 1.0f};
+// Where the effects of EffectsTest stand: five sparks on one spot, and a trail drawn across below.
+const Vec3 SparksAt{-1.0f, 1.0f, 0.0f};
+const Vec3 TrailAt{0.0f, -1.0f, 0.0f};
 
-    SceneObject& runner = scene.CreateObject("Runner");
-    Trail& trail = runner.AddComponent<Trail>();
-    trail.SetTime(10.0f);
-    trail.SetWidths(0.6f, 0.6f);
-    trail.SetColors(Color{0.0f, 1.0f, 1.0f, 1.0f}, Color{0.0f, 1.0f, 1.0f, 1.0f});
-    for (int frame = 0; frame <= 20; ++frame) {
-        runner.GetTransform().SetPosition({-2.0f + 0.2f * static_cast<float>(frame), -1.0f, 0.0f});
-        runtime.Step();
+class EffectsTest : public GfxFixture {
+protected:
+    void SetUp() override {
+        GfxFixture::SetUp();
+        ParticleEffect::Settings burst;
+        burst.startSpeed = {0.0f, 0.0f};
+        burst.startSize = {1.5f, 1.5f};
+        burst.startLifetime = {10.0f, 10.0f};
+        burst.startColor = Yellow;
+        burst.fadeOut = false;
+        burst.rateOverTime = 0.0f;
+        burst.bursts = {{0.0f, 5}};
+        SceneObject& sparks = scene.CreateObject("Sparks");
+        sparks.GetTransform().SetPosition(SparksAt);
+        sparks.AddComponent<ParticleEffect>(burst);
+
+        SceneObject& runner = scene.CreateObject("Runner");
+        Trail& trail = runner.AddComponent<Trail>();
+        trail.SetTime(10.0f);
+        trail.SetWidths(0.6f, 0.6f);
+        trail.SetColors(Cyan, Cyan);
+        for (int frame = 0; frame <= 20; ++frame) {
+            runner.GetTransform().SetPosition({-2.0f + 0.2f * static_cast<float>(frame), -1.0f, 0.0f});
+            runtime.Step();
+        }
     }
+    void TearDown() override { QualitySettings::SetLevel(QualitySettings::LevelCount - 1); }
 
+    const Camera& camera = MakeCamera();
+};
+
+TEST_F(EffectsTest, ParticlesAndTrailsDrawInTheirColours) {
     const Image image = Draw();
-    EXPECT_THAT(PixelAt(image, camera, {-1.0f, 1.0f, 0.0f}), NearColor(Color{1.0f, 1.0f, 0.0f, 1.0f}));
-    EXPECT_THAT(PixelAt(image, camera, {0.0f, -1.0f, 0.0f}), NearColor(Color{0.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_THAT(PixelAt(image, camera, SparksAt), NearColor(Yellow));
+    EXPECT_THAT(PixelAt(image, camera, TrailAt), NearColor(Cyan));
     EXPECT_EQ(renderer->Stats().drawCalls, 3);  // sky, trails, particles
     EXPECT_EQ(renderer->Stats().particles, 5);
+}
+
+TEST_F(EffectsTest, TheQualityLevelThinsParticlesDropsTrailsAndScalesThePicture) {
+    MakeLight();
+    // Off the centre, so a picture drawn small and not stretched would miss it.
+    const Vec3 boxAt{1.5f, 1.2f, 0.0f};
+    MakeObject(primitives::Box({0.8f, 0.8f, 0.8f}), Colored(Red), boxAt);
+    struct Case {
+        int level;
+        int particles;
+        bool trail;
+    };
+    const Case cases[] = {{0, 2, false}, {1, 3, false}, {2, 4, true}, {3, 5, true}};
+    for (const Case& c : cases) {
+        QualitySettings::SetLevel(c.level);
+        const Image image = Draw();
+        EXPECT_EQ(renderer->Stats().particles, c.particles) << "level " << c.level;
+        // A picture drawn small and stretched is softer, so colours are matched loosely.
+        const auto shows = [&](const Vec3& at, const Color& color) {
+            const Color seen = PixelAt(image, camera, at);
+            return std::abs(seen.r - color.r) < 0.1f && std::abs(seen.g - color.g) < 0.1f &&
+                   std::abs(seen.b - color.b) < 0.1f;
+        };
+        EXPECT_TRUE(shows(SparksAt, Yellow)) << "level " << c.level;
+        EXPECT_EQ(shows(TrailAt, Cyan), c.trail) << "level " << c.level;
+        EXPECT_TRUE(shows(boxAt, Red)) << "level " << c.level;
+    }
 }
 
 }  // namespace

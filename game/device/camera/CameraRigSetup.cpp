@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "game/device/AutoQualityCamera.h"
 #include "game/device/camera/CameraMovableArea.h"
 #include "game/device/camera/CameraRigController.h"
 #include "game/frame/TagName.h"
@@ -25,7 +26,8 @@ struct Framing {
     engine::Vec3 framedOffset;
 };
 
-constexpr float FarClip = 300.0f;
+// Until the rig's quality trims it to the device on first activation.
+constexpr float FarClip = 350.0f;
 
 // Pulled back over the character's shoulders and framing the course a little ahead, so the runner
 // stands in the lower third with the road in front in view; sideways swerves lag more than the run.
@@ -88,6 +90,7 @@ CameraRigController& BuildCameraRig(engine::Scene& scene) {
     fields.resultCamFB = &MakeCamera(rig, "ResultCamFB", ResultProd);
     fields.playerCamMovableAreaProd = &MakeArea(scene, "PlayerCamMovableAreaProd");
     fields.playerCamMovableAreaFB = &MakeArea(scene, "PlayerCamMovableAreaFB");
+    rig.AddComponent<AutoQualityCamera>();
     return rig.AddComponent<CameraRigController>(fields);
 }
 

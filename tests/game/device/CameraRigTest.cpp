@@ -14,9 +14,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/ContentReader.h"
 #include "engine/platform/ResourceStore.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/character/CharacterMuscleModifier.h"
+#include "game/device/AutoQuality.h"
 #include "game/device/camera/CameraMovableArea.h"
 #include "game/device/camera/CameraRigController.h"
 #include "game/device/camera/CameraRigSetup.h"
@@ -188,6 +190,22 @@ TEST_F(CameraRigTest, EachBuildModeUsesItsOwnCameraSet) {
         EXPECT_EQ(world.rig->PlayerCameraDefaultDis(), world.Distance());
         EXPECT_NEAR(world.rig->PlayerCameraDefaultRotX(), world.Pitch(), 1e-3f);
     }
+}
+
+TEST_F(CameraRigTest, EveryCameraOfTheRigSeesAsFarAsTheDeviceAllows) {
+    AutoQuality::SetRankOverride(DeviceRank::LOW_END);
+    AutoQuality::AssessQuality();
+    RigWorld& world = Build();
+    world.Steps(1);
+    // Inactive ones too: the finale and ad-creative cameras must not see further once they go live.
+    for (const std::string& name : AllCameras) {
+        if (name.find("MovableArea") == std::string::npos) {
+            EXPECT_EQ(world.Camera(name).Lens().farClip, 250.0f) << name;
+        }
+    }
+    EXPECT_EQ(world.brain->GetSceneObject().GetComponent<engine::Camera>()->FarClip(), 250.0f);
+    AutoQuality::SetRankOverride(std::nullopt);
+    AutoQuality::AssessQuality();
 }
 
 // Notes what the playing camera follows at the moment SuccessCameraInit arrives.
