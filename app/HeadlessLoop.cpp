@@ -17,6 +17,7 @@
 #include "app/autoplay/AutoplaySession.h"
 #include "app/autoplay/LevelLoop.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/PortraitViewport.h"
 #include "engine/ui/Canvas.h"
 #include "game/device/DeviceScreen.h"
 #include "game/scenes/GameHost.h"
@@ -158,9 +159,10 @@ int RunWithPictures(const AppOptions& options) {
 }  // namespace
 
 int RunHeadless(const AppOptions& options) {
-    // The canvases lay out for the screen a window would have.
-    engine::Canvas::SetScreenSize(glm::vec2{options.size});
-    game::DeviceScreen::SetScreen(glm::vec2{options.size});
+    // The canvases lay out for the screen a window of this size would have: its portrait game area.
+    const glm::vec2 screen{engine::gfx::PortraitViewport::Fit(options.size).size};
+    engine::Canvas::SetScreenSize(screen);
+    game::DeviceScreen::SetScreen(screen);
     return options.Captures() ? RunWithPictures(options) : RunWithoutPictures(options);
 }
 

@@ -30,6 +30,20 @@ ScreenPainter::ScreenPainter(std::unique_ptr<engine::gfx::SceneRenderer> scene,
 }
 
 void ScreenPainter::Paint(const engine::Runtime& runtime, const engine::gfx::RenderTarget& target) {
+    const engine::gfx::PortraitViewport viewport =
+        engine::gfx::PortraitViewport::Fit({target.width, target.height});
+    if (viewport.FillsSurface()) {
+        PaintGame(runtime, target);
+        return;
+    }
+    if (!gameArea_ || gameArea_->Width() != viewport.size.x || gameArea_->Height() != viewport.size.y) {
+        gameArea_ = std::make_unique<engine::gfx::Framebuffer>(viewport.size.x, viewport.size.y);
+    }
+    PaintGame(runtime, gameArea_->Target());
+    gameArea_->CopyIntoViewport(target, viewport);
+}
+
+void ScreenPainter::PaintGame(const engine::Runtime& runtime, const engine::gfx::RenderTarget& target) {
     scene_->Render(runtime, engine::RenderSettings::Active(), target);
     const engine::CanvasDrawList list = engine::CanvasDrawList::Collect(runtime);
     // The screen shows the picture of the last camera that drew to it, and its depth.

@@ -1,8 +1,9 @@
 // Draws what the player sees into a render target: the scene through its cameras, the world-space
 // canvases into the picture of the last camera that drew to the screen, then the overlay canvases
-// on top. Pictures for files are drawn apart, into a framebuffer of their own: a window's pixels
-// are not its to read while another window covers them. Made and used with the window's GL
-// context current.
+// on top. On a surface that is not of a phone's shape the game is drawn apart at its own size and
+// shown centred between black bars (engine/gfx/PortraitViewport.h). Pictures for files are drawn apart, into
+// a framebuffer of their own: a window's pixels are not its to read while another window covers them. Made
+// and used with the window's GL context current.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,7 @@ public:
     static std::unique_ptr<ScreenPainter> Create(std::string& error);
 
     void Paint(const engine::Runtime& runtime, const engine::gfx::RenderTarget& target);
-    // The screen as it stands, drawn at `size` pixels (the screen the canvases cover) and read back.
+    // The screen as it stands, drawn at `size` pixels (the window, bars and all) and read back.
     engine::gfx::Image Picture(const engine::Runtime& runtime, glm::ivec2 size);
 
 private:
@@ -37,7 +38,11 @@ private:
 
     std::unique_ptr<engine::gfx::SceneRenderer> scene_;
     std::unique_ptr<engine::gfx::CanvasRenderer> canvas_;
+    void PaintGame(const engine::Runtime& runtime, const engine::gfx::RenderTarget& target);
+
     std::unique_ptr<engine::gfx::Framebuffer> picture_;
+    // The game area of a surface with bars, drawn before it is copied between them.
+    std::unique_ptr<engine::gfx::Framebuffer> gameArea_;
 };
 
 }  // namespace app

@@ -11,8 +11,7 @@
 
 namespace app {
 
-SdlEventTranslator::SdlEventTranslator(engine::Input& input, const engine::gfx::Window& window,
-                                       SdlRumble* rumble)
+SdlEventTranslator::SdlEventTranslator(engine::Input& input, engine::gfx::Window& window, SdlRumble* rumble)
     : input_(input), window_(window), rumble_(rumble) {
     mouse_ = &input_.UseSource<engine::DesktopPointerSource>();
     generation_ = input_.SourceGeneration();
@@ -48,11 +47,11 @@ engine::TouchScreenSource* SdlEventTranslator::UseFingers() {
 }
 
 glm::vec2 SdlEventTranslator::ToPixels(int x, int y) const {
-    return glm::vec2{static_cast<float>(x), static_cast<float>(y)} * pointsToPixels_;
+    return screen_.ToGamePixels(glm::vec2{static_cast<float>(x), static_cast<float>(y)});
 }
 
 void SdlEventTranslator::UpdateScreen() {
-    pointsToPixels_ = ApplyWindowScreen(window_);
+    screen_ = ApplyWindowScreen(window_);
 }
 
 void SdlEventTranslator::Handle(const SDL_Event& event) {
@@ -62,6 +61,9 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event);
             break;
         case SDL_MOUSEMOTION:
             // Only the mouse the desktop source stands for moves the pointer; while the player
@@ -76,8 +78,12 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
                 break;
             }
             if (event.type == SDL_MOUSEBUTTONDOWN) {
+                const glm::vec2 position = ToPixels(event.button.x, event.button.y);
+                if (!screen_.viewport.Contains(position)) {
+                    break;
+                }
                 if (engine::DesktopPointerSource* mouse = UseMouse()) {
-                    mouse->MouseButton(true, ToPixels(event.button.x, event.button.y));
+                    mouse->MouseButton(true, position);
                 }
             } else if (mouse_ && OwnsSource()) {
                 mouse_->MouseButton(false, ToPixels(event.button.x, event.button.y));
@@ -90,9 +96,13 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
             if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
                 break;
             }
-            const glm::vec2 normalised{event.tfinger.x, event.tfinger.y};
+            const glm::vec2 normalised =
+                screen_.viewport.FromSurfaceNormalised(glm::vec2{event.tfinger.x, event.tfinger.y});
             const int64_t finger = event.tfinger.fingerId;
             if (event.type == SDL_FINGERDOWN) {
+                if (!screen_.viewport.Contains(normalised * glm::vec2{screen_.viewport.size})) {
+                    break;
+                }
                 if (engine::TouchScreenSource* fingers = UseFingers()) {
                     fingers->FingerDown(finger, normalised);
                 }
@@ -113,6 +123,18 @@ void SdlEventTranslator::Handle(const SDL_Event& event) {
             break;
         default:
             break;
+    }
+}
+
+void SdlEventTranslator::HandleKey(const SDL_Event& event) {
+    if (event.key.repeat != 0) {
+        return;
+    }
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+    if (key == SDLK_F11 || altEnter) {
+        // The size change that follows brings the new screen.
+        window_.SetFullScreen(!window_.IsFullScreen());
     }
 }
 

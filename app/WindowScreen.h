@@ -1,8 +1,11 @@
-// On a desktop the window is the screen: its drawable pixels are what the canvases cover, and its
-// safe area is the part of it inside the display's usable bounds (clear of panels and docks).
+// On a desktop the window is the screen: the portrait game area of its drawable pixels is what the
+// canvases cover (the rest are bars, engine/gfx/PortraitViewport.h), and its safe area is the part
+// of that area inside the display's usable bounds (clear of panels and docks).
 #pragma once
 
 #include <glm/vec2.hpp>
+
+#include "engine/gfx/PortraitViewport.h"
 
 namespace engine::gfx {
 class Window;
@@ -10,8 +13,19 @@ class Window;
 
 namespace app {
 
-// Sets the canvases' screen and the device screen from the window as it is now, and gives the
-// drawable pixels per window point. Leaves both alone, and gives 1, while the window has no size.
-glm::vec2 ApplyWindowScreen(const engine::gfx::Window& window);
+// How the window's pointer positions reach the game.
+struct WindowScreen {
+    glm::vec2 pixelsPerPoint{1.0f};
+    engine::gfx::PortraitViewport viewport;
+
+    // Window points to game pixels, both top-down; points in the bars land outside the game area.
+    glm::vec2 ToGamePixels(glm::vec2 points) const {
+        return viewport.FromSurfaceTopDown(points * pixelsPerPoint);
+    }
+};
+
+// Sets the canvases' screen and the device screen from the window as it is now. Leaves both alone,
+// and gives one pixel per point over a one-pixel game, while the window has no size.
+WindowScreen ApplyWindowScreen(const engine::gfx::Window& window);
 
 }  // namespace app

@@ -45,4 +45,18 @@ Framebuffer::~Framebuffer() {
     }
 }
 
+void Framebuffer::CopyIntoViewport(const RenderTarget& target, const PortraitViewport& viewport) const {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    const glm::ivec2 end = viewport.origin + viewport.size;
+    glBlitFramebuffer(0, 0, width_, height_, viewport.origin.x, viewport.origin.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
 }  // namespace engine::gfx

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/gfx/PortraitViewport.h"
 #include "engine/gfx/RenderTarget.h"
 
 namespace engine::gfx {
@@ -21,6 +22,9 @@ public:
     RenderTarget Target() const { return {framebuffer_, width_, height_}; }
     // The GL texture that holds the colours, for drawing the picture elsewhere.
     uint32_t ColorTexture() const { return colorTexture_; }
+    // Paints `target` black and copies this picture, pixel for pixel, into the viewport's game
+    // area; the picture is expected to be the area's size.
+    void CopyIntoViewport(const RenderTarget& target, const PortraitViewport& viewport) const;
     // False when the driver turned the attachments down.
     bool IsComplete() const { return complete_; }
 

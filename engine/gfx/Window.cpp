@@ -105,6 +105,14 @@ void Window::MakeCurrent() {
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
 }
 
+bool Window::IsFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Window::SetFullScreen(bool fullScreen) {
+    return SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window_);
 }

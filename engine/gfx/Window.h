@@ -43,6 +43,10 @@ public:
     RenderTarget ScreenTarget() const;
     // Makes this window's context the current one (it is after Open).
     void MakeCurrent();
+    // Full screen at the desktop's resolution, or back to the window as it was.
+    bool IsFullScreen() const;
+    // False, with the window left as it was, when the system refuses.
+    bool SetFullScreen(bool fullScreen);
     // Shows what was drawn since the last call.
     void Present();
 

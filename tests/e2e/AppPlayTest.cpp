@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -148,6 +149,70 @@ TEST(AppPlayTest, AScreenshotInTheWindowShowsTheLevelUnderTheSkyWithTheLoadingSc
     const nlohmann::json record =
         nlohmann::json::parse(engine::testing::ReadText(data.Path() / "SaveData.json"));
     EXPECT_EQ(record["CurrentLevelName"], "TestLevel");
+}
+
+// The mean colour of each cell of a grid laid over a part of a picture.
+std::vector<engine::Color> CellMeans(const Picture& picture, int left, int width, int columns, int rows) {
+    std::vector<engine::Color> means;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            engine::Color sum{0.0f, 0.0f, 0.0f, 0.0f};
+            int count = 0;
+            for (int y = row * picture.height / rows; y < (row + 1) * picture.height / rows; ++y) {
+                for (int x = left + column * width / columns; x < left + (column + 1) * width / columns;
+                     ++x) {
+                    const engine::Color pixel = picture.At(x, y);
+                    sum = {sum.r + pixel.r, sum.g + pixel.g, sum.b + pixel.b, 0.0f};
+                    ++count;
+                }
+            }
+            means.push_back({sum.r / count, sum.g / count, sum.b / count, 1.0f});
+        }
+    }
+    return means;
+}
+
+TEST(AppPlayTest, ALandscapeWindowShowsTheWholePortraitHomeBetweenBlackBars) {
+    engine::testing::TempFolder data;
+    const auto shoot = [&](const std::string& size) {
+        const fs::path shot = data.Path() / ("home-" + size + ".png");
+        const RunResult run = RunApp("--level TestLevel --size " + size + " --screenshot " + shot.string() +
+                                     " --at 2 --data-dir " + (data.Path() / size).string());
+        return std::make_pair(run, ReadPng(shot));
+    };
+    const auto [landscapeRun, landscape] = shoot("960x540");
+    if (LacksGl(landscapeRun)) {
+        GTEST_SKIP() << "no GL context under the offscreen driver: " << landscapeRun.output;
+    }
+    ASSERT_EQ(landscapeRun.exitCode, 0) << landscapeRun.output;
+    const auto [portraitRun, portrait] = shoot("540x960");
+    ASSERT_EQ(portraitRun.exitCode, 0) << portraitRun.output;
+    ASSERT_TRUE(landscape && portrait);
+    ASSERT_EQ(landscape->width, 960);
+    ASSERT_EQ(landscape->height, 540);
+
+    // The game is 304 pixels wide at x 328; everything beside it is black.
+    constexpr int GameLeft = 328;
+    constexpr int GameWidth = 304;
+    for (int y = 0; y < landscape->height; y += 9) {
+        for (const int x : {0, GameLeft - 1, GameLeft + GameWidth, landscape->width - 1}) {
+            const engine::Color bar = landscape->At(x, y);
+            EXPECT_LT(std::max({bar.r, bar.g, bar.b}), 1.0f / 255.0f) << "bar at " << x << ", " << y;
+        }
+    }
+    // The game area is the portrait home made smaller: the same picture cell for cell, with the
+    // title, the coin counter, the hint and the banner where a portrait window has them.
+    constexpr int Columns = 6;
+    constexpr int Rows = 10;
+    const std::vector<engine::Color> small = CellMeans(*landscape, GameLeft, GameWidth, Columns, Rows);
+    const std::vector<engine::Color> tall = CellMeans(*portrait, 0, portrait->width, Columns, Rows);
+    for (size_t cell = 0; cell < small.size(); ++cell) {
+        const float difference =
+            std::max({std::abs(small[cell].r - tall[cell].r), std::abs(small[cell].g - tall[cell].g),
+                      std::abs(small[cell].b - tall[cell].b)});
+        EXPECT_LT(difference, 0.06f) << "cell " << cell % Columns << ", " << cell / Columns << ": "
+                                     << Describe(small[cell]) << " against " << Describe(tall[cell]);
+    }
 }
 
 TEST(AppPlayTest, AHeadlessFrameSequenceHasOnePictureForEachFrameOfItsDuration) {
