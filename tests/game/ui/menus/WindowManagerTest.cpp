@@ -12,6 +12,7 @@
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SystemEventType.h"
 #include "game/scenes/InterfaceBuilder.h"
+#include "game/ui/menus/DebugButtonWindowBuilder.h"
 #include "game/ui/menus/FindWindowManager.h"
 #include "game/ui/menus/IGameWindow.h"
 #include "game/ui/menus/UIManager.h"
@@ -55,6 +56,7 @@ protected:
             windows.home = home = &AddWindowRoot(root, "HomeWindow", true);
             windows.playing = playing = &AddWindowRoot(root, "PlayingWindow", true);
             windows.debugButton = debugButton = &AddWindowRoot(root, "DebugButtonWindow", true);
+            BuildDebugButtonWindow(*debugButton);
             for (auto [slot, name] :
                  {std::pair{&windows.result, "ResultWindow"}, std::pair{&windows.failed, "FailedWindow"},
                   std::pair{&windows.templateResult, "TemplateResultWindow"},
@@ -308,20 +310,36 @@ TEST_F(WindowManagerTest, TypesAManagerDoesNotHoldAreIgnored) {
     EXPECT_EQ(Group(templateResult).Alpha(), 1.0f);
 }
 
-TEST_F(WindowManagerTest, TheDebugButtonWaitsForRuntimeDebugging) {
-    StartManager(false);
+TEST_F(WindowManagerTest, TheDebugButtonWaitsForRuntimeDebuggingThenOpensTheDebugMenu) {
+    Options options;
+    // After a clear, so that the cross-promotion tile is up on the home window.
+    options.save = [](SaveData& save) { save.ClearCount = 1; };
+    StartManager(false, options);
     InGameEvents::Trigger(GameEventType::StageLoaded);
     Step(2);
-    EXPECT_EQ(Group(home).Alpha(), 1.0f);
+    ASSERT_TRUE(services->CrossPromotion().IsShown());
     EXPECT_EQ(Group(debugButton).Alpha(), 0.0f);
-    EXPECT_FALSE(Group(debugButton).Interactable());
+    const auto& button =
+        *debugButton->GetTransform().Find("DebugMenuButton")->GetComponent<engine::RectTransform>();
+    ClearCalls();
+
+    // Hidden, it takes no press.
+    Tap(button);
+    Step(2);
+    EXPECT_TRUE(CallsOf(debugMenu).empty());
+    EXPECT_TRUE(services->CrossPromotion().IsShown());
 
     InGameEvents::Trigger(SystemEventType::RuntimeDebugEnabled);
     EXPECT_TRUE(Group(debugButton).Interactable());
     Step(2);
     EXPECT_EQ(Group(debugButton).Alpha(), 1.0f);
-    // Nothing else is opened by it.
-    EXPECT_EQ(Group(debugMenu).Alpha(), 0.0f);
+    EXPECT_TRUE(CallsOf(debugMenu).empty());
+
+    Tap(button);
+    Step(2);
+    EXPECT_EQ(CallsOf(debugMenu), ShowPair);
+    EXPECT_EQ(Group(debugMenu).Alpha(), 1.0f);
+    EXPECT_FALSE(services->CrossPromotion().IsShown());
 }
 
 TEST_F(WindowManagerTest, TheAdCreativeManagerHoldsItsOwnWindowsAndNeverSwitchesCanvases) {
