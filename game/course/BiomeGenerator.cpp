@@ -57,10 +57,11 @@ void BiomeGenerator::OnDestroy() {
 void BiomeGenerator::OnTriggerEvent(GameEventType eventType) {
     switch (eventType) {
         case GameEventType::StageLoaded:
-            // The background keeps the scenery chosen on creation; only the sky and fog follow the level.
+            // The scenery follows the sky: a level under the island sky stands among the islands.
             LoadCurrentBiomeInfo();
             SetCurrentBiomeFog();
             SetCurrentBiomeSky(0.0f);
+            SetCurrentBiomeBackground();
             break;
         case GameEventType::FightEnemiesPhaseStarted:
             GetSceneObject().SetActive(false);
@@ -94,12 +95,11 @@ void BiomeGenerator::LoadCurrentBiomeInfo() {
     } else if (saves && saves->Data().CurrentLevelName.find("Bonus") != std::string::npos) {
         chosen = Biome::Bonus;
     } else {
-        // The order is kept for a rotation of biomes over the levels, but every normal level is
-        // played on the rooftops: the background scenery is chosen once, when the main scene is
-        // built, and a sky from the order would not match it.
+        // Normal levels travel through the biome order as the player clears them.
         const int32_t clearCount = saves ? saves->Data().ClearCount : 0;
+        chosen = setting->GetOrderedBiome(clearCount);
         engine::Logger::Info(fmt::format("BiomeGenerator: the biome order gives {} at clear count {}",
-                                         NameOf(setting->GetOrderedBiome(clearCount)), clearCount));
+                                         NameOf(chosen), clearCount));
     }
     _currentBiome = setting->GetInfo(chosen);
 }

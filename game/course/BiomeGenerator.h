@@ -27,7 +27,7 @@ public:
     const std::optional<BiomeInfo>& CurrentBiome() const { return _currentBiome; }
 
     // The fixed biome of the build settings when that is switched on, else Bonus for a level whose
-    // name contains "Bonus", else RoofBuildings.
+    // name contains "Bonus", else the biome order's entry for the number of cleared levels.
     void LoadCurrentBiomeInfo();
     // Each turns the sky gradient to its colours over `duration` seconds, the three colours
     // together; 0 (or less) applies them at once. A newer call takes over from a turn under way.

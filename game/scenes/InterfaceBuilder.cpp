@@ -7,6 +7,7 @@
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
 #include "game/kit/InterfaceKit.h"
+#include "game/ui/menus/DebugButtonWindowBuilder.h"
 #include "game/ui/menus/HomeWindowBuilder.h"
 #include "game/ui/menus/InterfaceWindows.h"
 #include "game/ui/menus/UIManager.h"
@@ -85,6 +86,10 @@ engine::SceneObject& BuildInterface(engine::Scene& scene, const MainSceneSetup& 
         engine::SceneObject& failed = AddWindowRoot(ui, "FailedWindow", withCanvas);
         BuildFailedWindow(failed);
         windows.failed = &failed;
+        // Over every other window, so that the debug tooling can always be reached.
+        engine::SceneObject& debugButton = AddWindowRoot(ui, "DebugButtonWindow", withCanvas);
+        BuildDebugButtonWindow(debugButton);
+        windows.debugButton = &debugButton;
     }
 
     if (adCreative) {

@@ -11,9 +11,16 @@ namespace game {
 struct InterfaceWindows {
     engine::SceneObject* home = nullptr;
     engine::SceneObject* playing = nullptr;
+    // Opened from the home window by both build modes.
+    engine::SceneObject* setting = nullptr;
+    engine::SceneObject* skinShop = nullptr;
     // The normal game's end-of-level windows.
     engine::SceneObject* result = nullptr;
     engine::SceneObject* failed = nullptr;
+    engine::SceneObject* skinReward = nullptr;
+    // The normal game's debug tooling: the small button and the menu it opens.
+    engine::SceneObject* debugButton = nullptr;
+    engine::SceneObject* debugMenu = nullptr;
     // The ad-creative mode's end-of-level windows.
     engine::SceneObject* templateResult = nullptr;
     engine::SceneObject* templateFailed = nullptr;

@@ -13,8 +13,13 @@ UIManager::UIManager(engine::Canvas* rootCanvas, const InterfaceWindows& windows
     : _rootCanvas(rootCanvas),
       _windows({{WindowType::Home, windows.home},
                 {WindowType::Playing, windows.playing},
+                {WindowType::Setting, windows.setting},
+                {WindowType::SkinShop, windows.skinShop},
                 {WindowType::Result, windows.result},
-                {WindowType::Failed, windows.failed}},
+                {WindowType::Failed, windows.failed},
+                {WindowType::SkinReward, windows.skinReward},
+                {WindowType::DebugButton, windows.debugButton},
+                {WindowType::DebugMenu, windows.debugMenu}},
                true) {}
 
 void UIManager::Awake() {

@@ -19,7 +19,7 @@ class UIManager : public engine::Behaviour,
                   public IEventSubscribable<GameEventType>,
                   public IEventSubscribable<SystemEventType> {
 public:
-    // The template windows of `windows` are not this manager's and are left out.
+    // The ad-creative template windows of `windows` are not this manager's and are left out.
     UIManager(engine::Canvas* rootCanvas, const InterfaceWindows& windows);
 
     void SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) override;

@@ -8,6 +8,8 @@ namespace game {
 UIManagerFB::UIManagerFB(const InterfaceWindows& windows)
     : _windows({{WindowType::Home, windows.home},
                 {WindowType::Playing, windows.playing},
+                {WindowType::Setting, windows.setting},
+                {WindowType::SkinShop, windows.skinShop},
                 {WindowType::TemplateResult, windows.templateResult},
                 {WindowType::TemplateFailed, windows.templateFailed}},
                false) {}

@@ -15,7 +15,8 @@ namespace game {
 
 class UIManagerFB : public engine::Behaviour, public WindowManager, public IEventSubscribable<GameEventType> {
 public:
-    // The normal game's result and failed windows of `windows` are not this manager's and are left out.
+    // The normal game's end-of-level windows and debug pair of `windows` are not this manager's and are
+    // left out.
     explicit UIManagerFB(const InterfaceWindows& windows);
 
     void SetWindowVisible(WindowType windowType, bool isVisible, float duration, float delay) override;

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,26 +151,44 @@ private:
 
 const std::vector<bool> ROOFTOPS_SHOWN{true, false, false, false};
 
-TEST_F(BiomeGeneratorTest, SkyAndFogFollowTheLevelWhileTheBackgroundStaysOnTheRooftops) {
+// Which scenery child alone is shown for a biome.
+std::vector<bool> OnlyShown(Biome biome) {
+    std::vector<bool> shown(std::size(BIOME_NAMES), false);
+    shown[static_cast<size_t>(biome)] = true;
+    return shown;
+}
+
+TEST_F(BiomeGeneratorTest, TheLevelPicksTheSkyTheFogAndTheScenery) {
+    // One step of the order every two cleared levels, so that the steps are short to count.
+    PatchBiomeSetting(
+        {{"biomeChangeInterval", 2}, {"biomeOrder", {"Island", "RoofBuildings", "Island2", "Bonus"}}});
     struct Case {
         const char* level;
+        int32_t clearCount;
         std::optional<Biome> fixed;
         Biome expected;
     };
     const Case cases[] = {
-        {"v3-Stage-1", std::nullopt, Biome::RoofBuildings},
-        {"Stage-Bonus-3", std::nullopt, Biome::Bonus},
-        {"BonusRun", std::nullopt, Biome::Bonus},
-        // Only "Bonus" picks a biome by name, and only as written.
-        {"Island-7", std::nullopt, Biome::RoofBuildings},
-        {"bonus-lowercase", std::nullopt, Biome::RoofBuildings},
-        {"", std::nullopt, Biome::RoofBuildings},
-        // The fixed biome of the build wins over the name.
-        {"Stage-Bonus-3", Biome::Island, Biome::Island},
-        {"v3-Stage-1", Biome::Island2, Biome::Island2},
+        // Normal levels walk the order as levels are cleared, and start over after its end.
+        {"v3-Stage-1", 0, std::nullopt, Biome::Island},
+        {"v3-Stage-2", 1, std::nullopt, Biome::Island},
+        {"v3-Stage-3", 2, std::nullopt, Biome::RoofBuildings},
+        {"v3-Stage-5", 5, std::nullopt, Biome::Island2},
+        {"v3-Stage-7", 7, std::nullopt, Biome::Bonus},
+        {"v3-Stage-9", 8, std::nullopt, Biome::Island},
+        // A damaged save's negative count starts the order from its beginning.
+        {"v3-Stage-1", -3, std::nullopt, Biome::Island},
+        // "Bonus" in the name, as written, wins over the order.
+        {"Stage-Bonus-3", 2, std::nullopt, Biome::Bonus},
+        {"BonusRun", 0, std::nullopt, Biome::Bonus},
+        {"bonus-lowercase", 2, std::nullopt, Biome::RoofBuildings},
+        {"", 0, std::nullopt, Biome::Island},
+        // The fixed biome of the build wins over the name and the order.
+        {"Stage-Bonus-3", 0, Biome::RoofBuildings, Biome::RoofBuildings},
+        {"v3-Stage-1", 5, Biome::Island, Biome::Island},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(fmt::format("level \"{}\", fixed biome {}", test.level,
+        SCOPED_TRACE(fmt::format("level \"{}\", {} cleared, fixed biome {}", test.level, test.clearCount,
                                  test.fixed ? static_cast<int>(*test.fixed) : -1));
         Start({.useFixedBiome = test.fixed.has_value(),
                .fixedBiome = test.fixed.value_or(Biome::RoofBuildings)});
@@ -177,13 +197,26 @@ TEST_F(BiomeGeneratorTest, SkyAndFogFollowTheLevelWhileTheBackgroundStaysOnTheRo
         EXPECT_TRUE(FogIs(FogOf(Biome::RoofBuildings)));
         EXPECT_EQ(Shown(), ROOFTOPS_SHOWN);
 
+        SaveDataManager::Instance()->Data().ClearCount = test.clearCount;
         LoadLevel(test.level);
         EXPECT_TRUE(SkyIs(SkyOf(test.expected)));
         EXPECT_TRUE(FogIs(FogOf(test.expected)));
         ASSERT_TRUE(generator->GetComponent<BiomeGenerator>()->CurrentBiome());
         EXPECT_EQ(generator->GetComponent<BiomeGenerator>()->CurrentBiome()->Biome(), test.expected);
-        EXPECT_EQ(Shown(), ROOFTOPS_SHOWN);
+        EXPECT_EQ(Shown(), OnlyShown(test.expected));
     }
+}
+
+// The shipped order shows every biome within the first levels a player clears.
+TEST_F(BiomeGeneratorTest, TheShippedOrderReachesEveryBiome) {
+    Start();
+    std::vector<bool> seen(std::size(BIOME_NAMES), false);
+    for (int32_t cleared = 0; cleared < 40; ++cleared) {
+        SaveDataManager::Instance()->Data().ClearCount = cleared;
+        LoadLevel(fmt::format("v3-Stage-{}", cleared + 1));
+        seen[static_cast<size_t>(generator->GetComponent<BiomeGenerator>()->CurrentBiome()->Biome())] = true;
+    }
+    EXPECT_EQ(seen, std::vector<bool>(std::size(BIOME_NAMES), true));
 }
 
 TEST_F(BiomeGeneratorTest, AMissingBiomeRecordFallsBackToTheFirstOne) {
@@ -229,7 +262,7 @@ TEST_F(BiomeGeneratorTest, TheFightAndTheEndRunRecolourTheSky) {
     EXPECT_TRUE(SkyIs(BoostSky()));
 
     InGameEvents::Trigger(GameEventType::FightEnemiesPhaseEnded);
-    EXPECT_EQ(Shown(), ROOFTOPS_SHOWN);
+    EXPECT_EQ(Shown(), OnlyShown(Biome::Bonus));
     runtime->RunFor(0.55);
     EXPECT_TRUE(SkyIs(biomeSky));
     EXPECT_TRUE(FogIs(FogOf(Biome::Bonus)));

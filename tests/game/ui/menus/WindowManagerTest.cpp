@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
+#include "game/frame/SystemEventType.h"
 #include "game/scenes/InterfaceBuilder.h"
+#include "game/ui/menus/DebugButtonWindowBuilder.h"
 #include "game/ui/menus/FindWindowManager.h"
 #include "game/ui/menus/IGameWindow.h"
 #include "game/ui/menus/UIManager.h"
@@ -43,17 +47,24 @@ const Calls ShowPair{"WillAppear", "DidAppear"};
 
 class WindowManagerTest : public InterfaceFixture {
 protected:
-    // Home and the HUD are plain windows; the end-of-level windows hear their fades.
+    // Every window of both build modes. Home, the HUD and the debug button are plain windows; the
+    // others hear their fades.
     void StartManager(bool adCreative, Options options = {}) {
         options.build.adCreativeMode = adCreative;
         Start(options, [&](engine::SceneObject& root) {
             InterfaceWindows windows;
             windows.home = home = &AddWindowRoot(root, "HomeWindow", true);
             windows.playing = playing = &AddWindowRoot(root, "PlayingWindow", true);
+            windows.debugButton = debugButton = &AddWindowRoot(root, "DebugButtonWindow", true);
+            BuildDebugButtonWindow(*debugButton);
             for (auto [slot, name] :
                  {std::pair{&windows.result, "ResultWindow"}, std::pair{&windows.failed, "FailedWindow"},
                   std::pair{&windows.templateResult, "TemplateResultWindow"},
-                  std::pair{&windows.templateFailed, "TemplateFailedWindow"}}) {
+                  std::pair{&windows.templateFailed, "TemplateFailedWindow"},
+                  std::pair{&windows.setting, "SettingWindow"},
+                  std::pair{&windows.skinShop, "SkinShopWindow"},
+                  std::pair{&windows.skinReward, "SkinRewardWindow"},
+                  std::pair{&windows.debugMenu, "DebugMenuWindow"}}) {
                 engine::SceneObject& window = AddWindowRoot(root, name, true);
                 window.AddComponent<RecordingWindow>();
                 *slot = &window;
@@ -62,6 +73,10 @@ protected:
             failed = windows.failed;
             templateResult = windows.templateResult;
             templateFailed = windows.templateFailed;
+            setting = windows.setting;
+            skinShop = windows.skinShop;
+            skinReward = windows.skinReward;
+            debugMenu = windows.debugMenu;
             if (adCreative) {
                 manager = &root.AddComponent<UIManagerFB>(windows);
             } else {
@@ -81,7 +96,8 @@ protected:
         return window->GetComponent<engine::Canvas>()->Enabled();
     }
     void ClearCalls() {
-        for (engine::SceneObject* window : {result, failed, templateResult, templateFailed}) {
+        for (engine::SceneObject* window :
+             {result, failed, templateResult, templateFailed, setting, skinShop, skinReward, debugMenu}) {
             Recorder(window).calls.clear();
             Recorder(window).canvasOn.clear();
         }
@@ -94,19 +110,25 @@ protected:
     engine::SceneObject* failed = nullptr;
     engine::SceneObject* templateResult = nullptr;
     engine::SceneObject* templateFailed = nullptr;
+    engine::SceneObject* setting = nullptr;
+    engine::SceneObject* skinShop = nullptr;
+    engine::SceneObject* skinReward = nullptr;
+    engine::SceneObject* debugButton = nullptr;
+    engine::SceneObject* debugMenu = nullptr;
 };
 
 TEST_F(WindowManagerTest, StartUpHidesEveryWindowAndGivesEachGameWindowOneHidePair) {
     StartManager(false);
     Step();
-    for (engine::SceneObject* window : {result, failed}) {
+    for (engine::SceneObject* window : {result, failed, setting, skinShop, skinReward, debugMenu}) {
         SCOPED_TRACE(window->Name());
         EXPECT_EQ(CallsOf(window), HidePair);
         // The canvas goes off after DidDisappear, never before.
         EXPECT_EQ(Recorder(window).canvasOn, (std::vector<bool>{true, true}));
         EXPECT_FALSE(CanvasOn(window));
     }
-    for (engine::SceneObject* window : {home, playing, result, failed}) {
+    for (engine::SceneObject* window :
+         {home, playing, setting, skinShop, result, failed, skinReward, debugButton, debugMenu}) {
         SCOPED_TRACE(window->Name());
         EXPECT_EQ(Group(window).Alpha(), 0.0f);
         EXPECT_FALSE(Group(window).Interactable());
@@ -115,6 +137,7 @@ TEST_F(WindowManagerTest, StartUpHidesEveryWindowAndGivesEachGameWindowOneHidePa
     // A window without the callbacks keeps its canvas.
     EXPECT_TRUE(CanvasOn(home));
     EXPECT_TRUE(CanvasOn(playing));
+    EXPECT_TRUE(CanvasOn(debugButton));
     // The ad-creative windows are not this manager's.
     EXPECT_TRUE(CallsOf(templateResult).empty());
     EXPECT_EQ(Group(templateResult).Alpha(), 1.0f);
@@ -241,41 +264,98 @@ TEST_F(WindowManagerTest, ASecondDeathAfterAReviveStartsTheDeathRoutineAgain) {
     EXPECT_EQ(Group(playing).Alpha(), 0.0f);
 }
 
+// Each manager holds exactly its own windows of the table of types, whatever the interface has.
+struct HeldTypesCase {
+    const char* name;
+    bool adCreative;
+    std::vector<WindowType> held;
+};
+
+class HeldTypesTest : public WindowManagerTest, public ::testing::WithParamInterface<HeldTypesCase> {};
+
+TEST_P(HeldTypesTest, AManagerHoldsExactlyItsOwnWindowTypes) {
+    StartManager(GetParam().adCreative);
+    const std::vector<WindowType>& held = GetParam().held;
+    for (int32_t value = 0; value <= static_cast<int32_t>(WindowType::DebugMenu); ++value) {
+        const auto type = static_cast<WindowType>(value);
+        EXPECT_EQ(manager->HoldsWindow(type), std::find(held.begin(), held.end(), type) != held.end())
+            << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Managers, HeldTypesTest,
+    ::testing::Values(HeldTypesCase{"Normal",
+                                    false,
+                                    {WindowType::Home, WindowType::Playing, WindowType::Setting,
+                                     WindowType::SkinShop, WindowType::Result, WindowType::Failed,
+                                     WindowType::SkinReward, WindowType::DebugButton, WindowType::DebugMenu}},
+                      HeldTypesCase{
+                          "AdCreative",
+                          true,
+                          {WindowType::Home, WindowType::Playing, WindowType::Setting, WindowType::SkinShop,
+                           WindowType::TemplateResult, WindowType::TemplateFailed}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowManagerTest, TypesAManagerDoesNotHoldAreIgnored) {
     StartManager(false);
     Step();
     ClearCalls();
-    for (WindowType type :
-         {WindowType::TemplateResult, WindowType::TemplateFailed, WindowType::Setting, WindowType::SkinShop,
-          WindowType::SkinReward, WindowType::DebugButton, WindowType::DebugMenu}) {
-        EXPECT_FALSE(manager->HoldsWindow(type)) << static_cast<int>(type);
+    for (WindowType type : {WindowType::TemplateResult, WindowType::TemplateFailed}) {
         manager->SetWindowVisible(type, false, 0.0f, 0.0f);
     }
     Step(2);
     EXPECT_TRUE(CallsOf(templateResult).empty());
     EXPECT_TRUE(CallsOf(templateFailed).empty());
     EXPECT_EQ(Group(templateResult).Alpha(), 1.0f);
-    for (WindowType type : {WindowType::Home, WindowType::Playing, WindowType::Result, WindowType::Failed}) {
-        EXPECT_TRUE(manager->HoldsWindow(type)) << static_cast<int>(type);
-    }
+}
+
+TEST_F(WindowManagerTest, TheDebugButtonWaitsForRuntimeDebuggingThenOpensTheDebugMenu) {
+    Options options;
+    // After a clear, so that the cross-promotion tile is up on the home window.
+    options.save = [](SaveData& save) { save.ClearCount = 1; };
+    StartManager(false, options);
+    InGameEvents::Trigger(GameEventType::StageLoaded);
+    Step(2);
+    ASSERT_TRUE(services->CrossPromotion().IsShown());
+    EXPECT_EQ(Group(debugButton).Alpha(), 0.0f);
+    const auto& button =
+        *debugButton->GetTransform().Find("DebugMenuButton")->GetComponent<engine::RectTransform>();
+    ClearCalls();
+
+    // Hidden, it takes no press.
+    Tap(button);
+    Step(2);
+    EXPECT_TRUE(CallsOf(debugMenu).empty());
+    EXPECT_TRUE(services->CrossPromotion().IsShown());
+
+    InGameEvents::Trigger(SystemEventType::RuntimeDebugEnabled);
+    EXPECT_TRUE(Group(debugButton).Interactable());
+    Step(2);
+    EXPECT_EQ(Group(debugButton).Alpha(), 1.0f);
+    EXPECT_TRUE(CallsOf(debugMenu).empty());
+
+    Tap(button);
+    Step(2);
+    EXPECT_EQ(CallsOf(debugMenu), ShowPair);
+    EXPECT_EQ(Group(debugMenu).Alpha(), 1.0f);
+    EXPECT_FALSE(services->CrossPromotion().IsShown());
 }
 
 TEST_F(WindowManagerTest, TheAdCreativeManagerHoldsItsOwnWindowsAndNeverSwitchesCanvases) {
     StartManager(true);
     Step();
-    for (WindowType type : {WindowType::Result, WindowType::Failed, WindowType::SkinReward,
-                            WindowType::DebugButton, WindowType::DebugMenu}) {
-        EXPECT_FALSE(manager->HoldsWindow(type)) << static_cast<int>(type);
-    }
-    EXPECT_TRUE(manager->HoldsWindow(WindowType::TemplateResult));
-    // Home stays as the scene shows it; the template windows got their hide pair, canvases on.
+    // Home stays as the scene shows it; the others got their hide pair, canvases on.
     EXPECT_EQ(Group(home).Alpha(), 1.0f);
     EXPECT_EQ(Group(playing).Alpha(), 0.0f);
-    for (engine::SceneObject* window : {templateResult, templateFailed}) {
+    for (engine::SceneObject* window : {templateResult, templateFailed, setting, skinShop}) {
+        EXPECT_EQ(Group(window).Alpha(), 0.0f) << window->Name();
         EXPECT_EQ(CallsOf(window), HidePair) << window->Name();
         EXPECT_TRUE(CanvasOn(window)) << window->Name();
     }
-    EXPECT_TRUE(CallsOf(result).empty());
+    for (engine::SceneObject* window : {result, skinReward, debugMenu}) {
+        EXPECT_TRUE(CallsOf(window).empty()) << window->Name();
+    }
 
     // No reaction to the level being loaded: home is not faded again.
     InGameEvents::Trigger(GameEventType::StageLoaded);
