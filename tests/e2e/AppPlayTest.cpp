@@ -19,6 +19,8 @@
 
 #include "engine/platform/Logger.h"
 #include "engine/render/RenderSettings.h"
+#include "game/device/NotchSimulation.h"
+#include "game/kit/InterfaceStyle.h"
 #include "tests/e2e/support/RunApp.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -217,6 +219,52 @@ TEST(AppPlayTest, ALandscapeWindowShowsTheWholePortraitHomeBetweenBlackBars) {
         EXPECT_LT(difference, 0.06f) << "cell " << cell % Columns << ", " << cell / Columns << ": "
                                      << Describe(small[cell]) << " against " << Describe(tall[cell]);
     }
+}
+
+// The highest row of the picture's top third that shows the HUD's green (the level discs at the
+// ends of the progress bar, and its fill), or -1 when none does.
+int TopRowOfHudGreen(const Picture& picture) {
+    const float tolerance = 6.0f / 255.0f;
+    for (int y = 0; y < picture.height / 3; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const engine::Color color = picture.At(x, y);
+            if (std::abs(color.r - style::Green.r) <= tolerance &&
+                std::abs(color.g - style::Green.g) <= tolerance &&
+                std::abs(color.b - style::Green.b) <= tolerance) {
+                return y;
+            }
+        }
+    }
+    return -1;
+}
+
+TEST(AppPlayTest, ASimulatedNotchMovesTheHudsTopBarDownByTheNotchsHeight) {
+    engine::testing::TempFolder data;
+    // The same headless run by the bot, so that only the interface can differ between the pictures.
+    const auto shoot = [&](const std::string& name, const std::string& extra) -> std::optional<Picture> {
+        const fs::path shot = data.Path() / (name + ".png");
+        const RunResult run =
+            RunApp("--headless --autoplay --level TestLevel --size 540x960 --screenshot " + shot.string() +
+                   " --at 3 --data-dir " + (data.Path() / name).string() + " " + extra);
+        if (LacksGl(run)) {
+            return std::nullopt;
+        }
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return ReadPng(shot);
+    };
+    const std::optional<Picture> plain = shoot("plain", "");
+    if (!plain) {
+        GTEST_SKIP() << "no GL context under the offscreen driver, or no picture";
+    }
+    const std::optional<Picture> notched = shoot("notched", "--simulate-notch");
+    ASSERT_TRUE(notched);
+
+    const int plainTop = TopRowOfHudGreen(*plain);
+    const int notchedTop = TopRowOfHudGreen(*notched);
+    ASSERT_GE(plainTop, 0) << "no top bar in the plain picture";
+    ASSERT_GE(notchedTop, 0) << "no top bar in the notched picture";
+    const float notchRows = NotchSimulation::TallPhone().top * static_cast<float>(plain->height);
+    EXPECT_NEAR(static_cast<float>(notchedTop - plainTop), notchRows, 1.0f);
 }
 
 TEST(AppPlayTest, AHeadlessFrameSequenceHasOnePictureForEachFrameOfItsDuration) {

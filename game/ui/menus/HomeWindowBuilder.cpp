@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/device/SafeAreaPadding.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/kit/Term.h"
@@ -16,7 +17,7 @@ namespace {
 
 using engine::Vec2;
 
-// Reference-canvas layout: the lowest 200 units stay free for the banner, the top 90 for the notch.
+// Reference-canvas layout inside the safe area: the lowest 200 units stay free for the banner.
 // The character stands in the middle third with its bar at about its height, so the upgrades go
 // at its feet and the hint and the offer over the road ahead, under the title.
 constexpr float BottomMargin = 200.0f;
@@ -133,28 +134,30 @@ MoveNavigationHorizontalSwipe& AddSwipeHint(engine::SceneObject& window) {
 
 }  // namespace
 
-HomeWindowHandler& BuildHomeWindow(engine::SceneObject& window) {
+HomeWindowHandler& BuildHomeWindow(engine::SceneObject& root) {
+    engine::SceneObject& safeArea = kit::AddFill(root, "SafeArea").GetSceneObject();
+    safeArea.AddComponent<SafeAreaPadding>();
     HomeWindowHandler::Fields fields;
     fields.storedCoinArea = &AddCoinCounter(
-        window, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -110.0f}, .size = {320.0f, 104.0f}});
+        safeArea, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -110.0f}, .size = {320.0f, 104.0f}});
     fields.levelText =
-        &kit::AddLabel(window, "LevelText",
+        &kit::AddLabel(safeArea, "LevelText",
                        {.anchor = {0.5f, 1.0f}, .position = {0.0f, -TitleFromTop}, .size = {900.0f, 150.0f}},
                        "", {.fontSize = style::TitleFontSize});
 
-    fields.horizontalFingerAnimation = &AddSwipeHint(window);
+    fields.horizontalFingerAnimation = &AddSwipeHint(safeArea);
     fields.joystickFingerAnimation = &AddJoystickHint(
-        window, {.anchor = {0.5f, 1.0f}, .position = {0.0f, -PadFromTop}, .size = {900.0f, 300.0f}});
+        safeArea, {.anchor = {0.5f, 1.0f}, .position = {0.0f, -PadFromTop}, .size = {900.0f, 300.0f}});
 
     RoundedButton& offer =
-        AddRoundedButton(window, "MaxWeightButton",
+        AddRoundedButton(safeArea, "MaxWeightButton",
                          {.anchor = {0.5f, 1.0f}, .position = {0.0f, -OfferFromTop}, .size = OfferSize},
                          style::Purple, "\u25B6 " + kit::Term("Home/StartWithMaxWeight"), 50.0f, true, false);
     fields.startRVCanvasGroup = offer.GetComponent<engine::CanvasGroup>();
     fields.startRVButton = &offer;
     fields.hideObjectsInLevel1.emplace_back(&offer.GetSceneObject());
 
-    engine::SceneObject& upgrades = kit::AddElement(window, "Upgrades",
+    engine::SceneObject& upgrades = kit::AddElement(safeArea, "Upgrades",
                                                     {.anchor = {0.5f, 0.0f},
                                                      .position = {0.0f, CardsBottom},
                                                      .size = {1080.0f, CardSize.y},
@@ -167,7 +170,7 @@ HomeWindowHandler& BuildHomeWindow(engine::SceneObject& window) {
                    "Home/MoveSpeed", offset);
     fields.hideObjectsInLevel1.emplace_back(&upgrades);
 
-    return window.AddComponent<HomeWindowHandler>(std::move(fields));
+    return root.AddComponent<HomeWindowHandler>(std::move(fields));
 }
 
 }  // namespace game

@@ -8,8 +8,9 @@
 
 namespace game {
 
-// Builds the tree under `window`, a window root stretched over the screen, and puts the handler,
-// with its references, on it.
-HomeWindowHandler& BuildHomeWindow(engine::SceneObject& window);
+// Builds the tree under `root`, a window root stretched over the screen, inside a "SafeArea" panel
+// kept clear of a notch and the home indicator, and puts the handler, with its references, on the
+// root.
+HomeWindowHandler& BuildHomeWindow(engine::SceneObject& root);
 
 }  // namespace game

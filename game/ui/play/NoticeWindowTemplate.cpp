@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/course/EnterDoorTextTemplate.h"
+#include "game/device/SafeAreaPadding.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/ui/play/MoveNavigationVerticalFlickBuilder.h"
 #include "game/ui/play/NoticeWindowHandler.h"
@@ -12,9 +13,10 @@
 namespace game {
 namespace {
 
-// Kept free for the notch and the banner strip.
-constexpr float SafeTop = 90.0f;
-constexpr float SafeBottom = 200.0f;
+// Inside the safe area, the same margins as the playing window's, so that the notices keep their
+// places against its top bar.
+constexpr float TopMargin = 90.0f;
+constexpr float BannerMargin = 200.0f;
 
 }  // namespace
 
@@ -23,11 +25,13 @@ const engine::ObjectTemplate& NoticeWindowTemplate() {
         if (auto* group = root.GetComponent<engine::CanvasGroup>()) {
             group->SetBlocksRaycasts(false);
         }
-        engine::RectTransform& safeArea = kit::AddFill(root, "SafeArea");
-        safeArea.SetOffsets({0.0f, SafeBottom}, {0.0f, -SafeTop});
-        AddSaveFailureBanner(safeArea.GetSceneObject());
+        engine::SceneObject& safeArea = kit::AddFill(root, "SafeArea").GetSceneObject();
+        safeArea.AddComponent<SafeAreaPadding>();
+        engine::RectTransform& margins = kit::AddFill(safeArea, "Margins");
+        margins.SetOffsets({0.0f, BannerMargin}, {0.0f, -TopMargin});
+        AddSaveFailureBanner(margins.GetSceneObject());
         // Low in the middle, where the thumb rests.
-        AddVerticalFlickHint(safeArea.GetSceneObject(),
+        AddVerticalFlickHint(margins.GetSceneObject(),
                              {.anchor = {0.5f, 0.3f}, .size = engine::Vec2{220.0f}});
         root.AddComponent<NoticeWindowHandler>(PraiseTextTemplate(), EnterDoorTextTemplate());
     });

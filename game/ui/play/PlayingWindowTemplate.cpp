@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/device/SafeAreaPadding.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/kit/Term.h"
@@ -15,9 +16,10 @@
 namespace game {
 namespace {
 
-// Kept free for the notch and the banner strip.
-constexpr float SafeTop = 90.0f;
-constexpr float SafeBottom = 200.0f;
+// Inside the safe area: the top bar keeps level with the home window's counter, and the lowest
+// hints stay clear of the banner strip.
+constexpr float TopMargin = 90.0f;
+constexpr float BannerMargin = 200.0f;
 
 constexpr float BarWidth = 560.0f;
 constexpr float BarHeight = 40.0f;
@@ -40,9 +42,12 @@ engine::TextLabel& AddLevelDisc(engine::SceneObject& bar, const std::string& nam
 void BuildPlayingWindow(engine::SceneObject& root) {
     PlayingWindowHandler::Fields fields;
 
-    engine::RectTransform& safeRect = kit::AddFill(root, "SafeArea");
-    safeRect.SetOffsets({0.0f, SafeBottom}, {0.0f, -SafeTop});
-    engine::SceneObject& safeArea = safeRect.GetSceneObject();
+    // The floating labels go into the safe area itself, the window's parts into its margins.
+    engine::SceneObject& safeRoot = kit::AddFill(root, "SafeArea").GetSceneObject();
+    safeRoot.AddComponent<SafeAreaPadding>();
+    engine::RectTransform& margins = kit::AddFill(safeRoot, "Margins");
+    margins.SetOffsets({0.0f, BannerMargin}, {0.0f, -TopMargin});
+    engine::SceneObject& safeArea = margins.GetSceneObject();
 
     // The top bar: the level title over the progress bar, the counter at the right, reload at the left.
     fields.nowLevelText = &kit::AddLabel(

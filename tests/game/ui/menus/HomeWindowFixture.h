@@ -105,9 +105,9 @@ protected:
     }
     void RunFor(double seconds) { runtime->RunFor(seconds); }
 
-    // A part of the window by its names from the window down, separated by '/'.
+    // A part of the window by its names from the window's safe area down, separated by '/'.
     engine::SceneObject& Part(const std::string& path) const {
-        engine::Transform* found = &window->GetTransform();
+        engine::Transform* found = window->GetTransform().Find("SafeArea");
         size_t begin = 0;
         while (found && begin <= path.size()) {
             const size_t end = std::min(path.find('/', begin), path.size());
