@@ -43,17 +43,18 @@ void BuildPlayingWindow(engine::SceneObject& root) {
     PlayingWindowHandler::Fields fields;
 
     // The floating labels go into the safe area itself, the window's parts into its margins.
-    engine::SceneObject& safeRoot = kit::AddFill(root, "SafeArea").GetSceneObject();
-    safeRoot.AddComponent<SafeAreaPadding>();
-    engine::RectTransform& margins = kit::AddFill(safeRoot, "Margins");
+    engine::SceneObject& safeArea = kit::AddFill(root, "SafeArea").GetSceneObject();
+    safeArea.AddComponent<SafeAreaPadding>();
+    engine::RectTransform& margins = kit::AddFill(safeArea, "Margins");
     margins.SetOffsets({0.0f, BannerMargin}, {0.0f, -TopMargin});
-    engine::SceneObject& safeArea = margins.GetSceneObject();
+    engine::SceneObject& windowParts = margins.GetSceneObject();
 
     // The top bar: the level title over the progress bar, the counter at the right, reload at the left.
-    fields.nowLevelText = &kit::AddLabel(
-        safeArea, "LevelText", {.anchor = {0.5f, 1.0f}, .position = {0.0f, -10.0f}, .size = {520.0f, 80.0f}},
-        "", {.fontSize = 64.0f});
-    engine::Image& track = kit::AddPanel(safeArea, "ProgressBar",
+    fields.nowLevelText =
+        &kit::AddLabel(windowParts, "LevelText",
+                       {.anchor = {0.5f, 1.0f}, .position = {0.0f, -10.0f}, .size = {520.0f, 80.0f}}, "",
+                       {.fontSize = 64.0f});
+    engine::Image& track = kit::AddPanel(windowParts, "ProgressBar",
                                          {.anchor = {0.5f, 1.0f},
                                           .position = {0.0f, -128.0f},
                                           .size = {BarWidth, BarHeight},
@@ -75,35 +76,36 @@ void BuildPlayingWindow(engine::SceneObject& root) {
     fields.progressNextLevelText = &AddLevelDisc(bar, "NextLevel", 1.0f, style::Grey);
 
     fields.storedCoinArea = &AddCoinCounter(
-        safeArea, {.anchor = {1.0f, 1.0f}, .position = {-28.0f, -14.0f}, .size = {250.0f, 84.0f}});
+        windowParts, {.anchor = {1.0f, 1.0f}, .position = {-28.0f, -14.0f}, .size = {250.0f, 84.0f}});
 
     SquaredButton& reload =
-        AddSquaredButton(safeArea, "ReloadButton",
+        AddSquaredButton(windowParts, "ReloadButton",
                          {.anchor = {0.0f, 1.0f}, .position = {28.0f, -14.0f}, .size = engine::Vec2{84.0f}},
                          style::PanelDark, "\u21BB", 56.0f);
     fields.hideObjectsInLevel1.push_back(&reload.GetSceneObject());
 
     // Kept in the layout though the run never asks for a power press; it stays transparent.
-    AddPowerGauge(safeArea, {.anchor = {0.0f, 0.5f}, .position = {40.0f, 0.0f}, .size = {72.0f, 420.0f}});
+    AddPowerGauge(windowParts, {.anchor = {0.0f, 0.5f}, .position = {40.0f, 0.0f}, .size = {72.0f, 420.0f}});
 
     // The fight banner, big in the middle, tilted a little for energy.
     engine::TextLabel& banner =
-        kit::AddLabel(safeArea, "FightThemAllText", {.anchor = {0.5f, 0.7f}, .size = {1040.0f, 320.0f}},
+        kit::AddLabel(windowParts, "FightThemAllText", {.anchor = {0.5f, 0.7f}, .size = {1040.0f, 320.0f}},
                       kit::Term("InGame/FightThemAll"), {.fontSize = 112.0f, .color = FightRed});
     banner.SetOutlineWidth(16.0f);
     banner.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 4.0f});
     fields.fightThemAllText = &banner;
 
     // The combo counter at the right edge.
-    engine::RectTransform& combo = kit::AddElement(
-        safeArea, "Combo", {.anchor = {1.0f, 0.45f}, .position = {-30.0f, 0.0f}, .size = {360.0f, 220.0f}});
+    engine::RectTransform& combo =
+        kit::AddElement(windowParts, "Combo",
+                        {.anchor = {1.0f, 0.45f}, .position = {-30.0f, 0.0f}, .size = {360.0f, 220.0f}});
     combo.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 8.0f});
     fields.comboTextCanvasGroup = &combo.GetSceneObject().AddComponent<engine::CanvasGroup>();
     fields.comboText = &kit::AddFillLabel(combo.GetSceneObject(), "ComboText", "",
                                           {.fontSize = 84.0f, .color = style::Gold});
 
     // The end run's multiplier under the top bar.
-    engine::RectTransform& multiplier = kit::AddElement(safeArea, "BonusMultiplier",
+    engine::RectTransform& multiplier = kit::AddElement(windowParts, "BonusMultiplier",
                                                         {.anchor = {0.5f, 1.0f},
                                                          .position = {0.0f, -265.0f},
                                                          .size = {600.0f, 200.0f},
@@ -117,7 +119,7 @@ void BuildPlayingWindow(engine::SceneObject& root) {
 
     // First-level hints, low on the screen: clear of the character and of the track ahead.
     const auto hint = [&](const char* name, const char* term) {
-        return &kit::AddLabel(safeArea, name, {.anchor = {0.5f, 0.1f}, .size = {960.0f, 220.0f}},
+        return &kit::AddLabel(windowParts, name, {.anchor = {0.5f, 0.1f}, .size = {960.0f, 220.0f}},
                               kit::Term(term), {.fontSize = 64.0f});
     };
     fields.onboardingTextCollectWeights =
