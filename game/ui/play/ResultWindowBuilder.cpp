@@ -12,19 +12,20 @@
 #include "game/ui/play/ConfettiRainBuilder.h"
 #include "game/ui/play/widgets/CoinCounterBuilder.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
+#include "game/ui/play/widgets/SafeAreaMarginsBuilder.h"
 
 namespace game {
 namespace {
 
 using engine::Vec2;
 
-// Reference-canvas layout, centres measured from the bottom edge: the lowest 200 units stay free
-// for the banner, the top 90 for the notch.
-constexpr float CardBottom = 660.0f;
+// Reference-canvas layout, centres measured from the bottom of the safe area's margins, above the
+// banner strip.
+constexpr float CardBottom = 460.0f;
 constexpr Vec2 CardSize{960.0f, 740.0f};
-constexpr float NextLevelCentre = 545.0f;
+constexpr float NextLevelCentre = 345.0f;
 constexpr Vec2 NextLevelSize{560.0f, 110.0f};
-constexpr float GiftCentre = 335.0f;
+constexpr float GiftCentre = 135.0f;
 
 // The gauge: a ring of zones around the cursor's hub, open at the bottom.
 constexpr float SweepDegrees = 160.0f;
@@ -183,10 +184,10 @@ RoundedButton& AddRewardedButton(engine::SceneObject& card, ResultWindowHandler:
     return button;
 }
 
-void AddNextLevelButton(engine::SceneObject& window, ResultWindowHandler::Fields& fields) {
+void AddNextLevelButton(engine::SceneObject& parts, ResultWindowHandler::Fields& fields) {
     kit::ButtonParts button =
-        kit::AddButton(window, "NextLevelButton", FromBottom(NextLevelCentre, NextLevelSize),
-                       PlainButtonColor, kit::Term("Result/NoThanks"), 48.0f);
+        kit::AddButton(parts, "NextLevelButton", FromBottom(NextLevelCentre, NextLevelSize), PlainButtonColor,
+                       kit::Term("Result/NoThanks"), 48.0f);
     button.background->SetCornerRadius(NextLevelSize.y * 0.5f);
     auto* caption = button.label->GetComponent<engine::RectTransform>();
     caption->SetOffsets({30.0f, 0.0f}, {-260.0f, 0.0f});
@@ -199,9 +200,9 @@ void AddNextLevelButton(engine::SceneObject& window, ResultWindowHandler::Fields
     fields.nextLevelButton = button.object;
 }
 
-void AddGiftProgress(engine::SceneObject& window, ResultWindowHandler::Fields& fields) {
+void AddGiftProgress(engine::SceneObject& parts, ResultWindowHandler::Fields& fields) {
     engine::SceneObject& root =
-        kit::AddElement(window, "GiftProgress", FromBottom(GiftCentre, {860.0f, 150.0f})).GetSceneObject();
+        kit::AddElement(parts, "GiftProgress", FromBottom(GiftCentre, {860.0f, 150.0f})).GetSceneObject();
     engine::Image& badge = kit::AddDisc(root, "GiftIcon", {0.0f, 0.5f}, {70.0f, 0.0f}, 130.0f, style::Purple);
     badge.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
     kit::AddDisc(badge.GetSceneObject(), "Ring", {0.5f, 0.5f}, Vec2{0.0f}, 104.0f,
@@ -232,20 +233,21 @@ ResultWindowHandler& BuildResultWindow(engine::SceneObject& window) {
     // The dim takes every finger: nothing behind the window may start or steer a run.
     auto& backdrop = kit::AddFill(window, "Backdrop").GetSceneObject().AddComponent<engine::Image>();
     backdrop.SetColor(style::Backdrop);
+    engine::SceneObject& parts = AddSafeAreaMargins(window).GetSceneObject();
 
     fields.storedCoinArea = &AddCoinCounter(
-        window, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -110.0f}, .size = {320.0f, 104.0f}});
+        parts, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -20.0f}, .size = {320.0f, 104.0f}});
     fields.clearLevelText =
-        &kit::AddLabel(window, "ClearLevelText",
-                       {.anchor = {0.5f, 1.0f}, .position = {0.0f, -285.0f}, .size = {900.0f, 110.0f}}, "",
+        &kit::AddLabel(parts, "ClearLevelText",
+                       {.anchor = {0.5f, 1.0f}, .position = {0.0f, -195.0f}, .size = {900.0f, 110.0f}}, "",
                        {.fontSize = style::HeadingFontSize});
-    kit::AddLabel(window, "Title",
-                  {.anchor = {0.5f, 1.0f}, .position = {0.0f, -395.0f}, .size = {1040.0f, 130.0f}},
+    kit::AddLabel(parts, "Title",
+                  {.anchor = {0.5f, 1.0f}, .position = {0.0f, -305.0f}, .size = {1040.0f, 130.0f}},
                   kit::Term("Result/Completed"), {.fontSize = 112.0f, .color = style::Gold});
 
     engine::SceneObject& card =
         kit::AddPanel(
-            window, "RewardCard",
+            parts, "RewardCard",
             {.anchor = {0.5f, 0.0f}, .position = {0.0f, CardBottom}, .size = CardSize, .pivot = {0.5f, 0.0f}},
             CardColor, style::CornerRadius * 1.5f)
             .GetSceneObject();
@@ -253,8 +255,8 @@ ResultWindowHandler& BuildResultWindow(engine::SceneObject& window) {
     fields.rvGauge = &AddGauge(card);
     fields.rewardedButton = &AddRewardedButton(card, fields);
 
-    AddNextLevelButton(window, fields);
-    AddGiftProgress(window, fields);
+    AddNextLevelButton(parts, fields);
+    AddGiftProgress(parts, fields);
 
     fields.confettiEffects.push_back(&AddConfettiRain(window, "ConfettiLeft", 36));
     fields.confettiEffects.push_back(&AddConfettiRain(window, "ConfettiRight", 36));

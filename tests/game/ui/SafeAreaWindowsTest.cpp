@@ -1,5 +1,6 @@
-// The windows that lay out inside the screen's safe area: the HUD, the notices and the home window
-// keep their parts clear of a notch and the home indicator, and follow the screen when it changes.
+// The windows that lay out inside the screen's safe area: the HUD, the notices, the home window and
+// the end-of-level windows keep their parts clear of a notch and the home indicator, and follow the
+// screen when it changes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "game/device/DeviceScreen.h"
 #include "game/ui/menus/HomeWindowBuilder.h"
+#include "game/ui/play/FailedWindowBuilder.h"
+#include "game/ui/play/ResultWindowBuilder.h"
 #include "tests/game/ui/play/HudFixture.h"
 
 namespace game::testing {
@@ -22,6 +25,10 @@ protected:
         engine::Runtime::BuildScope scope(*runtime);
         homeWindow = &AddWindowRoot(Ui(), "HomeWindow", false);
         BuildHomeWindow(*homeWindow);
+        resultWindow = &AddWindowRoot(Ui(), "ResultWindow", false);
+        BuildResultWindow(*resultWindow);
+        failedWindow = &AddWindowRoot(Ui(), "FailedWindow", false);
+        BuildFailedWindow(*failedWindow);
     }
 
     struct Window {
@@ -34,7 +41,9 @@ protected:
     std::vector<Window> Windows() const {
         return {{"HUD", playingWindow, "LevelText", "OnboardingCollectWeights"},
                 {"notices", noticeWindow, "SaveFailureStrip", ""},
-                {"home", homeWindow, "StoredCoinArea", "Upgrades"}};
+                {"home", homeWindow, "StoredCoinArea", "Upgrades"},
+                {"result", resultWindow, "StoredCoinArea", "GiftProgress"},
+                {"failed", failedWindow, "DebugReviveButton", "RetryButton"}};
     }
 
     // The lowest and highest screen y of a part, in pixels.
@@ -44,9 +53,11 @@ protected:
     }
 
     engine::SceneObject* homeWindow = nullptr;
+    engine::SceneObject* resultWindow = nullptr;
+    engine::SceneObject* failedWindow = nullptr;
 };
 
-TEST_F(SafeAreaWindowsTest, EachWindowsSafeAreaIsItsFirstPanelAndPadsItsPartsOffTheNotch) {
+TEST_F(SafeAreaWindowsTest, EachWindowsSafeAreaPanelPadsItsPartsOffTheNotch) {
     Step();
     const std::vector<Window> windows = Windows();
     struct Plain {
@@ -55,7 +66,8 @@ TEST_F(SafeAreaWindowsTest, EachWindowsSafeAreaIsItsFirstPanelAndPadsItsPartsOff
     };
     std::vector<Plain> plain;
     for (const Window& window : windows) {
-        EXPECT_EQ(window.root->GetTransform().GetChild(0).GetSceneObject().Name(), "SafeArea") << window.name;
+        // Right under the window root: only full-screen parts (a dim, confetti) stay outside it.
+        EXPECT_NE(window.root->GetTransform().Find("SafeArea"), nullptr) << window.name;
         plain.push_back({Span(*window.root, window.topPart), window.bottomPart.empty()
                                                                  ? engine::Vec2{0.0f}
                                                                  : Span(*window.root, window.bottomPart)});
