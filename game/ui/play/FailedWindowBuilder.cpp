@@ -5,6 +5,7 @@
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/kit/Term.h"
+#include "game/ui/play/ReviveWindowHandler.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
 #include "game/ui/play/widgets/SafeAreaMarginsBuilder.h"
 
@@ -50,6 +51,22 @@ void AddDroppedBarbell(engine::SceneObject& parts) {
     }
 }
 
+// The retry goes through a panel of its own, so that it starts the level again whatever state the
+// window's revive is in.
+void AddRetryPanel(engine::SceneObject& parts) {
+    engine::SceneObject& panel =
+        kit::AddElement(parts, "RetryPanel", FromBottom(RetryCentre, RetrySize)).GetSceneObject();
+    auto& handler = panel.AddComponent<ReviveWindowHandler>();
+    kit::ButtonParts retry = kit::AddButton(panel, "RetryButton", {.size = RetrySize}, style::Blue,
+                                            "\u21BB " + kit::Term("Failed/Retry"), 64.0f);
+    retry.background->SetCornerRadius(RetrySize.y * 0.5f);
+    retry.button->AddClickListener([panelHandler = engine::Ref<ReviveWindowHandler>(&handler)] {
+        if (panelHandler) {
+            panelHandler->OnClickRetryButton();
+        }
+    });
+}
+
 }  // namespace
 
 FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
@@ -83,10 +100,7 @@ FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
                                                                                   {-30.0f, 0.0f});
     fields.reviveButton = &revive;
 
-    kit::ButtonParts retry = kit::AddButton(parts, "RetryButton", FromBottom(RetryCentre, RetrySize),
-                                            style::Blue, "\u21BB " + kit::Term("Failed/Retry"), 64.0f);
-    retry.background->SetCornerRadius(RetrySize.y * 0.5f);
-    fields.retryButton = retry.button;
+    AddRetryPanel(parts);
 
     kit::ButtonParts debug =
         kit::AddButton(parts, "DebugReviveButton",

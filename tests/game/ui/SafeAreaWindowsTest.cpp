@@ -43,7 +43,7 @@ protected:
                 {"notices", noticeWindow, "SaveFailureStrip", ""},
                 {"home", homeWindow, "StoredCoinArea", "Upgrades"},
                 {"result", resultWindow, "StoredCoinArea", "GiftProgress"},
-                {"failed", failedWindow, "DebugReviveButton", "RetryButton"}};
+                {"failed", failedWindow, "DebugReviveButton", "RetryPanel"}};
     }
 
     // The lowest and highest screen y of a part, in pixels.

@@ -2,6 +2,7 @@
 
 #include "game/frame/GameEventType.h"
 #include "game/ui/play/FailedWindowHandler.h"
+#include "game/ui/play/ReviveWindowHandler.h"
 #include "tests/game/support/GameEventLog.h"
 #include "tests/game/ui/play/EndWindowFixture.h"
 
@@ -33,7 +34,7 @@ protected:
     }
     void Retry() {
         const int builds = mainBuilds;
-        Click(Parts(), "RetryButton");
+        Click(Parts(), "RetryPanel/RetryButton");
         ASSERT_TRUE(runtime->RunUntil([&] { return mainBuilds > builds; }, 2.0));
         runtime->Step();
     }
@@ -78,6 +79,24 @@ TEST_F(FailedWindowTest, ARevivedLevelOffersNoSecondRevive) {
 
     Die();
     EXPECT_FALSE(IsShown(ReviveButton()));
+}
+
+TEST_F(FailedWindowTest, TheRetryPanelReplaysTheLevelFromItsStartWithTheReviveOnOfferAgain) {
+    Start();
+    ASSERT_NE(Find(Parts(), "RetryPanel")->GetSceneObject().GetComponent<ReviveWindowHandler>(), nullptr);
+    Die();
+    Click(Parts(), "ReviveButton");
+    FinishAdvert(true);
+    Die();
+    ASSERT_FALSE(IsShown(ReviveButton()));
+
+    Retry();
+    EXPECT_EQ(mainBuilds, 2);
+    EXPECT_EQ(Save().ClearCount, 0);
+    EXPECT_EQ(Alpha(Window()), 0.0f);
+    EXPECT_FALSE(failed->AlreadyRevived());
+    Die();
+    EXPECT_TRUE(IsShown(ReviveButton()));
 }
 
 TEST_F(FailedWindowTest, DevelopmentBuildsOfferADebugReviveThatLeavesTheVideoReviveOnOffer) {
