@@ -14,12 +14,18 @@ namespace {
 
 using engine::Vec2;
 
-// Centres measured from the bottom of the safe area's margins, above the banner strip.
-constexpr float ReviveCentre = 560.0f;
+// Inside the safe area's margins: the title hangs from the top edge, the buttons stand on the
+// bottom one (centres measured from it), and the barbell keeps midway between the title's text and
+// the revive button, so that a short safe area takes its height out of the gaps around it.
+constexpr float TitleTop = 150.0f;
+constexpr Vec2 TitleSize{1040.0f, 300.0f};
+constexpr float TitleTextCentre = -40.0f;
+constexpr float TitleTextHeight = 160.0f;
+constexpr float TitleTextBottom = TitleTop + 0.5f * TitleSize.y - TitleTextCentre + 0.5f * TitleTextHeight;
+constexpr float ReviveCentre = 470.0f;
 constexpr Vec2 ReviveSize{660.0f, 180.0f};
-constexpr float RetryCentre = 320.0f;
+constexpr float RetryCentre = 250.0f;
 constexpr Vec2 RetrySize{480.0f, 130.0f};
-constexpr float IconCentre = 850.0f;
 
 constexpr engine::Color FailedBackdrop = engine::Color::FromBytes(30, 8, 16, 190);
 constexpr engine::Color FailedRed = engine::Color::FromBytes(255, 90, 90);
@@ -33,8 +39,9 @@ kit::Place FromBottom(float y, Vec2 size) {
 
 // The barbell on the floor, tipped to one side: what the character let go of.
 void AddDroppedBarbell(engine::SceneObject& parts) {
-    engine::Image& disc =
-        kit::AddDisc(parts, "Icon", {0.5f, 0.0f}, {0.0f, IconCentre}, 340.0f, style::PanelDark);
+    engine::Image& disc = kit::AddDisc(parts, "Icon", {0.5f, 0.5f},
+                                       {0.0f, 0.5f * (ReviveCentre + 0.5f * ReviveSize.y - TitleTextBottom)},
+                                       340.0f, style::PanelDark);
     disc.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
     engine::SceneObject& barbell =
         kit::AddElement(disc.GetSceneObject(), "Barbell", {.size = {320.0f, 200.0f}}).GetSceneObject();
@@ -78,13 +85,13 @@ FailedWindowHandler& BuildFailedWindow(engine::SceneObject& window) {
     engine::SceneObject& parts = AddSafeAreaMargins(window).GetSceneObject();
 
     engine::RectTransform& title = kit::AddElement(
-        parts, "Title", {.anchor = {0.5f, 1.0f}, .position = {0.0f, -240.0f}, .size = {1040.0f, 300.0f}});
+        parts, "Title", {.anchor = {0.5f, 1.0f}, .position = {0.0f, -TitleTop}, .size = TitleSize});
     fields.levelText = &kit::AddLabel(title.GetSceneObject(), "LevelText",
                                       {.position = {0.0f, 80.0f}, .size = {900.0f, 100.0f}},
                                       kit::Term("Generic/Level"), {.fontSize = style::HeadingFontSize});
     kit::AddLabel(title.GetSceneObject(), "TitleText",
-                  {.position = {0.0f, -40.0f}, .size = {1040.0f, 160.0f}}, kit::Term("Failed/Title"),
-                  {.fontSize = 140.0f, .color = FailedRed});
+                  {.position = {0.0f, TitleTextCentre}, .size = {TitleSize.x, TitleTextHeight}},
+                  kit::Term("Failed/Title"), {.fontSize = 140.0f, .color = FailedRed});
     fields.titleText = &title;
 
     AddDroppedBarbell(parts);

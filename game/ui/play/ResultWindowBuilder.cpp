@@ -19,13 +19,18 @@ namespace {
 
 using engine::Vec2;
 
-// Reference-canvas layout, centres measured from the bottom of the safe area's margins, above the
-// banner strip.
-constexpr float CardBottom = 460.0f;
+// Reference-canvas layout inside the safe area's margins. The titles, the reward card and the
+// plain-reward button under it hang from the top edge (measured from it); the gift bar stands on
+// the bottom edge, so that a short safe area (a notch on a wide phone) takes its height out of the
+// gap above the bar.
+constexpr float ClearLevelTop = 130.0f;
+constexpr float TitleTop = 240.0f;
+constexpr float CardTop = 380.0f;
 constexpr Vec2 CardSize{960.0f, 740.0f};
-constexpr float NextLevelCentre = 345.0f;
+constexpr float NextLevelCentre = 1195.0f;
 constexpr Vec2 NextLevelSize{560.0f, 110.0f};
-constexpr float GiftCentre = 135.0f;
+constexpr Vec2 GiftSize{860.0f, 150.0f};
+constexpr float GiftCentre = 100.0f;  // from the bottom edge
 
 // The gauge: a ring of zones around the cursor's hub, open at the bottom.
 constexpr float SweepDegrees = 160.0f;
@@ -42,8 +47,8 @@ constexpr engine::Color RowColor = engine::Color::FromBytes(255, 255, 255, 20);
 constexpr engine::Color PlainButtonColor = engine::Color::FromBytes(255, 255, 255, 45);
 constexpr engine::Color BarTrack = engine::Color::FromBytes(16, 14, 30, 230);
 
-kit::Place FromBottom(float y, Vec2 size, float x = 0.0f) {
-    return {.anchor = {0.5f, 0.0f}, .position = {x, y}, .size = size, .pivot = {0.5f, 0.5f}};
+kit::Place FromTop(float y, Vec2 size) {
+    return {.anchor = {0.5f, 1.0f}, .position = {0.0f, -y}, .size = size, .pivot = {0.5f, 0.5f}};
 }
 
 engine::Image& AddCoin(engine::SceneObject& parent, const std::string& name, Vec2 position, float size) {
@@ -186,7 +191,7 @@ RoundedButton& AddRewardedButton(engine::SceneObject& card, ResultWindowHandler:
 
 void AddNextLevelButton(engine::SceneObject& parts, ResultWindowHandler::Fields& fields) {
     kit::ButtonParts button =
-        kit::AddButton(parts, "NextLevelButton", FromBottom(NextLevelCentre, NextLevelSize), PlainButtonColor,
+        kit::AddButton(parts, "NextLevelButton", FromTop(NextLevelCentre, NextLevelSize), PlainButtonColor,
                        kit::Term("Result/NoThanks"), 48.0f);
     button.background->SetCornerRadius(NextLevelSize.y * 0.5f);
     auto* caption = button.label->GetComponent<engine::RectTransform>();
@@ -202,7 +207,10 @@ void AddNextLevelButton(engine::SceneObject& parts, ResultWindowHandler::Fields&
 
 void AddGiftProgress(engine::SceneObject& parts, ResultWindowHandler::Fields& fields) {
     engine::SceneObject& root =
-        kit::AddElement(parts, "GiftProgress", FromBottom(GiftCentre, {860.0f, 150.0f})).GetSceneObject();
+        kit::AddElement(
+            parts, "GiftProgress",
+            {.anchor = {0.5f, 0.0f}, .position = {0.0f, GiftCentre}, .size = GiftSize, .pivot = {0.5f, 0.5f}})
+            .GetSceneObject();
     engine::Image& badge = kit::AddDisc(root, "GiftIcon", {0.0f, 0.5f}, {70.0f, 0.0f}, 130.0f, style::Purple);
     badge.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
     kit::AddDisc(badge.GetSceneObject(), "Ring", {0.5f, 0.5f}, Vec2{0.0f}, 104.0f,
@@ -239,17 +247,16 @@ ResultWindowHandler& BuildResultWindow(engine::SceneObject& window) {
         parts, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -20.0f}, .size = {320.0f, 104.0f}});
     fields.clearLevelText =
         &kit::AddLabel(parts, "ClearLevelText",
-                       {.anchor = {0.5f, 1.0f}, .position = {0.0f, -195.0f}, .size = {900.0f, 110.0f}}, "",
-                       {.fontSize = style::HeadingFontSize});
+                       {.anchor = {0.5f, 1.0f}, .position = {0.0f, -ClearLevelTop}, .size = {900.0f, 110.0f}},
+                       "", {.fontSize = style::HeadingFontSize});
     kit::AddLabel(parts, "Title",
-                  {.anchor = {0.5f, 1.0f}, .position = {0.0f, -305.0f}, .size = {1040.0f, 130.0f}},
+                  {.anchor = {0.5f, 1.0f}, .position = {0.0f, -TitleTop}, .size = {1040.0f, 130.0f}},
                   kit::Term("Result/Completed"), {.fontSize = 112.0f, .color = style::Gold});
 
     engine::SceneObject& card =
-        kit::AddPanel(
-            parts, "RewardCard",
-            {.anchor = {0.5f, 0.0f}, .position = {0.0f, CardBottom}, .size = CardSize, .pivot = {0.5f, 0.0f}},
-            CardColor, style::CornerRadius * 1.5f)
+        kit::AddPanel(parts, "RewardCard",
+                      {.anchor = {0.5f, 1.0f}, .position = {0.0f, -CardTop}, .size = CardSize}, CardColor,
+                      style::CornerRadius * 1.5f)
             .GetSceneObject();
     AddCoinRow(card, fields);
     fields.rvGauge = &AddGauge(card);

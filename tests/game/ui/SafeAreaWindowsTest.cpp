@@ -9,6 +9,7 @@
 #include "game/device/DeviceScreen.h"
 #include "game/ui/menus/HomeWindowBuilder.h"
 #include "game/ui/play/FailedWindowBuilder.h"
+#include "game/ui/play/FailedWindowHandler.h"
 #include "game/ui/play/ResultWindowBuilder.h"
 #include "tests/game/ui/play/HudFixture.h"
 
@@ -105,6 +106,24 @@ TEST_F(SafeAreaWindowsTest, EachWindowsSafeAreaPanelPadsItsPartsOffTheNotch) {
     for (size_t index = 0; index < windows.size(); ++index) {
         const Window& window = windows[index];
         EXPECT_NEAR(Span(*window.root, window.topPart).y, plain[index].top.y, 0.01f) << window.name;
+    }
+}
+
+// A notch and a home indicator on the widest screen the game is drawn on (9:16) leave the end
+// windows the least height: their parts, top to bottom, still keep out of each other.
+TEST_F(SafeAreaWindowsTest, TheEndWindowsPartsKeepApartInTheShortestSafeArea) {
+    DeviceScreen::SetSimulatedNotch(NotchSimulation::TallPhone());
+    // The failed window's title drops into its place as the window opens.
+    failedWindow->GetComponent<FailedWindowHandler>()->WindowWillAppear();
+    Step(60);
+    const std::vector<std::pair<engine::SceneObject*, std::vector<std::string>>> columns{
+        {resultWindow, {"ClearLevelText", "Title", "RewardCard", "NextLevelButton", "GiftProgress"}},
+        {failedWindow, {"TitleText", "Icon", "ReviveButton", "RetryPanel"}}};
+    for (const auto& [window, parts] : columns) {
+        for (size_t below = 1; below < parts.size(); ++below) {
+            EXPECT_GE(Span(*window, parts[below - 1]).x, Span(*window, parts[below]).y)
+                << parts[below - 1] << " over " << parts[below];
+        }
     }
 }
 
