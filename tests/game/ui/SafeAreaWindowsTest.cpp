@@ -1,11 +1,13 @@
 // The windows that lay out inside the screen's safe area: the HUD, the notices, the home window and
 // the end-of-level windows keep their parts clear of a notch and the home indicator, and follow the
-// screen when it changes.
+// screen when it changes; the advert banner keeps above the home indicator, under those parts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 #include "game/device/DeviceScreen.h"
 #include "game/ui/menus/HomeWindowBuilder.h"
 #include "game/ui/play/FailedWindowBuilder.h"
@@ -123,6 +125,27 @@ TEST_F(SafeAreaWindowsTest, TheEndWindowsPartsKeepApartInTheShortestSafeArea) {
         for (size_t below = 1; below < parts.size(); ++below) {
             EXPECT_GE(Span(*window, parts[below - 1]).x, Span(*window, parts[below]).y)
                 << parts[below - 1] << " over " << parts[below];
+        }
+    }
+}
+
+TEST_F(SafeAreaWindowsTest, TheAdvertBannerSitsOnTheSafeAreasBottomEdgeUnderTheWindowsParts) {
+    services->Adverts().ShowBanner({});
+    Step(2);
+    engine::SceneObject* overlay = runtime->Scenes().KeepAliveScene().FindRoot("AdvertOverlay");
+    ASSERT_NE(overlay, nullptr);
+    engine::SceneObject& banner = *Find(*overlay, "BannerStrip");
+    ASSERT_TRUE(banner.ActiveInHierarchy());
+    EXPECT_NEAR(Span(*overlay, "BannerStrip").x, 0.0f, 0.01f);
+
+    const NotchSimulation notch = NotchSimulation::TallPhone();
+    DeviceScreen::SetSimulatedNotch(notch);
+    Step();
+    const engine::Vec2 strip = Span(*overlay, "BannerStrip");
+    EXPECT_NEAR(strip.x, notch.bottom * ScreenSize.y, 0.01f);
+    for (const Window& window : Windows()) {
+        if (!window.bottomPart.empty()) {
+            EXPECT_GT(Span(*window.root, window.bottomPart).x, strip.y) << window.name;
         }
     }
 }
