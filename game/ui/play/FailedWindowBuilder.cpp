@@ -58,8 +58,8 @@ void AddDroppedBarbell(engine::SceneObject& parts) {
     }
 }
 
-// The retry goes through a panel of its own, so that it starts the level again whatever state the
-// window's revive is in.
+// The retry sits in a retry-only panel whose ReviveWindowHandler starts the level again; the
+// window's own handler deals with the revive alone.
 void AddRetryPanel(engine::SceneObject& parts) {
     engine::SceneObject& panel =
         kit::AddElement(parts, "RetryPanel", FromBottom(RetryCentre, RetrySize)).GetSceneObject();
