@@ -1,5 +1,6 @@
 #include "engine/services/AdvertOverlay.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -393,6 +394,9 @@ void AdvertOverlay::LateUpdate() {
 
     Reflect(advert_.Get(), showing.has_value());
     Reflect(banner_.Get(), bannerShown);
+    if (bannerShown) {
+        PlaceBanner();
+    }
     Reflect(crossPromotionTile_.Get(), tileShown);
     if (!showing) {
         return;
@@ -412,6 +416,17 @@ void AdvertOverlay::LateUpdate() {
         const float duration = showing->durationSeconds;
         progress->SetFillAmount(duration > 0.0f ? 1.0f - showing->remainingSeconds / duration : 1.0f);
     }
+}
+
+void AdvertOverlay::PlaceBanner() {
+    SceneObject* banner = banner_.Get();
+    auto* strip = banner ? banner->GetComponent<RectTransform>() : nullptr;
+    if (!strip) {
+        return;
+    }
+    const float share = safeAreaBottom_ ? safeAreaBottom_() : 0.0f;
+    const float edge = std::isfinite(share) ? std::clamp(share, 0.0f, 1.0f) : 0.0f;
+    strip->SetAnchors({0.0f, edge}, {1.0f, edge});
 }
 
 void AdvertOverlay::Reflect(SceneObject* part, bool shown) {

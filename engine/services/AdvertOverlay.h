@@ -1,10 +1,13 @@
 // What the local publisher services put on screen, drawn as canvas UI above the game's windows:
 // the full-screen advert with its countdown and close button (it takes every touch while it is
-// up), the banner strip at the bottom and the cross-promotion tile on the left edge. It follows
-// the services every frame, so whoever shows or hides an advert never talks to it.
+// up), the banner strip at the bottom of the screen's safe area and the cross-promotion tile on the
+// left edge. It follows the services every frame, so whoever shows or hides an advert never talks
+// to it.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -41,6 +44,11 @@ public:
     static AdvertOverlay& Create(Runtime& runtime, AdvertService& adverts,
                                  CrossPromotionService* crossPromotion, const Placement& placement);
 
+    // Where the screen's safe area begins above its bottom edge, as a share of the screen's height
+    // (a phone's home indicator lies below it). The banner sits on that edge; it is asked every
+    // frame, so the banner follows the screen. Without it the banner sits on the screen's edge.
+    void SetSafeAreaBottom(std::function<float()> share) { safeAreaBottom_ = std::move(share); }
+
     // After the windows' own late updates, so a frame's request shows in that frame's picture.
     int ExecutionOrder() const override { return 900; }
 
@@ -61,11 +69,13 @@ private:
     // Remembers that the label shows the term, in whatever language is current when it shows.
     void Term(TextLabel& label, std::string key);
     void ApplyTerms();
+    void PlaceBanner();
     static void Reflect(SceneObject* part, bool shown);
     static void SetText(TextLabel* label, const std::string& text);
 
     AdvertService& adverts_;
     CrossPromotionService* crossPromotion_;
+    std::function<float()> safeAreaBottom_;
 
     Ref<SceneObject> advert_;
     Ref<SceneObject> banner_;

@@ -9,6 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/device/ExpandMethod.h"
+#include "game/device/FitForScreen.h"
 #include "game/frame/CanvasSortOrder.h"
 #include "game/frame/FadeManager.h"
 #include "game/frame/LayerNo.h"
@@ -25,6 +27,36 @@ constexpr engine::Color Glow = engine::Color::FromBytes(140, 120, 255, 9);
 constexpr engine::Color Steel = engine::Color::FromBytes(196, 200, 214);
 constexpr engine::Color SteelDark = engine::Color::FromBytes(140, 145, 162);
 
+// The halo's rings as shares of its square, the largest first, and how far its middle sits above
+// the screen's: on a 9:16 screen, 1300 units across down to 460, 60 units up.
+constexpr std::array<float, 8> HaloRings{1300.0f / 1920.0f, 1180.0f / 1920.0f, 1060.0f / 1920.0f,
+                                         940.0f / 1920.0f,  820.0f / 1920.0f,  700.0f / 1920.0f,
+                                         580.0f / 1920.0f,  460.0f / 1920.0f};
+constexpr float HaloLift = 60.0f / 1920.0f;
+// Beyond any ring's half size: the rings are drawn round at whatever size the halo gets.
+constexpr float RoundCorners = 1.0e6f;
+
+// A soft halo behind the barbell: rings of faint light on top of each other, laid out in shares of
+// a square that FitForScreen makes as tall as the screen (Fill), so that on any window shape the
+// halo stays round and keeps its share of the screen.
+void Halo(engine::SceneObject& background) {
+    engine::RectTransform& halo = kit::AddElement(background, "Halo", {});
+    auto& frame = halo.GetSceneObject().AddComponent<engine::Image>();
+    frame.SetColor(engine::Color::Clear());
+    frame.SetRaycastTarget(false);
+    for (const float share : HaloRings) {
+        engine::RectTransform& ring = kit::AddFill(halo.GetSceneObject(), "Glow");
+        const float middle = 0.5f + HaloLift;
+        ring.SetAnchors({0.5f - 0.5f * share, middle - 0.5f * share},
+                        {0.5f + 0.5f * share, middle + 0.5f * share});
+        auto& image = ring.GetSceneObject().AddComponent<engine::Image>();
+        image.SetColor(Glow);
+        image.SetCornerRadius(RoundCorners);
+        image.SetRaycastTarget(false);
+    }
+    halo.GetSceneObject().AddComponent<FitForScreen>(&frame, ExpandMethod::Fill, engine::Vec2{1.0f});
+}
+
 // A vertical gradient from bands hanging from the top edge, each shorter and lighter than the one
 // before; the screen is square-cornered, so the bands meet without seams.
 void Sky(engine::SceneObject& background) {
@@ -37,10 +69,6 @@ void Sky(engine::SceneObject& background) {
         auto& image = band.GetSceneObject().AddComponent<engine::Image>();
         image.SetColor(engine::Lerp(SkyBottom, SkyTop, static_cast<float>(i) / (Bands - 1)));
         image.SetRaycastTarget(false);
-    }
-    // A soft halo behind the barbell: discs of faint light on top of each other.
-    for (const float size : {1300.0f, 1180.0f, 1060.0f, 940.0f, 820.0f, 700.0f, 580.0f, 460.0f}) {
-        kit::AddDisc(background, "Glow", {0.5f, 0.5f}, {0.0f, 60.0f}, size, Glow);
     }
 }
 
@@ -150,6 +178,7 @@ const engine::ObjectTemplate& FadeManagerTemplate() {
         background.AddComponent<engine::Image>().SetColor(SkyBottom);
         auto& group = background.AddComponent<engine::CanvasGroup>();
         Sky(background);
+        Halo(background);
         Title(background);
         Barbell(background);
         Progress(background);

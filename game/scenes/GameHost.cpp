@@ -7,6 +7,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Logger.h"
 #include "engine/services/AdvertOverlay.h"
+#include "game/device/DeviceScreen.h"
 #include "game/frame/Application.h"
 #include "game/frame/CanvasSortOrder.h"
 #include "game/frame/LayerNo.h"
@@ -72,8 +73,11 @@ GameHost::GameHost(GameHostOptions options) : _dataFolderLock(LockDataFolder(opt
     _runtime = std::make_unique<engine::Runtime>(HeadlessRuntime(options.seed));
     _runtime->AddSystem(*_services);
     _input = std::make_unique<engine::Input>(*_runtime);
-    engine::AdvertOverlay::Create(*_runtime, _services->Adverts(), &_services->CrossPromotion(),
-                                  {.sortOrder = CanvasSortOrder::ADVERT_OVERLAY, .layer = LayerNo::UI});
+    engine::AdvertOverlay& adverts =
+        engine::AdvertOverlay::Create(*_runtime, _services->Adverts(), &_services->CrossPromotion(),
+                                      {.sortOrder = CanvasSortOrder::ADVERT_OVERLAY, .layer = LayerNo::UI});
+    // The banner stays above a phone's home indicator, as the windows' parts do.
+    adverts.SetSafeAreaBottom([] { return DeviceScreen::SafeArea().min.y / DeviceScreen::Resolution().y; });
     if (!options.startGame) {
         return;
     }

@@ -221,16 +221,14 @@ TEST(AppPlayTest, ALandscapeWindowShowsTheWholePortraitHomeBetweenBlackBars) {
     }
 }
 
-// The highest row of the picture's top third that shows the HUD's green (the level discs at the
-// ends of the progress bar, and its fill), or -1 when none does.
-int TopRowOfHudGreen(const Picture& picture) {
+// The highest row of the picture's top third that shows `colour`, or -1 when none does.
+int TopRowOf(const Picture& picture, const engine::Color& colour) {
     const float tolerance = 6.0f / 255.0f;
     for (int y = 0; y < picture.height / 3; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const engine::Color color = picture.At(x, y);
-            if (std::abs(color.r - style::Green.r) <= tolerance &&
-                std::abs(color.g - style::Green.g) <= tolerance &&
-                std::abs(color.b - style::Green.b) <= tolerance) {
+            const engine::Color pixel = picture.At(x, y);
+            if (std::abs(pixel.r - colour.r) <= tolerance && std::abs(pixel.g - colour.g) <= tolerance &&
+                std::abs(pixel.b - colour.b) <= tolerance) {
                 return y;
             }
         }
@@ -238,33 +236,50 @@ int TopRowOfHudGreen(const Picture& picture) {
     return -1;
 }
 
-TEST(AppPlayTest, ASimulatedNotchMovesTheHudsTopBarDownByTheNotchsHeight) {
-    engine::testing::TempFolder data;
-    // The same headless run by the bot, so that only the interface can differ between the pictures.
-    const auto shoot = [&](const std::string& name, const std::string& extra) -> std::optional<Picture> {
-        const fs::path shot = data.Path() / (name + ".png");
-        const RunResult run =
-            RunApp("--headless --autoplay --level TestLevel --size 540x960 --screenshot " + shot.string() +
-                   " --at 3 --data-dir " + (data.Path() / name).string() + " " + extra);
-        if (LacksGl(run)) {
-            return std::nullopt;
-        }
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        return ReadPng(shot);
+TEST(AppPlayTest, ASimulatedNotchMovesEachWindowsTopPartDownByTheNotchsHeight) {
+    struct Case {
+        std::string window;
+        std::string level;
+        // A moment the bot's run shows the window.
+        std::string at;
+        // A colour only the window's top part has near the top of the picture.
+        engine::Color colour;
     };
-    const std::optional<Picture> plain = shoot("plain", "");
-    if (!plain) {
-        GTEST_SKIP() << "no GL context under the offscreen driver, or no picture";
-    }
-    const std::optional<Picture> notched = shoot("notched", "--simulate-notch");
-    ASSERT_TRUE(notched);
+    const std::vector<Case> cases{
+        // The level discs at the ends of the progress bar, and its fill.
+        {"HUD", "TestLevel", "3", style::Green},
+        // The coin counter's ring (the confetti has no such dark gold), 5 s after the bot's clear.
+        {"result", "v3-Stage-1", "31", style::GoldDark}};
+    engine::testing::TempFolder data;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.window);
+        // The same headless run by the bot, so that only the interface can differ between the pictures.
+        const auto shoot = [&](const std::string& name, const std::string& extra) -> std::optional<Picture> {
+            const fs::path shot = data.Path() / (row.window + "-" + name + ".png");
+            const RunResult run =
+                RunApp("--headless --autoplay --level " + row.level + " --size 540x960 --screenshot " +
+                       shot.string() + " --at " + row.at + " --data-dir " +
+                       (data.Path() / (row.window + name)).string() + " " + extra);
+            if (LacksGl(run)) {
+                return std::nullopt;
+            }
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+            return ReadPng(shot);
+        };
+        const std::optional<Picture> plain = shoot("plain", "");
+        if (!plain) {
+            GTEST_SKIP() << "no GL context under the offscreen driver, or no picture";
+        }
+        const std::optional<Picture> notched = shoot("notched", "--simulate-notch");
+        ASSERT_TRUE(notched);
 
-    const int plainTop = TopRowOfHudGreen(*plain);
-    const int notchedTop = TopRowOfHudGreen(*notched);
-    ASSERT_GE(plainTop, 0) << "no top bar in the plain picture";
-    ASSERT_GE(notchedTop, 0) << "no top bar in the notched picture";
-    const float notchRows = NotchSimulation::TallPhone().top * static_cast<float>(plain->height);
-    EXPECT_NEAR(static_cast<float>(notchedTop - plainTop), notchRows, 1.0f);
+        const int plainTop = TopRowOf(*plain, row.colour);
+        const int notchedTop = TopRowOf(*notched, row.colour);
+        ASSERT_GE(plainTop, 0) << "no top part in the plain picture";
+        ASSERT_GE(notchedTop, 0) << "no top part in the notched picture";
+        const float notchRows = NotchSimulation::TallPhone().top * static_cast<float>(plain->height);
+        EXPECT_NEAR(static_cast<float>(notchedTop - plainTop), notchRows, 1.0f);
+    }
 }
 
 TEST(AppPlayTest, AHeadlessFrameSequenceHasOnePictureForEachFrameOfItsDuration) {

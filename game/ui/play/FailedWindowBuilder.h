@@ -1,6 +1,7 @@
-// The failed window's tree: a dim backdrop over the whole screen, the title that drops in, a
-// dropped barbell, the pulsing revive-by-video button, the retry button and the debug revive
-// button (hidden unless run-time debugging is on), and the FailedWindowHandler with its references.
+// The failed window's tree: a dim backdrop over the whole screen and, inside the safe area, the
+// title that drops in, a dropped barbell, the pulsing revive-by-video button, the retry panel with
+// its ReviveWindowHandler and the debug revive button (hidden unless run-time debugging is on), and
+// the FailedWindowHandler with its references.
 #pragma once
 
 #include "engine/scene/SceneObject.h"

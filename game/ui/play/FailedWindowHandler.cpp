@@ -6,6 +6,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "game/frame/AdsEventType.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
@@ -47,9 +48,6 @@ void FailedWindowHandler::Awake() {
         if (auto* button = _fields.debugReviveButton->GetComponent<engine::Button>()) {
             button->AddClickListener([this] { OnClickDebugReviveButton(); });
         }
-    }
-    if (_fields.retryButton) {
-        _fields.retryButton->AddClickListener([this] { OnClickRetryButton(); });
     }
 }
 

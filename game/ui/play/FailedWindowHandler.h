@@ -8,7 +8,6 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/IEventSubscribable.h"
@@ -27,7 +26,6 @@ public:
         engine::Ref<engine::RectTransform> titleText;
         engine::Ref<RoundedButton> reviveButton;
         engine::Ref<engine::SceneObject> debugReviveButton;
-        engine::Ref<engine::Button> retryButton;
         // Shows "Level N" of the level that was lost.
         engine::Ref<engine::TextLabel> levelText;
     };
@@ -49,6 +47,7 @@ public:
     void WindowDidDisappear() override;
 
     void OnClickReviveButton();
+    // The same reload as the retry panel's (ReviveWindowHandler), for a retry wired to the window.
     void OnClickRetryButton();
     void OnClickDebugReviveButton();
     void OnWatchedReviveRV(bool isComplete);

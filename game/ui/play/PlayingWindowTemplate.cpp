@@ -2,7 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/device/SafeAreaPadding.h"
 #include "game/kit/InterfaceKit.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/kit/Term.h"
@@ -11,15 +10,11 @@
 #include "game/ui/play/PowerGaugeBuilder.h"
 #include "game/ui/play/StackPointTextTemplate.h"
 #include "game/ui/play/widgets/CoinCounterBuilder.h"
+#include "game/ui/play/widgets/SafeAreaMarginsBuilder.h"
 #include "game/ui/play/widgets/SquaredButtonBuilder.h"
 
 namespace game {
 namespace {
-
-// Inside the safe area: the top bar keeps level with the home window's counter, and the lowest
-// hints stay clear of the banner strip.
-constexpr float TopMargin = 90.0f;
-constexpr float BannerMargin = 200.0f;
 
 constexpr float BarWidth = 560.0f;
 constexpr float BarHeight = 40.0f;
@@ -42,12 +37,7 @@ engine::TextLabel& AddLevelDisc(engine::SceneObject& bar, const std::string& nam
 void BuildPlayingWindow(engine::SceneObject& root) {
     PlayingWindowHandler::Fields fields;
 
-    // The floating labels go into the safe area itself, the window's parts into its margins.
-    engine::SceneObject& safeArea = kit::AddFill(root, "SafeArea").GetSceneObject();
-    safeArea.AddComponent<SafeAreaPadding>();
-    engine::RectTransform& margins = kit::AddFill(safeArea, "Margins");
-    margins.SetOffsets({0.0f, BannerMargin}, {0.0f, -TopMargin});
-    engine::SceneObject& windowParts = margins.GetSceneObject();
+    engine::SceneObject& windowParts = AddSafeAreaMargins(root).GetSceneObject();
 
     // The top bar: the level title over the progress bar, the counter at the right, reload at the left.
     fields.nowLevelText =

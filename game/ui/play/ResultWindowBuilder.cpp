@@ -12,19 +12,25 @@
 #include "game/ui/play/ConfettiRainBuilder.h"
 #include "game/ui/play/widgets/CoinCounterBuilder.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
+#include "game/ui/play/widgets/SafeAreaMarginsBuilder.h"
 
 namespace game {
 namespace {
 
 using engine::Vec2;
 
-// Reference-canvas layout, centres measured from the bottom edge: the lowest 200 units stay free
-// for the banner, the top 90 for the notch.
-constexpr float CardBottom = 660.0f;
+// Reference-canvas layout inside the safe area's margins. The titles, the reward card and the
+// plain-reward button under it hang from the top edge (measured from it); the gift bar stands on
+// the bottom edge, so that a short safe area (a notch on a wide phone) takes its height out of the
+// gap above the bar.
+constexpr float ClearLevelTop = 130.0f;
+constexpr float TitleTop = 240.0f;
+constexpr float CardTop = 380.0f;
 constexpr Vec2 CardSize{960.0f, 740.0f};
-constexpr float NextLevelCentre = 545.0f;
+constexpr float NextLevelCentre = 1195.0f;
 constexpr Vec2 NextLevelSize{560.0f, 110.0f};
-constexpr float GiftCentre = 335.0f;
+constexpr Vec2 GiftSize{860.0f, 150.0f};
+constexpr float GiftCentre = 100.0f;  // from the bottom edge
 
 // The gauge: a ring of zones around the cursor's hub, open at the bottom.
 constexpr float SweepDegrees = 160.0f;
@@ -41,8 +47,8 @@ constexpr engine::Color RowColor = engine::Color::FromBytes(255, 255, 255, 20);
 constexpr engine::Color PlainButtonColor = engine::Color::FromBytes(255, 255, 255, 45);
 constexpr engine::Color BarTrack = engine::Color::FromBytes(16, 14, 30, 230);
 
-kit::Place FromBottom(float y, Vec2 size, float x = 0.0f) {
-    return {.anchor = {0.5f, 0.0f}, .position = {x, y}, .size = size, .pivot = {0.5f, 0.5f}};
+kit::Place FromTop(float y, Vec2 size) {
+    return {.anchor = {0.5f, 1.0f}, .position = {0.0f, -y}, .size = size, .pivot = {0.5f, 0.5f}};
 }
 
 engine::Image& AddCoin(engine::SceneObject& parent, const std::string& name, Vec2 position, float size) {
@@ -183,10 +189,10 @@ RoundedButton& AddRewardedButton(engine::SceneObject& card, ResultWindowHandler:
     return button;
 }
 
-void AddNextLevelButton(engine::SceneObject& window, ResultWindowHandler::Fields& fields) {
+void AddNextLevelButton(engine::SceneObject& parts, ResultWindowHandler::Fields& fields) {
     kit::ButtonParts button =
-        kit::AddButton(window, "NextLevelButton", FromBottom(NextLevelCentre, NextLevelSize),
-                       PlainButtonColor, kit::Term("Result/NoThanks"), 48.0f);
+        kit::AddButton(parts, "NextLevelButton", FromTop(NextLevelCentre, NextLevelSize), PlainButtonColor,
+                       kit::Term("Result/NoThanks"), 48.0f);
     button.background->SetCornerRadius(NextLevelSize.y * 0.5f);
     auto* caption = button.label->GetComponent<engine::RectTransform>();
     caption->SetOffsets({30.0f, 0.0f}, {-260.0f, 0.0f});
@@ -199,9 +205,12 @@ void AddNextLevelButton(engine::SceneObject& window, ResultWindowHandler::Fields
     fields.nextLevelButton = button.object;
 }
 
-void AddGiftProgress(engine::SceneObject& window, ResultWindowHandler::Fields& fields) {
+void AddGiftProgress(engine::SceneObject& parts, ResultWindowHandler::Fields& fields) {
     engine::SceneObject& root =
-        kit::AddElement(window, "GiftProgress", FromBottom(GiftCentre, {860.0f, 150.0f})).GetSceneObject();
+        kit::AddElement(
+            parts, "GiftProgress",
+            {.anchor = {0.5f, 0.0f}, .position = {0.0f, GiftCentre}, .size = GiftSize, .pivot = {0.5f, 0.5f}})
+            .GetSceneObject();
     engine::Image& badge = kit::AddDisc(root, "GiftIcon", {0.0f, 0.5f}, {70.0f, 0.0f}, 130.0f, style::Purple);
     badge.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
     kit::AddDisc(badge.GetSceneObject(), "Ring", {0.5f, 0.5f}, Vec2{0.0f}, 104.0f,
@@ -232,29 +241,29 @@ ResultWindowHandler& BuildResultWindow(engine::SceneObject& window) {
     // The dim takes every finger: nothing behind the window may start or steer a run.
     auto& backdrop = kit::AddFill(window, "Backdrop").GetSceneObject().AddComponent<engine::Image>();
     backdrop.SetColor(style::Backdrop);
+    engine::SceneObject& parts = AddSafeAreaMargins(window).GetSceneObject();
 
     fields.storedCoinArea = &AddCoinCounter(
-        window, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -110.0f}, .size = {320.0f, 104.0f}});
+        parts, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -20.0f}, .size = {320.0f, 104.0f}});
     fields.clearLevelText =
-        &kit::AddLabel(window, "ClearLevelText",
-                       {.anchor = {0.5f, 1.0f}, .position = {0.0f, -285.0f}, .size = {900.0f, 110.0f}}, "",
-                       {.fontSize = style::HeadingFontSize});
-    kit::AddLabel(window, "Title",
-                  {.anchor = {0.5f, 1.0f}, .position = {0.0f, -395.0f}, .size = {1040.0f, 130.0f}},
+        &kit::AddLabel(parts, "ClearLevelText",
+                       {.anchor = {0.5f, 1.0f}, .position = {0.0f, -ClearLevelTop}, .size = {900.0f, 110.0f}},
+                       "", {.fontSize = style::HeadingFontSize});
+    kit::AddLabel(parts, "Title",
+                  {.anchor = {0.5f, 1.0f}, .position = {0.0f, -TitleTop}, .size = {1040.0f, 130.0f}},
                   kit::Term("Result/Completed"), {.fontSize = 112.0f, .color = style::Gold});
 
     engine::SceneObject& card =
-        kit::AddPanel(
-            window, "RewardCard",
-            {.anchor = {0.5f, 0.0f}, .position = {0.0f, CardBottom}, .size = CardSize, .pivot = {0.5f, 0.0f}},
-            CardColor, style::CornerRadius * 1.5f)
+        kit::AddPanel(parts, "RewardCard",
+                      {.anchor = {0.5f, 1.0f}, .position = {0.0f, -CardTop}, .size = CardSize}, CardColor,
+                      style::CornerRadius * 1.5f)
             .GetSceneObject();
     AddCoinRow(card, fields);
     fields.rvGauge = &AddGauge(card);
     fields.rewardedButton = &AddRewardedButton(card, fields);
 
-    AddNextLevelButton(window, fields);
-    AddGiftProgress(window, fields);
+    AddNextLevelButton(parts, fields);
+    AddGiftProgress(parts, fields);
 
     fields.confettiEffects.push_back(&AddConfettiRain(window, "ConfettiLeft", 36));
     fields.confettiEffects.push_back(&AddConfettiRain(window, "ConfettiRight", 36));

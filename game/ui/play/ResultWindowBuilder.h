@@ -1,7 +1,7 @@
-// The result window's tree: a dim backdrop over the whole screen, the coin counter, the cleared
-// level and its title, a card with the level's coins times the end-run multiplier, the swinging
-// multiplier gauge and the rewarded-video button, the plain-reward button under it, the gift bar
-// and confetti, and the ResultWindowHandler with its references.
+// The result window's tree: a dim backdrop and confetti over the whole screen and, inside the safe
+// area, the coin counter, the cleared level and its title, a card with the level's coins times the
+// end-run multiplier, the swinging multiplier gauge and the rewarded-video button, the plain-reward
+// button under it and the gift bar, and the ResultWindowHandler with its references.
 #pragma once
 
 #include "engine/scene/SceneObject.h"

@@ -1,12 +1,18 @@
-// The windows that lay out inside the screen's safe area: the HUD, the notices and the home window
-// keep their parts clear of a notch and the home indicator, and follow the screen when it changes.
+// The windows that lay out inside the screen's safe area: the HUD, the notices, the home window and
+// the end-of-level windows keep their parts clear of a notch and the home indicator, and follow the
+// screen when it changes; the advert banner keeps above the home indicator, under those parts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 #include "game/device/DeviceScreen.h"
 #include "game/ui/menus/HomeWindowBuilder.h"
+#include "game/ui/play/FailedWindowBuilder.h"
+#include "game/ui/play/FailedWindowHandler.h"
+#include "game/ui/play/ResultWindowBuilder.h"
 #include "tests/game/ui/play/HudFixture.h"
 
 namespace game::testing {
@@ -22,6 +28,10 @@ protected:
         engine::Runtime::BuildScope scope(*runtime);
         homeWindow = &AddWindowRoot(Ui(), "HomeWindow", false);
         BuildHomeWindow(*homeWindow);
+        resultWindow = &AddWindowRoot(Ui(), "ResultWindow", false);
+        BuildResultWindow(*resultWindow);
+        failedWindow = &AddWindowRoot(Ui(), "FailedWindow", false);
+        BuildFailedWindow(*failedWindow);
     }
 
     struct Window {
@@ -34,7 +44,9 @@ protected:
     std::vector<Window> Windows() const {
         return {{"HUD", playingWindow, "LevelText", "OnboardingCollectWeights"},
                 {"notices", noticeWindow, "SaveFailureStrip", ""},
-                {"home", homeWindow, "StoredCoinArea", "Upgrades"}};
+                {"home", homeWindow, "StoredCoinArea", "Upgrades"},
+                {"result", resultWindow, "StoredCoinArea", "GiftProgress"},
+                {"failed", failedWindow, "DebugReviveButton", "RetryPanel"}};
     }
 
     // The lowest and highest screen y of a part, in pixels.
@@ -44,9 +56,11 @@ protected:
     }
 
     engine::SceneObject* homeWindow = nullptr;
+    engine::SceneObject* resultWindow = nullptr;
+    engine::SceneObject* failedWindow = nullptr;
 };
 
-TEST_F(SafeAreaWindowsTest, EachWindowsSafeAreaIsItsFirstPanelAndPadsItsPartsOffTheNotch) {
+TEST_F(SafeAreaWindowsTest, EachWindowsSafeAreaPanelPadsItsPartsOffTheNotch) {
     Step();
     const std::vector<Window> windows = Windows();
     struct Plain {
@@ -55,7 +69,8 @@ TEST_F(SafeAreaWindowsTest, EachWindowsSafeAreaIsItsFirstPanelAndPadsItsPartsOff
     };
     std::vector<Plain> plain;
     for (const Window& window : windows) {
-        EXPECT_EQ(window.root->GetTransform().GetChild(0).GetSceneObject().Name(), "SafeArea") << window.name;
+        // Right under the window root: only full-screen parts (a dim, confetti) stay outside it.
+        EXPECT_NE(window.root->GetTransform().Find("SafeArea"), nullptr) << window.name;
         plain.push_back({Span(*window.root, window.topPart), window.bottomPart.empty()
                                                                  ? engine::Vec2{0.0f}
                                                                  : Span(*window.root, window.bottomPart)});
@@ -93,6 +108,45 @@ TEST_F(SafeAreaWindowsTest, EachWindowsSafeAreaIsItsFirstPanelAndPadsItsPartsOff
     for (size_t index = 0; index < windows.size(); ++index) {
         const Window& window = windows[index];
         EXPECT_NEAR(Span(*window.root, window.topPart).y, plain[index].top.y, 0.01f) << window.name;
+    }
+}
+
+// A notch and a home indicator on the widest screen the game is drawn on (9:16) leave the end
+// windows the least height: their parts, top to bottom, still keep out of each other.
+TEST_F(SafeAreaWindowsTest, TheEndWindowsPartsKeepApartInTheShortestSafeArea) {
+    DeviceScreen::SetSimulatedNotch(NotchSimulation::TallPhone());
+    // The failed window's title drops into its place as the window opens.
+    failedWindow->GetComponent<FailedWindowHandler>()->WindowWillAppear();
+    Step(60);
+    const std::vector<std::pair<engine::SceneObject*, std::vector<std::string>>> columns{
+        {resultWindow, {"ClearLevelText", "Title", "RewardCard", "NextLevelButton", "GiftProgress"}},
+        {failedWindow, {"TitleText", "Icon", "ReviveButton", "RetryPanel"}}};
+    for (const auto& [window, parts] : columns) {
+        for (size_t below = 1; below < parts.size(); ++below) {
+            EXPECT_GE(Span(*window, parts[below - 1]).x, Span(*window, parts[below]).y)
+                << parts[below - 1] << " over " << parts[below];
+        }
+    }
+}
+
+TEST_F(SafeAreaWindowsTest, TheAdvertBannerSitsOnTheSafeAreasBottomEdgeUnderTheWindowsParts) {
+    services->Adverts().ShowBanner({});
+    Step(2);
+    engine::SceneObject* overlay = runtime->Scenes().KeepAliveScene().FindRoot("AdvertOverlay");
+    ASSERT_NE(overlay, nullptr);
+    engine::SceneObject& banner = *Find(*overlay, "BannerStrip");
+    ASSERT_TRUE(banner.ActiveInHierarchy());
+    EXPECT_NEAR(Span(*overlay, "BannerStrip").x, 0.0f, 0.01f);
+
+    const NotchSimulation notch = NotchSimulation::TallPhone();
+    DeviceScreen::SetSimulatedNotch(notch);
+    Step();
+    const engine::Vec2 strip = Span(*overlay, "BannerStrip");
+    EXPECT_NEAR(strip.x, notch.bottom * ScreenSize.y, 0.01f);
+    for (const Window& window : Windows()) {
+        if (!window.bottomPart.empty()) {
+            EXPECT_GT(Span(*window.root, window.bottomPart).x, strip.y) << window.name;
+        }
     }
 }
 

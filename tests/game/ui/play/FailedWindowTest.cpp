@@ -2,6 +2,7 @@
 
 #include "game/frame/GameEventType.h"
 #include "game/ui/play/FailedWindowHandler.h"
+#include "game/ui/play/ReviveWindowHandler.h"
 #include "tests/game/support/GameEventLog.h"
 #include "tests/game/ui/play/EndWindowFixture.h"
 
@@ -20,9 +21,11 @@ protected:
     ~FailedWindowTest() override { FailedWindowHandler::FailedCount = 0; }
 
     engine::SceneObject& Window() { return failed->GetSceneObject(); }
-    engine::SceneObject& ReviveButton() { return Find(Window(), "ReviveButton")->GetSceneObject(); }
+    // What the window lays out inside the screen's safe area.
+    engine::SceneObject& Parts() { return Find(Window(), "SafeArea/Margins")->GetSceneObject(); }
+    engine::SceneObject& ReviveButton() { return Find(Parts(), "ReviveButton")->GetSceneObject(); }
     engine::CanvasGroup& ReviveGroup() { return *ReviveButton().GetComponent<engine::CanvasGroup>(); }
-    engine::SceneObject& DebugReviveButton() { return Find(Window(), "DebugReviveButton")->GetSceneObject(); }
+    engine::SceneObject& DebugReviveButton() { return Find(Parts(), "DebugReviveButton")->GetSceneObject(); }
 
     // A death, then the window 1 s later with its fade.
     void Die() {
@@ -31,7 +34,7 @@ protected:
     }
     void Retry() {
         const int builds = mainBuilds;
-        Click(Window(), "RetryButton");
+        Click(Parts(), "RetryPanel/RetryButton");
         ASSERT_TRUE(runtime->RunUntil([&] { return mainBuilds > builds; }, 2.0));
         runtime->Step();
     }
@@ -64,7 +67,7 @@ TEST_F(FailedWindowTest, ARevivedLevelOffersNoSecondRevive) {
     ASSERT_TRUE(IsShown(ReviveButton()));
     EXPECT_TRUE(ReviveGroup().Interactable());
 
-    Click(Window(), "ReviveButton");
+    Click(Parts(), "ReviveButton");
     ASSERT_EQ(ShowingAdvert(), engine::AdvertKind::RewardedVideo);
     FinishAdvert(true);
     EXPECT_EQ(events.Count(GameEventType::NeedsRevive), 1);
@@ -78,6 +81,24 @@ TEST_F(FailedWindowTest, ARevivedLevelOffersNoSecondRevive) {
     EXPECT_FALSE(IsShown(ReviveButton()));
 }
 
+TEST_F(FailedWindowTest, TheRetryPanelReplaysTheLevelFromItsStartWithTheReviveOnOfferAgain) {
+    Start();
+    ASSERT_NE(Find(Parts(), "RetryPanel")->GetSceneObject().GetComponent<ReviveWindowHandler>(), nullptr);
+    Die();
+    Click(Parts(), "ReviveButton");
+    FinishAdvert(true);
+    Die();
+    ASSERT_FALSE(IsShown(ReviveButton()));
+
+    Retry();
+    EXPECT_EQ(mainBuilds, 2);
+    EXPECT_EQ(Save().ClearCount, 0);
+    EXPECT_EQ(Alpha(Window()), 0.0f);
+    EXPECT_FALSE(failed->AlreadyRevived());
+    Die();
+    EXPECT_TRUE(IsShown(ReviveButton()));
+}
+
 TEST_F(FailedWindowTest, DevelopmentBuildsOfferADebugReviveThatLeavesTheVideoReviveOnOffer) {
     Start();
     GameEventLog events;
@@ -86,7 +107,7 @@ TEST_F(FailedWindowTest, DevelopmentBuildsOfferADebugReviveThatLeavesTheVideoRev
     if (!IsDevelopmentBuild) {
         return;
     }
-    Click(Window(), "DebugReviveButton");
+    Click(Parts(), "DebugReviveButton");
     runtime->Step();
     EXPECT_EQ(events.Count(GameEventType::NeedsRevive), 1);
     EXPECT_EQ(Alpha(Window()), 0.0f);
@@ -101,7 +122,7 @@ TEST_F(FailedWindowTest, AVideoClosedEarlyLeavesTheWindowWithTheReviveGreyedAndR
     Start();
     GameEventLog events;
     Die();
-    Click(Window(), "ReviveButton");
+    Click(Parts(), "ReviveButton");
     FinishAdvert(false);
     EXPECT_EQ(events.Count(GameEventType::NeedsRevive), 0);
     EXPECT_EQ(Alpha(Window()), 1.0f);

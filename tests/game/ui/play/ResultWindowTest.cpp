@@ -20,12 +20,14 @@ float Signed(float degrees) {
 class ResultWindowTest : public EndWindowFixture {
 protected:
     engine::SceneObject& Window() { return result->GetSceneObject(); }
+    // What the window lays out inside the screen's safe area.
+    engine::SceneObject& Parts() { return Find(Window(), "SafeArea/Margins")->GetSceneObject(); }
     CoinMultiplierRVGauge& Gauge() {
-        return *Find(Window(), "RewardCard/RVGauge")->GetSceneObject().GetComponent<CoinMultiplierRVGauge>();
+        return *Find(Parts(), "RewardCard/RVGauge")->GetSceneObject().GetComponent<CoinMultiplierRVGauge>();
     }
-    engine::SceneObject& NextLevelButton() { return Find(Window(), "NextLevelButton")->GetSceneObject(); }
+    engine::SceneObject& NextLevelButton() { return Find(Parts(), "NextLevelButton")->GetSceneObject(); }
     engine::CanvasGroup& RewardedGroup() {
-        return *Find(Window(), "RewardCard/RewardedButton")
+        return *Find(Parts(), "RewardCard/RewardedButton")
                     ->GetSceneObject()
                     .GetComponent<engine::CanvasGroup>();
     }
@@ -54,11 +56,11 @@ TEST_F(ResultWindowTest, PaysTheLevelsCoinsTimesTheEndRunMultiplierBeforeTheWind
     }
     result->OnFinishedEndGame(3);
     EXPECT_EQ(Save().StoredCoin, 136);
-    EXPECT_EQ(Text(Window(), "RewardCard/CoinRow/TotalPickedCoinText"), "12");
-    EXPECT_EQ(Text(Window(), "RewardCard/CoinRow/EndGameCoinMultiplierText"), "x3");
-    EXPECT_EQ(Text(Window(), "RewardCard/CoinRow/TotalCoinValueText"), "36");
-    EXPECT_EQ(Text(Window(), "NextLevelButton/NormalCoinValueText"), "+36");
-    EXPECT_EQ(Text(Window(), "StoredCoinArea/CoinText"), "136");
+    EXPECT_EQ(Text(Parts(), "RewardCard/CoinRow/TotalPickedCoinText"), "12");
+    EXPECT_EQ(Text(Parts(), "RewardCard/CoinRow/EndGameCoinMultiplierText"), "x3");
+    EXPECT_EQ(Text(Parts(), "RewardCard/CoinRow/TotalCoinValueText"), "36");
+    EXPECT_EQ(Text(Parts(), "NextLevelButton/NormalCoinValueText"), "+36");
+    EXPECT_EQ(Text(Parts(), "StoredCoinArea/CoinText"), "136");
     EXPECT_EQ(Alpha(Window()), 0.0f);
 }
 
@@ -73,12 +75,12 @@ TEST_F(ResultWindowTest, AVideoStoppedOnX4PaysFourTimesTheRewardOnTopAndMovesOn)
     Start();
     ClearLevel(12, 3);
     EXPECT_EQ(Save().StoredCoin, 36);
-    EXPECT_EQ(Text(Window(), "ClearLevelText"), "Level 1");
+    EXPECT_EQ(Text(Parts(), "ClearLevelText"), "Level 1");
 
     // The offer follows the cursor while it swings.
     ASSERT_TRUE(runtime->RunUntil([&] { return Gauge().NowMultiplier() == 4; }, 1.0));
-    EXPECT_EQ(Text(Window(), "RewardCard/RewardedButton/Label"), "+144");
-    Click(Window(), "RewardCard/RewardedButton");
+    EXPECT_EQ(Text(Parts(), "RewardCard/RewardedButton/Label"), "+144");
+    Click(Parts(), "RewardCard/RewardedButton");
     EXPECT_TRUE(Gauge().IsStopped());
     EXPECT_FALSE(IsShown(NextLevelButton()));
 
@@ -109,8 +111,8 @@ TEST_F(ResultWindowTest, ThePlainRewardButtonComesAfterTwoAndAHalfSecondsAndRelo
     runtime->RunFor(0.3);
     ASSERT_TRUE(IsShown(NextLevelButton()));
 
-    Click(Window(), "NextLevelButton");
-    Click(Window(), "NextLevelButton");
+    Click(Parts(), "NextLevelButton");
+    Click(Parts(), "NextLevelButton");
     runtime->Step();
     ASSERT_EQ(ShowingAdvert(), engine::AdvertKind::Interstitial);
     EXPECT_EQ(mainBuilds, 1);
@@ -124,7 +126,7 @@ TEST_F(ResultWindowTest, ThePlainRewardButtonComesAfterTwoAndAHalfSecondsAndRelo
 TEST_F(ResultWindowTest, AVideoClosedEarlyPaysNoBonusAndTakesThePlainPath) {
     Start();
     ClearLevel(10, 1);
-    Click(Window(), "RewardCard/RewardedButton");
+    Click(Parts(), "RewardCard/RewardedButton");
     ASSERT_TRUE(runtime->RunUntil([&] { return ShowingAdvert().has_value(); }, 1.0));
     FinishAdvert(false);
     EXPECT_EQ(Save().StoredCoin, 10);
@@ -166,7 +168,7 @@ TEST(CoinMultiplierRVGaugeZones, TheMiddlePaysMostAndTheEndsLeast) {
 
 TEST_F(ResultWindowTest, TheCursorSwingsOverTheGaugeAndHoldsWhereItStops) {
     Start();
-    engine::SceneObject& gaugeObject = Find(Window(), "RewardCard/RVGauge")->GetSceneObject();
+    engine::SceneObject& gaugeObject = Find(Parts(), "RewardCard/RVGauge")->GetSceneObject();
     CoinMultiplierRVGauge& gauge = Gauge();
     engine::Transform& cursor = Find(gaugeObject, "Cursor")->GetSceneObject().GetTransform();
     const float half = gauge.CursorMoveAngle() * 0.5f;
@@ -202,10 +204,10 @@ TEST_F(ResultWindowTest, TheCursorSwingsOverTheGaugeAndHoldsWhereItStops) {
 // Gift progress: the priority list in the settings is 2, 1, 4, 3 and a level adds 25.
 class ResultGiftTest : public ResultWindowTest {
 protected:
-    engine::SceneObject& Gift() { return Find(Window(), "GiftProgress")->GetSceneObject(); }
-    std::string GiftText() { return Text(Window(), "GiftProgress/Track/GiftProgressText"); }
+    engine::SceneObject& Gift() { return Find(Parts(), "GiftProgress")->GetSceneObject(); }
+    std::string GiftText() { return Text(Parts(), "GiftProgress/Track/GiftProgressText"); }
     float GiftFill() {
-        return Find(Window(), "GiftProgress/Track/Fill")
+        return Find(Parts(), "GiftProgress/Track/Fill")
             ->GetSceneObject()
             .GetComponent<engine::Image>()
             ->FillAmount();
@@ -236,7 +238,7 @@ TEST_F(ResultGiftTest, ReachingAHundredUnlocksTheGiftAndStartsTheBarAgain) {
     EXPECT_FLOAT_EQ(GiftFill(), 1.0f);
 
     // This interface has no skin reward window: the level goes on, the gift is kept.
-    Click(Window(), "RewardCard/RewardedButton");
+    Click(Parts(), "RewardCard/RewardedButton");
     ASSERT_TRUE(runtime->RunUntil([&] { return ShowingAdvert().has_value(); }, 1.0));
     FinishAdvert(true);
     WaitForReload(2);
