@@ -91,7 +91,7 @@ std::optional<int> ParseLevels(std::string_view text) {
     return levels;
 }
 
-// "plain,video:4,revive".
+// "plain,video:4+wear,revive,skip".
 std::optional<std::vector<PlayChoice>> ParseChoices(std::string_view text) {
     std::vector<PlayChoice> choices;
     size_t start = 0;
@@ -202,7 +202,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
 
     std::string runSeconds, size, seed, rank, adverts, screenshot, at;
     std::string frames, framesPerSecond, duration, from;
-    std::string levels, choices;
+    std::string levels, choices, show;
     bool noVsync = false;
     std::string dataFolder, contentFolder;
 
@@ -252,10 +252,26 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
         cli.add_option("--choices", choices,
                        "what the bot does in each play's windows, the last repeated: plain, video:<2..5> "
                        "(stop the gauge there and watch), revive (die, revive by video, clear), retry "
-                       "(die, retry)")
+                       "(die, retry); +wear or +skip after one of them (or wear or skip alone, with the "
+                       "plain reward) wears or skips a gift skin the play wins (skip unless told)")
             ->type_name("LIST")
             ->check(Check([](const std::string& text) { return ParseChoices(text).has_value(); },
-                          "choices are a comma list of plain, video:2 to video:5, revive, retry"));
+                          "choices are a comma list of plain, video:2 to video:5, revive, retry, each "
+                          "with +wear or +skip if wanted, or wear or skip alone"));
+    cli.add_option("--show", show,
+                   "open this window over the home screen once the first level is ready: home, shop, "
+                   "skin-reward, skin-progress")
+        ->type_name("WINDOW")
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                if (ParseStartWindow(name)) {
+                    return std::string();
+                }
+                return IsWindowToCome(name)
+                           ? fmt::format("there is no {} window yet", name)
+                           : std::string("a window is one of home, shop, skin-reward, skin-progress");
+            },
+            ""));
     cli.add_option("--language", options.language,
                    "show the interface in this language, not the device's: a code such as en, es, de")
         ->type_name("CODE")
@@ -340,6 +356,9 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
         if (choicesOption->count() > 0) {
             options.choices = *ParseChoices(choices);
         }
+    }
+    if (!show.empty()) {
+        options.show = ParseStartWindow(show);
     }
     if (!rank.empty()) {
         options.deviceRank = game::ParseDeviceRank(rank);

@@ -1,6 +1,6 @@
 // What the autoplay bot is told to do with one level play when the windows ask: take the plain
 // reward, stop the gauge on a multiplier and watch the video, die on purpose and revive by video,
-// or die on purpose and retry.
+// or die on purpose and retry; and, when the level wins a gift skin, wear it or skip it.
 #pragma once
 
 #include <optional>
@@ -11,14 +11,20 @@ namespace app {
 
 struct PlayChoice {
     enum class Kind { Plain, Video, Revive, Retry };
+    // The answer in the skin reward window.
+    enum class Reward { Skip, Wear };
 
     Kind kind = Kind::Plain;
     // For a video: the gauge's multiplier to stop on, 2 to 5.
     int multiplier = 0;
+    // Skipping keeps the skins worn, as a play without a gift does.
+    Reward reward = Reward::Skip;
 
     // The bot dies on purpose in this play.
     bool SeeksDeath() const { return kind == Kind::Revive || kind == Kind::Retry; }
-    // "plain", "video:4", "revive", "retry"; Parse reads the same words back.
+    // "plain", "video:4", "revive", "retry", followed by "+wear" when the gift is to be worn;
+    // Parse reads the same words back, and also "+skip", and "wear" or "skip" alone for the plain
+    // reward with that answer.
     std::string Text() const;
     static std::optional<PlayChoice> Parse(std::string_view text);
 

@@ -1,7 +1,8 @@
 // The autoplay bot's hand in the windows: what it presses when a level has ended, by the play's
 // scripted choice. On the result window it takes the plain reward, or holds its finger on the
 // video button and lifts it when the swinging gauge's cursor is in the zone of the multiplier it
-// wants; on the failed window it revives by video once, or retries. It presses only what a player
+// wants; on the failed window it revives by video once, or retries; on the skin reward window it
+// wears the won skin or keeps the one worn. It presses only what a player
 // could press (see InterfaceView), as a player does: down on the button's middle, a couple of
 // frames, up; the button clicks on the release. It never calls a window's handler.
 #pragma once
@@ -58,6 +59,7 @@ private:
 
     std::optional<FingerStep> OnResult(double now, const std::string& window);
     std::optional<FingerStep> OnFailed(double now, const std::string& window);
+    std::optional<FingerStep> OnReward(double now, const std::string& window);
     std::optional<FingerStep> KeepHolding(double now);
     // A press on the button if it can be pressed and was not tapped a moment ago.
     // `steadySeconds`: how long the button must have been on offer first.
