@@ -128,6 +128,17 @@ void Stream(uint32_t buffer, const std::vector<T>& data) {
                  GL_STREAM_DRAW);
 }
 
+// A stage filmed by a camera of its own (a preview, a shop icon) brings its own light on its own
+// layer, which the other cameras do not see.
+const Light* LightFor(const Runtime& runtime, const Camera& camera) {
+    for (const Light* light : Light::LiveLights(runtime)) {
+        if (camera.Sees(light->GetSceneObject().Layer())) {
+            return light;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 struct SceneRenderer::MeshEntry {
@@ -326,6 +337,7 @@ void SceneRenderer::Render(const Runtime& runtime, const RenderSettings& setting
     for (const Camera* camera : cameras) {
         if (camera->TargetTexture()) {
             DrawCamera(runtime, settings, *camera, FramebufferFor(camera->TargetTexture()).Target());
+            camera->TargetTexture()->CountDrawing();
         }
     }
     const float scale = QualitySettings::Current().renderScale;
@@ -500,7 +512,7 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
         lit_->Use();
         lit_->Set("uViewProjection", viewProjection);
         lit_->Set("uView", view.view);
-        const Light* light = Light::Main(runtime);
+        const Light* light = LightFor(runtime, camera);
         lit_->Set("uLightDirection", light ? -light->Direction() : Vec3{0.0f, 1.0f, 0.0f});
         lit_->Set("uLightColor", light ? Rgb(light->GetColor()) * light->Intensity() : Vec3{0.0f});
         lit_->Set("uAmbient", Rgb(settings.AmbientLight()));
