@@ -129,14 +129,16 @@ void Stream(uint32_t buffer, const std::vector<T>& data) {
 }
 
 // A stage filmed by a camera of its own (a preview, a shop icon) brings its own light on its own
-// layer, which the other cameras do not see.
+// layer, which the other cameras do not see. A camera that sees no light's layer still has the
+// scene's sun.
 const Light* LightFor(const Runtime& runtime, const Camera& camera) {
-    for (const Light* light : Light::LiveLights(runtime)) {
+    const std::vector<Light*> lights = Light::LiveLights(runtime);
+    for (const Light* light : lights) {
         if (camera.Sees(light->GetSceneObject().Layer())) {
             return light;
         }
     }
-    return nullptr;
+    return lights.empty() ? nullptr : lights.front();
 }
 
 }  // namespace

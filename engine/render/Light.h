@@ -1,6 +1,7 @@
 // The scene's sun: a directional light that shines along its object's forward axis with a colour
 // and an intensity. The renderer lights what a camera sees with the first live light on a layer in
-// the camera's culling mask; without one only the ambient light remains.
+// the camera's culling mask, else with the first live light; without any only the ambient light
+// remains.
 #pragma once
 
 #include <vector>

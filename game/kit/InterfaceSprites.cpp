@@ -177,8 +177,8 @@ engine::SpritePixels MoveSpeedIcon() {
                    },
                    Flat(Color::White())},
                   {[](Vec2 p) {
-                       return Union(Stroke(p, {0.32f, 0.32f}, {0.56f, 0.32f}, 0.025f),
-                                    Stroke(p, {0.44f, 0.68f}, {0.68f, 0.68f}, 0.025f));
+                       return Union(Stroke(p, {0.32f, 0.26f}, {0.56f, 0.26f}, 0.025f),
+                                    Stroke(p, {0.44f, 0.74f}, {0.68f, 0.74f}, 0.025f));
                    },
                    Flat(Color::White().WithAlpha(0.7f))}});
 }

@@ -34,9 +34,8 @@ struct Framing {
     float pitch;
 };
 
-// A figure stands about 2.3 high with its hands over its head; seen from the front, turned a
-// little so that its side shows too.
-constexpr Framing FigureFraming{{0.0f, 1.45f, -5.2f}, 4.0f};
+// A figure stands about 2.2 high; seen from the front, turned a little so that its side shows too.
+constexpr Framing FigureFraming{{0.0f, 1.15f, -4.3f}, 2.0f};
 constexpr float FigureTurn = 200.0f;
 // A barbell is shown short, its bar cut to the plates' reach, seen from above at an angle.
 constexpr Framing BarbellFraming{{0.0f, 0.95f, -4.3f}, 12.0f};
