@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "game/frame/GameSetting.h"
+#include "game/frame/SceneName.h"
 #include "game/frame/SkinRarity.h"
 #include "game/frame/SkinSetting.h"
 #include "game/frame/SkinType.h"
@@ -85,7 +86,7 @@ bool StageStands(Runtime& runtime) {
     return false;
 }
 
-TEST(SkinIconTest, EverySkinIsFilmedOnceIntoAPictureThatShowsItAndNoOther) {
+TEST(SkinIconTest, EverySkinIsFilmedOnceIntoAPictureOfItsOwnThatOutlivesTheReloadsOfMain) {
     GlContext& context = GlContext::Shared();
     if (!context.renderer) {
         GTEST_SKIP() << "no GL context could be made: " << context.problem;
@@ -137,6 +138,20 @@ TEST(SkinIconTest, EverySkinIsFilmedOnceIntoAPictureThatShowsItAndNoOther) {
             EXPECT_GT(DifferingShare(icons[i].picture, icons[j].picture), 0.01f)
                 << icons[i].name << " and " << icons[j].name << " look the same";
         }
+    }
+
+    // "Main" is built again for every level; the icons stay as they are, and nothing is added.
+    const size_t pictures = runtime.Sprites().Count();
+    runtime.Scenes().LoadScene(game::SceneName::MAIN);
+    for (int frame = 0; frame < 5; ++frame) {
+        runtime.Step();
+        context.renderer->Render(runtime, RenderSettings::Active(), screen.Target());
+    }
+    EXPECT_EQ(runtime.Sprites().Count(), pictures);
+    for (const Icon& icon : icons) {
+        EXPECT_EQ(runtime.Sprites().Find(icon.name)->texture, icon.texture) << icon.name;
+        EXPECT_EQ(icon.texture->TimesDrawn(), 1u) << icon.name;
+        EXPECT_NE(context.renderer->TextureOf(icon.texture->TextureId()), 0u) << icon.name;
     }
 
     if (const char* path = std::getenv("IRONSTACK_SKIN_ICONS")) {
