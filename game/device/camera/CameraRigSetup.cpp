@@ -73,7 +73,8 @@ CameraRigController& BuildCameraRig(engine::Scene& scene) {
     engine::Camera& camera = view.AddComponent<engine::Camera>();
     camera.SetFarClip(FarClip);
     // Preview stages, and their lights, are for their own cameras.
-    camera.SetCullingMask(engine::Camera::EverythingMask & ~(1u << LayerNo::RENDER_TEXTURE_TARGET));
+    camera.SetCullingMask(engine::Camera::EverythingMask &
+                          ~((1u << LayerNo::RENDER_TEXTURE_TARGET) | (1u << LayerNo::SKIN_ICON_STAGE)));
     engine::CameraBrain& brain = view.AddComponent<engine::CameraBrain>();
 
     engine::SceneObject& rig = scene.CreateObject("CameraRig");

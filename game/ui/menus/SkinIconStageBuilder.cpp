@@ -92,7 +92,7 @@ std::shared_ptr<engine::RenderTexture> AddCamera(engine::SceneObject& slot, cons
     camera.SetFarClip(FarClip);
     camera.SetClearFlags(engine::CameraClear::SolidColor);
     camera.SetBackgroundColor(engine::Color::Black().WithAlpha(0.0f));
-    camera.SetCullingMask(1u << LayerNo::RENDER_TEXTURE_TARGET);
+    camera.SetCullingMask(1u << LayerNo::SKIN_ICON_STAGE);
     auto texture = engine::RenderTexture::Create(SkinIconSide, SkinIconSide);
     camera.SetTargetTexture(texture);
     return texture;
@@ -130,7 +130,7 @@ void BuildSkinIconStage(engine::Runtime& runtime, const SkinSetting& catalogue) 
             }
         }
     }
-    SetLayerOfTree(stage, LayerNo::RENDER_TEXTURE_TARGET);
+    SetLayerOfTree(stage, LayerNo::SKIN_ICON_STAGE);
     stage.AddComponent<SkinIconStage>(std::move(fields));
 }
 
