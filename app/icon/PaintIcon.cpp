@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
