@@ -4,7 +4,8 @@
 
 namespace app {
 
-std::unique_ptr<game::GameHost> StartGame(const AppOptions& options, engine::AdvertPolicy adverts) {
+std::unique_ptr<game::GameHost> StartGame(const AppOptions& options, engine::AdvertPolicy adverts,
+                                          bool drawn) {
     game::AutoQuality::SetRankOverride(options.deviceRank);
     game::AutoQuality::AssessQuality();
 
@@ -17,6 +18,7 @@ std::unique_ptr<game::GameHost> StartGame(const AppOptions& options, engine::Adv
     host.build.adCreativeMode = options.adCreative;
     host.build.decreaseMuscleWhenBlowEnemy = options.blowsCostMuscle;
     host.services.adverts = options.adverts.value_or(adverts);
+    host.drawn = drawn;
     auto game = std::make_unique<game::GameHost>(std::move(host));
     if (options.show) {
         OpenAtStart(*game, *options.show);

@@ -10,7 +10,9 @@
 namespace app {
 
 // Call once any window is open, so that the rating knows the graphics device. `adverts` is the
-// mode's own advert policy, used when the command line names none. Throws as GameHost does.
-std::unique_ptr<game::GameHost> StartGame(const AppOptions& options, engine::AdvertPolicy adverts);
+// mode's own advert policy, used when the command line names none; `drawn` tells the game that its
+// frames are drawn (GameHostOptions::drawn). Throws as GameHost does.
+std::unique_ptr<game::GameHost> StartGame(const AppOptions& options, engine::AdvertPolicy adverts,
+                                          bool drawn);
 
 }  // namespace app

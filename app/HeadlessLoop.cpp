@@ -99,7 +99,7 @@ LevelLoopOptions LoopOptions(const AppOptions& options) {
 }
 
 int RunWithoutPictures(const AppOptions& options) {
-    const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete);
+    const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete, false);
     if (options.levels) {
         // Each play has its own time limit; --seconds, if given, bounds the whole run.
         LevelLoop bot(*host, options.seed, LoopOptions(options));
@@ -125,7 +125,7 @@ int RunWithPictures(const AppOptions& options) {
         return 1;
     }
 
-    const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete);
+    const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete, true);
     // The pictures follow the level loop when it plays, so that its windows can be filmed too; once
     // its plays are over the game runs on by itself until the last picture.
     std::optional<LevelLoop> loop;

@@ -76,7 +76,7 @@ int RunWindowed(const AppOptions& options) {
     SdlRumble rumble;
     std::unique_ptr<game::GameHost> host;
     try {
-        host = StartGame(options, engine::AdvertPolicy::Interactive);
+        host = StartGame(options, engine::AdvertPolicy::Interactive, true);
     } catch (const engine::DataFolderInUse& inUse) {
         // A player who opened the game twice looks at the window, not at a terminal.
         engine::Log::Error("ironstack: {}", inUse.what());

@@ -1,57 +1,29 @@
 // Paints the game's icon, a loaded barbell on a warm rounded tile, as a square PNG:
 //   paint_icon <side in pixels> <file.png>
-// The build runs it so that the install can put the icon into the desktop's icon theme. Shapes are
-// signed distances in a unit square (y down), sampled 4 x 4 times per pixel for smooth edges.
+// The build runs it so that the install can put the icon into the desktop's icon theme. It is
+// painted as the interface's pictures are (game/kit/SpritePainter.h).
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/gfx/Image.h"
+#include "game/kit/SpritePainter.h"
+#include "game/kit/SpriteShapes.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vec2;
+using namespace game::paint;
 
-constexpr int SamplesPerSide = 4;
 constexpr int MinSide = 16;
 constexpr int MaxSide = 1024;
-
-// Negative inside a box of half size `half` round `centre`, its corners rounded by `radius`.
-float RoundedBox(Vec2 point, Vec2 centre, Vec2 half, float radius) {
-    const Vec2 q = glm::abs(point - centre) - half + radius;
-    return glm::length(glm::max(q, Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
-// Close enough to a true distance for the flat ellipses drawn here.
-float Ellipse(Vec2 point, Vec2 centre, Vec2 radii) {
-    return (glm::length((point - centre) / radii) - 1.0f) * std::min(radii.x, radii.y);
-}
-
-struct Layer {
-    std::function<float(Vec2)> distance;
-    std::function<Color(Vec2)> colour;
-};
-
-std::function<Color(Vec2)> Flat(Color colour) {
-    return [colour](Vec2) { return colour; };
-}
-
-// Lighter at the top edge of the shape's height span, as if lit from above.
-std::function<Color(Vec2)> Lit(Color colour, float top, float bottom) {
-    return [=](Vec2 point) {
-        const float t = std::clamp((point.y - top) / (bottom - top), 0.0f, 1.0f);
-        return engine::Lerp(engine::Lerp(colour, Color::White(), 0.25f), colour, t);
-    };
-}
 
 std::vector<Layer> IconLayers() {
     const Vec2 centre{0.5f, 0.5f};
@@ -102,52 +74,13 @@ std::vector<Layer> IconLayers() {
     return layers;
 }
 
-// Source over destination, premultiplied.
-struct Premultiplied {
-    float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
-
-    void Over(const Color& colour) {
-        const float keep = 1.0f - colour.a;
-        r = colour.r * colour.a + r * keep;
-        g = colour.g * colour.a + g * keep;
-        b = colour.b * colour.a + b * keep;
-        a = colour.a + a * keep;
-    }
-};
-
-engine::gfx::Image Paint(int side) {
-    const std::vector<Layer> layers = IconLayers();
+engine::gfx::Image PaintIcon(int side) {
+    const engine::SpritePixels pixels = Paint(side, side, IconLayers());
     engine::gfx::Image image(side, side);
-    const auto byte = [](float value) {
-        return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-    };
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            Premultiplied sum;
-            for (int sample = 0; sample < SamplesPerSide * SamplesPerSide; ++sample) {
-                const Vec2 point{(static_cast<float>(x) +
-                                  (static_cast<float>(sample % SamplesPerSide) + 0.5f) / SamplesPerSide) /
-                                     static_cast<float>(side),
-                                 (static_cast<float>(y) +
-                                  (static_cast<float>(sample / SamplesPerSide) + 0.5f) / SamplesPerSide) /
-                                     static_cast<float>(side)};
-                Premultiplied here;
-                for (const Layer& layer : layers) {
-                    if (layer.distance(point) < 0.0f) {
-                        here.Over(layer.colour(point));
-                    }
-                }
-                sum.r += here.r;
-                sum.g += here.g;
-                sum.b += here.b;
-                sum.a += here.a;
-            }
-            const float count = SamplesPerSide * SamplesPerSide;
-            const float alpha = sum.a / count;
-            const float unpremultiply = alpha > 0.0f ? 1.0f / sum.a : 0.0f;
-            image.Set(x, y,
-                      {byte(sum.r * unpremultiply), byte(sum.g * unpremultiply), byte(sum.b * unpremultiply),
-                       byte(alpha)});
+            const uint8_t* pixel = &pixels.rgba[(static_cast<size_t>(y) * side + x) * 4];
+            image.Set(x, y, {pixel[0], pixel[1], pixel[2], pixel[3]});
         }
     }
     return image;
@@ -165,7 +98,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string problem;
-    if (!Paint(side).SavePng(argv[2], problem)) {
+    if (!PaintIcon(side).SavePng(argv[2], problem)) {
         fmt::print(stderr, "paint_icon: {}\n", problem);
         return 1;
     }

@@ -11,11 +11,13 @@
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/gfx/TextRenderer.h"
 #include "engine/gfx/UiShaders.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/TextLabel.h"
 
 namespace engine::gfx {
@@ -206,7 +208,7 @@ void CanvasRenderer::Render(const CanvasDrawList& list, const RenderTarget& targ
             }
             scissor_ = glm::ivec4{low, high - low};
         }
-        AddItem(item, projection, viewport, true);
+        AddItem(item, list.Sprites(), projection, viewport, true);
     }
     Flush(projection, target, false);
     Prune();
@@ -219,15 +221,15 @@ void CanvasRenderer::RenderWorld(const CanvasDrawList& list, const CameraView& v
     OverlayTest overlay;
     for (const CanvasDrawItem& item : list.Items()) {
         if (!overlay(item.canvas)) {
-            AddItem(item, viewProjection, viewport, false);
+            AddItem(item, list.Sprites(), viewProjection, viewport, false);
         }
     }
     Flush(viewProjection, view.target, true);
     Prune();
 }
 
-void CanvasRenderer::AddItem(const CanvasDrawItem& item, const Mat4& viewProjection, const Vec2& viewport,
-                             bool overlay) {
+void CanvasRenderer::AddItem(const CanvasDrawItem& item, const SpriteRegistry* sprites,
+                             const Mat4& viewProjection, const Vec2& viewport, bool overlay) {
     const Rect& rect = item.rect;
     if (!(item.color.a > 0.0f) || !(rect.size.x > 0.0f) || !(rect.size.y > 0.0f) ||
         !std::isfinite(rect.size.x + rect.size.y + rect.min.x + rect.min.y)) {
@@ -250,7 +252,7 @@ void CanvasRenderer::AddItem(const CanvasDrawItem& item, const Mat4& viewProject
     }
 
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-        AddImage(*image, item, pixelsPerUnit);
+        AddImage(*image, item, pixelsPerUnit, sprites);
     } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
         AddRawImage(*raw, item);
     } else if (const auto* label = dynamic_cast<const TextLabel*>(item.graphic)) {
@@ -258,7 +260,8 @@ void CanvasRenderer::AddItem(const CanvasDrawItem& item, const Mat4& viewProject
     }
 }
 
-void CanvasRenderer::AddImage(const Image& image, const CanvasDrawItem& item, const Vec2& pixelsPerUnit) {
+void CanvasRenderer::AddImage(const Image& image, const CanvasDrawItem& item, const Vec2& pixelsPerUnit,
+                              const SpriteRegistry* sprites) {
     const FillMethod method = image.GetFillMethod();
     if (method != FillMethod::None && image.FillAmount() <= 0.0f) {
         return;
@@ -267,10 +270,30 @@ void CanvasRenderer::AddImage(const Image& image, const CanvasDrawItem& item, co
     // pixel grid is drawn too; the shape is still cut by the rect and the fill.
     const Rect shown = image.FilledPart(item.rect);
     const Vec2 pixel = 1.0f / pixelsPerUnit;
+    const Rect quad{shown.min - pixel, shown.size + 2.0f * pixel};
+    const SpriteTexture picture = SpriteTextureOf(image, sprites);
     const Vec4 style{image.CornerRadius(), FillMethodCode(method), image.FillAmount(),
-                     KindCode(UiKind::Panel)};
-    AddQuad(item, {shown.min - pixel, shown.size + 2.0f * pixel}, Vec4{item.rect.min, item.rect.size}, style,
-            item.color, 0, Vec2{0.0f}, Vec2{0.0f});
+                     KindCode(picture.texture ? UiKind::Picture : UiKind::Panel)};
+    // The picture spans the whole rect whatever part of it the fill shows.
+    const auto uvAt = [&](const Vec2& point) {
+        return glm::mix(picture.uvLowerLeft, picture.uvUpperRight, (point - item.rect.min) / item.rect.size);
+    };
+    AddQuad(item, quad, Vec4{item.rect.min, item.rect.size}, style, item.color, picture.texture,
+            uvAt(quad.min), uvAt(quad.Max()));
+}
+
+CanvasRenderer::SpriteTexture CanvasRenderer::SpriteTextureOf(const Image& image,
+                                                              const SpriteRegistry* sprites) {
+    const Sprite* sprite = sprites && !image.Sprite().empty() ? sprites->Find(image.Sprite()) : nullptr;
+    if (!sprite) {
+        return {};
+    }
+    if (sprite->pixels) {
+        // Pixels come with their top row first.
+        return {spriteTextures_.TextureOf(sprite->pixels), Vec2{0.0f, 1.0f}, Vec2{1.0f, 0.0f}};
+    }
+    // A render texture that no camera has drawn into yet has no texture: the plain shape stands in.
+    return {lookup_ ? lookup_(sprite->texture->TextureId()) : 0, Vec2{0.0f}, Vec2{1.0f}};
 }
 
 void CanvasRenderer::AddRawImage(const RawImage& image, const CanvasDrawItem& item) {
@@ -474,6 +497,8 @@ void CanvasRenderer::Flush(const Mat4& viewProjection, const RenderTarget& targe
 }
 
 void CanvasRenderer::Prune() {
+    spriteTextures_.Prune();
+    stats_.spriteTextures = static_cast<int>(spriteTextures_.Count());
     std::erase_if(labels_,
                   [this](const auto& entry) { return entry.second->lastPass + LabelPassesKept < pass_; });
 }

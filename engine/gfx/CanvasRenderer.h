@@ -5,7 +5,10 @@
 // target, so a layout made for the reference resolution fills any window; world-space canvases
 // draw into a camera's view. Needs the GL context it was made in to be current.
 //
-// Images draw as shapes in their colour: sprite names have no pictures behind them in this engine.
+// An image whose sprite name has a picture in the runtime's SpriteRegistry shows it stretched over
+// its rect, tinted by its colour and cut by its corners and fill like a plain panel; without one it
+// is the plain panel. Pixel pictures are uploaded once (SpriteTextures); render-texture pictures
+// are found through the texture lookup, as raw images are.
 //
 // Everything that shares a texture and a clip is one draw call, and plain panels join whichever
 // draw is open. A label is laid out and rasterised once into a place in a shared atlas page, kept
@@ -27,6 +30,7 @@
 #include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/SceneRenderer.h"
+#include "engine/gfx/SpriteTextures.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -34,6 +38,7 @@ class CanvasDrawList;
 struct CanvasDrawItem;
 class Image;
 class RawImage;
+class SpriteRegistry;
 class TextLabel;
 }  // namespace engine
 
@@ -48,6 +53,8 @@ struct CanvasStats {
     int quads = 0;
     // Labels laid out and rasterised afresh; 0 in a frame where no label changed.
     int labelsRasterised = 0;
+    // Sprite pictures held on the GPU after the pass; pictures that are gone are let go.
+    int spriteTextures = 0;
 };
 
 class CanvasRenderer {
@@ -63,8 +70,8 @@ public:
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
-    // Raw images ask this for their texture; without it, or when it gives 0, they draw their
-    // colour alone. SceneRenderer::TextureOf fits, for render textures.
+    // Raw images and render-texture sprites ask this for their texture; without it, or when it
+    // gives 0, they draw their colour alone. SceneRenderer::TextureOf fits, for render textures.
     void SetTextureLookup(TextureLookup lookup) { lookup_ = std::move(lookup); }
 
     // The overlay canvases' items, over what `target` holds.
@@ -80,11 +87,20 @@ private:
     struct Vertex;
     struct Batch;
     struct LabelEntry;
+    // A sprite's GL texture (0 for none) and where its picture's corners lie in it.
+    struct SpriteTexture {
+        uint32_t texture = 0;
+        Vec2 uvLowerLeft{0.0f};
+        Vec2 uvUpperRight{0.0f};
+    };
 
     CanvasRenderer();
     void Begin();
-    void AddItem(const CanvasDrawItem& item, const Mat4& viewProjection, const Vec2& viewport, bool overlay);
-    void AddImage(const Image& image, const CanvasDrawItem& item, const Vec2& pixelsPerUnit);
+    void AddItem(const CanvasDrawItem& item, const SpriteRegistry* sprites, const Mat4& viewProjection,
+                 const Vec2& viewport, bool overlay);
+    void AddImage(const Image& image, const CanvasDrawItem& item, const Vec2& pixelsPerUnit,
+                  const SpriteRegistry* sprites);
+    SpriteTexture SpriteTextureOf(const Image& image, const SpriteRegistry* sprites);
     void AddRawImage(const RawImage& image, const CanvasDrawItem& item);
     void AddLabel(const TextLabel& label, const CanvasDrawItem& item, const Mat4& viewProjection,
                   const Vec2& viewport, const Vec2& pixelsPerUnit, bool overlay);
@@ -114,6 +130,7 @@ private:
     GlyphAtlas atlas_;
     // The GL texture of each atlas page.
     std::map<int, uint32_t> pages_;
+    SpriteTextures spriteTextures_;
     uint64_t pass_ = 0;
     CanvasStats stats_;
 };

@@ -36,6 +36,33 @@ Image Image::Read(const RenderTarget& target) {
     return image;
 }
 
+std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::string& error) {
+    png_image png;
+    std::memset(&png, 0, sizeof(png));
+    png.version = PNG_IMAGE_VERSION;
+    // libpng reports through the image's message and never longjmps out of the simplified calls.
+    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+        error = path.string() + ": not a readable PNG: " + png.message;
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    if (png.width == 0 || png.height == 0 || png.width > MaxSide || png.height > MaxSide) {
+        error = path.string() + ": a PNG of " + std::to_string(png.width) + " x " +
+                std::to_string(png.height) + " pixels is not a picture we show (1 to " +
+                std::to_string(MaxSide) + " a side)";
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.bytes_.data(), 0, nullptr) == 0) {
+        error = path.string() + ": the PNG is damaged: " + png.message;
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
+}
+
 size_t Image::Offset(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);

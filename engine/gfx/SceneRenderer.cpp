@@ -326,6 +326,7 @@ void SceneRenderer::Render(const Runtime& runtime, const RenderSettings& setting
     for (const Camera* camera : cameras) {
         if (camera->TargetTexture()) {
             DrawCamera(runtime, settings, *camera, FramebufferFor(camera->TargetTexture()).Target());
+            camera->TargetTexture()->CountDrawing();
         }
     }
     const float scale = QualitySettings::Current().renderScale;
@@ -500,7 +501,7 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
         lit_->Use();
         lit_->Set("uViewProjection", viewProjection);
         lit_->Set("uView", view.view);
-        const Light* light = Light::ForCamera(runtime, camera.CullingMask());
+        const Light* light = Light::ForCamera(runtime, camera);
         lit_->Set("uLightDirection", light ? -light->Direction() : Vec3{0.0f, 1.0f, 0.0f});
         lit_->Set("uLightColor", light ? Rgb(light->GetColor()) * light->Intensity() : Vec3{0.0f});
         lit_->Set("uAmbient", Rgb(settings.AmbientLight()));

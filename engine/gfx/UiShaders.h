@@ -5,8 +5,10 @@
 
 namespace engine::gfx::shaders {
 
-// What a canvas vertex carries in its `aShape.w`: how the fragment gets its colour.
-enum class UiKind { Panel = 0, Texture = 1, Text = 2 };
+// What a canvas vertex carries in its `aShape.w`: how the fragment gets its colour. Texture reads
+// straight alpha (raw images), Text and Picture premultiplied; Text is held to its atlas box and not
+// cut, Picture (sprites) is cut by the shape and the fill as panels are.
+enum class UiKind { Panel = 0, Texture = 1, Text = 2, Picture = 3 };
 
 std::string UiVertex();
 std::string UiFragment();

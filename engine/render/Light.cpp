@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -43,12 +44,15 @@ Light* Light::Main(const Runtime& runtime) {
     return live.empty() ? nullptr : live.front();
 }
 
-Light* Light::ForCamera(const Runtime& runtime, uint32_t cameraMask) {
+Light* Light::ForCamera(const Runtime& runtime, const Camera& camera) {
     const std::vector<Light*> live = LiveLights(runtime);
-    const auto lit = std::find_if(live.begin(), live.end(), [cameraMask](const Light* light) {
-        return (light->cullingMask_ & cameraMask) != 0;
+    const auto lit = std::find_if(live.begin(), live.end(), [&camera](const Light* light) {
+        return camera.Sees(light->GetSceneObject().Layer());
     });
-    return lit == live.end() ? nullptr : *lit;
+    if (lit != live.end()) {
+        return *lit;
+    }
+    return live.empty() ? nullptr : live.front();
 }
 
 void Light::HandleEnable() {

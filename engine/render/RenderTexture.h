@@ -26,12 +26,17 @@ public:
     float Aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
     // Unique in the process and never 0, which raw images read as "no texture".
     uint32_t TextureId() const { return id_; }
+    // How many times a camera has drawn into it; the renderer counts. A picture made once (a
+    // shop icon) can let its camera go once this is above 0.
+    uint64_t TimesDrawn() const { return timesDrawn_; }
+    void CountDrawing() { ++timesDrawn_; }
 
 private:
     int width_;
     int height_;
     int depthBits_;
     uint32_t id_;
+    uint64_t timesDrawn_ = 0;
 };
 
 }  // namespace engine

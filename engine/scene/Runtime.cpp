@@ -12,6 +12,7 @@
 #include "engine/scene/CloneContext.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/SpriteRegistry.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ Runtime::Runtime(RuntimeOptions options)
       random_(options.seed),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<TweenManager>()),
+      sprites_(std::make_unique<SpriteRegistry>()),
       physics_(std::make_unique<PhysicsWorld>()),
       scenes_(std::make_unique<SceneManager>(*this)) {
     assert(!currentRuntime && "one runtime at a time");

@@ -32,6 +32,7 @@ namespace engine {
 class FrameSystem;
 class PhysicsWorld;
 class RoutineScheduler;
+class SpriteRegistry;
 class TweenManager;
 class Component;
 class CloneContext;
@@ -70,6 +71,10 @@ public:
     PhysicsWorld& Physics() { return *physics_; }
     BehaviourSchedule& Behaviours() { return behaviours_; }
     Random& GetRandom() { return random_; }
+    // The pictures that interface images name; kept for the runtime's whole life, through every
+    // scene load.
+    SpriteRegistry& Sprites() { return *sprites_; }
+    const SpriteRegistry& Sprites() const { return *sprites_; }
 
     void AddSystem(FrameSystem& system);
     void RemoveSystem(FrameSystem& system);
@@ -154,6 +159,7 @@ private:
     BehaviourSchedule behaviours_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<SpriteRegistry> sprites_;
     // Declared before the scenes so that it outlives every collider and body in them.
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 
 namespace engine {
 namespace {
@@ -141,6 +142,7 @@ CanvasDrawList CanvasDrawList::Collect(const Runtime& runtime) {
     });
 
     CanvasDrawList list;
+    list.sprites_ = &runtime.Sprites();
     for (const Batch& batch : batches) {
         const SceneObject& object = batch.canvas->GetSceneObject();
         const RectTransform::Placement placement = object.GetComponent<RectTransform>()->Resolve();

@@ -16,6 +16,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Runtime;
+class SpriteRegistry;
 
 struct CanvasDrawItem {
     Graphic* graphic = nullptr;
@@ -37,6 +38,8 @@ public:
     static CanvasDrawList Collect(const Runtime& runtime);
 
     const std::vector<CanvasDrawItem>& Items() const { return items_; }
+    // The pictures of the runtime the list was collected from, for images that name a sprite.
+    const SpriteRegistry* Sprites() const { return sprites_; }
     // The top-most graphic that takes a pointer at a screen point, or null.
     Graphic* Raycast(const Vec2& screenPixels) const;
 
@@ -44,6 +47,7 @@ private:
     bool Hits(const CanvasDrawItem& item, const Vec2& screenPixels) const;
 
     std::vector<CanvasDrawItem> items_;
+    const SpriteRegistry* sprites_ = nullptr;
 };
 
 }  // namespace engine

@@ -22,7 +22,8 @@ enum class FillMethod {
 
 class Image final : public Clonable<Image, Graphic> {
 public:
-    // Empty for a plain panel in the image's colour.
+    // The name of a picture in the runtime's SpriteRegistry, shown tinted by the colour; empty, or a
+    // name with no picture, for a plain panel in the image's colour.
     const std::string& Sprite() const { return sprite_; }
     void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
 

@@ -194,6 +194,16 @@ bool HasCharacterSkinModel(std::string_view name) {
     return Materials().looks.contains(name);
 }
 
+std::optional<HumanoidFigureParts> BuildCharacterSkinFigure(engine::SceneObject& model,
+                                                            std::string_view name) {
+    const auto& looks = Materials().looks;
+    const auto found = looks.find(name);
+    if (found == looks.end()) {
+        return std::nullopt;
+    }
+    return BuildHumanoidFigure(model, found->second, NoRagdoll);
+}
+
 void BuildCharacterSkinModels(engine::SceneObject& charModels) {
     BuildLooks(charModels, /*firstActive=*/true, BuildBody);
 }

@@ -7,14 +7,22 @@
 // muscles, and the epic one is a bronze statue.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/SceneObject.h"
+#include "game/character/HumanoidFigure.h"
 
 namespace game {
 
 // True when a look of that name exists.
 bool HasCharacterSkinModel(std::string_view name);
+
+// Builds the look of that name on `model` as a bare figure in its carrying pose, holding nothing,
+// with neither muscles nor ragdoll: a picture of the skin (the shop's icons). Empty when no look
+// has that name.
+std::optional<HumanoidFigureParts> BuildCharacterSkinFigure(engine::SceneObject& model,
+                                                            std::string_view name);
 
 // Fills `charModels` with one child per rarity in SkinRarity order, each holding one model per
 // character skin of the catalogue ("SkinSetting") in catalogue order; the first common model is

@@ -10,11 +10,14 @@
 #include "game/device/DeviceScreen.h"
 #include "game/frame/Application.h"
 #include "game/frame/CanvasSortOrder.h"
+#include "game/frame/GameSetting.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/RuntimeInitializer.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/SceneName.h"
+#include "game/kit/InterfaceSprites.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/menus/SkinIconStageBuilder.h"
 
 namespace game {
 namespace {
@@ -78,6 +81,9 @@ GameHost::GameHost(GameHostOptions options) : _dataFolderLock(LockDataFolder(opt
                                       {.sortOrder = CanvasSortOrder::ADVERT_OVERLAY, .layer = LayerNo::UI});
     // The banner stays above a phone's home indicator, as the windows' parts do.
     adverts.SetSafeAreaBottom([] { return DeviceScreen::SafeArea().min.y / DeviceScreen::Resolution().y; });
+    if (options.drawn) {
+        PaintInterfaceSprites(_runtime->Sprites());
+    }
     if (!options.startGame) {
         return;
     }
@@ -95,10 +101,17 @@ GameHost::GameHost(GameHostOptions options) : _dataFolderLock(LockDataFolder(opt
         _runtime->RunUntil([] { return SaveDataManager::Instance() != nullptr; }, StartLimitSeconds);
     if (!started) {
         engine::Logger::Error(fmt::format("GameHost: \"Main\" did not start within {} s", StartLimitSeconds));
-    } else if (!options.level.empty()) {
+        return;
+    }
+    if (!options.level.empty()) {
         SaveData& data = SaveDataManager::Instance()->Data();
         data.CurrentLevelName = options.level;
         data.PickedLevelIndex = -1;
+    }
+    // The catalogue is read once "Main" holds the settings; the pictures outlive its reloads.
+    const SkinSetting* catalogue = GameSetting::Instance() ? GameSetting::Instance()->Skin() : nullptr;
+    if (options.drawn && catalogue) {
+        BuildSkinIconStage(*_runtime, *catalogue);
     }
 }
 

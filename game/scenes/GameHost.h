@@ -45,6 +45,9 @@ struct GameHostOptions {
     // The interface language by code or name ("de", "Spanish") in place of the device's; empty for
     // the device's.
     std::string language;
+    // True when a renderer draws the runtime after its frames (a window, screenshots): the
+    // interface's pictures are then painted and every skin filmed once for the shop.
+    bool drawn = false;
     // False for a host whose caller builds scenes of its own on the runtime (the tests' small main
     // scenes): the game's scenes are then neither registered nor loaded.
     bool startGame = true;

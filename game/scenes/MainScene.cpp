@@ -29,8 +29,6 @@ void BuildLighting(engine::Scene& scene) {
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     auto& light = sun.AddComponent<engine::Light>();
     light.SetIntensity(0.7f);
-    // The skin preview stage has its own light.
-    light.SetCullingMask(~(1u << LayerNo::RENDER_TEXTURE_TARGET));
 
     engine::RenderSettings& settings = engine::RenderSettings::Active();
     settings.SetFog(true);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/gfx/CanvasRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawList.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "tests/gfx/GfxFixture.h"
 
@@ -527,6 +529,121 @@ TEST_F(CanvasRendererTest, WithoutItsFontTheInterfaceDrawsAllButText) {
     const gfx::Image image = Draw();
     EXPECT_EQ(CountPixels(image, {400.0f, 400.0f}, [](const Color& c) { return c.r > 0.1f; }).inside, 0);
     EXPECT_EQ(CountPixels(image, {400.0f, 400.0f}, Lit).inside, 100 * 100);
+}
+
+// A 64 x 64 picture in four flat quarters: red and green on top, blue and white below.
+SpritePixels Quarters() {
+    SpritePixels pixels{64, 64, std::vector<uint8_t>(64 * 64 * 4)};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Color color = y < 32 ? (x < 32 ? Color::Red() : Green) : (x < 32 ? Blue : Color::White());
+            uint8_t* pixel = &pixels.rgba[static_cast<size_t>((y * 64 + x) * 4)];
+            pixel[0] = static_cast<uint8_t>(color.r * 255.0f);
+            pixel[1] = static_cast<uint8_t>(color.g * 255.0f);
+            pixel[2] = static_cast<uint8_t>(color.b * 255.0f);
+            pixel[3] = 255;
+        }
+    }
+    return pixels;
+}
+
+TEST_F(CanvasRendererTest, ImageShowsItsSpriteTheRightWayUpTintedFilledAndFaded) {
+    engine::Image& image = Panel(canvasObject, {400.0f, 400.0f}, Color::White());
+    image.SetSprite("Quarters");
+    // No picture of that name yet: the plain panel.
+    EXPECT_THAT(At(Draw(), {-100.0f, 100.0f}), NearColor(Color::White()));
+
+    ASSERT_TRUE(runtime.Sprites().Add("Quarters", Quarters()));
+    gfx::Image picture = Draw();
+    EXPECT_THAT(At(picture, {-100.0f, 100.0f}), NearColor(Color::Red()));
+    EXPECT_THAT(At(picture, {100.0f, 100.0f}), NearColor(Green));
+    EXPECT_THAT(At(picture, {-100.0f, -100.0f}), NearColor(Blue));
+    EXPECT_THAT(At(picture, {100.0f, -100.0f}), NearColor(Color::White()));
+    EXPECT_FALSE(Lit(At(picture, {210.0f, 0.0f})));
+
+    // The colour tints the picture: yellow keeps red and green, takes blue away.
+    image.SetColor(Color{1.0f, 1.0f, 0.0f, 1.0f});
+    picture = Draw();
+    EXPECT_THAT(At(picture, {100.0f, -100.0f}), NearColor(Color(1.0f, 1.0f, 0.0f, 1.0f)));
+    EXPECT_THAT(At(picture, {-100.0f, -100.0f}), NearColor(Color::Black()));
+
+    // A half fill shows the left half of the picture where it stood, not the whole picture squeezed.
+    image.SetColor(Color::White());
+    image.SetFillMethod(FillMethod::Horizontal);
+    image.SetFillAmount(0.5f);
+    picture = Draw();
+    EXPECT_THAT(At(picture, {-100.0f, 100.0f}), NearColor(Color::Red()));
+    EXPECT_THAT(At(picture, {-100.0f, -100.0f}), NearColor(Blue));
+    EXPECT_FALSE(Lit(At(picture, {100.0f, 100.0f})));
+
+    image.SetFillMethod(FillMethod::None);
+    image.SetColor(Color::White().WithAlpha(0.5f));
+    EXPECT_THAT(At(Draw(), {100.0f, -100.0f}), NearColor(Color(0.5f, 0.5f, 0.5f, 1.0f)));
+}
+
+TEST_F(CanvasRendererTest, ASpriteReplacedOrRemovedShowsWhatItsNameHoldsNow) {
+    engine::Image& image = Panel(canvasObject, {400.0f, 400.0f}, Color::White());
+    image.SetSprite("Picture");
+    ASSERT_TRUE(runtime.Sprites().Add("Picture", Quarters()));
+    EXPECT_THAT(At(Draw(), {-100.0f, 100.0f}), NearColor(Color::Red()));
+
+    SpritePixels blue = Quarters();
+    for (size_t i = 0; i < blue.rgba.size(); i += 4) {
+        blue.rgba[i] = 0;
+        blue.rgba[i + 1] = 0;
+        blue.rgba[i + 2] = 255;
+    }
+    ASSERT_TRUE(runtime.Sprites().Add("Picture", std::move(blue)));
+    EXPECT_THAT(At(Draw(), {-100.0f, 100.0f}), NearColor(Blue));
+    // The picture it replaced has given its texture back.
+    EXPECT_EQ(canvasRenderer->Stats().spriteTextures, 1);
+
+    runtime.Sprites().Remove("Picture");
+    EXPECT_THAT(At(Draw(), {-100.0f, 100.0f}), NearColor(Color::White()));
+    EXPECT_EQ(canvasRenderer->Stats().spriteTextures, 0);
+    EXPECT_EQ(runtime.Sprites().Count(), 0u);
+    // Pixels that do not fill their size are no picture.
+    EXPECT_FALSE(runtime.Sprites().Add("Picture", SpritePixels{4, 4, std::vector<uint8_t>(15)}));
+    EXPECT_EQ(runtime.Sprites().Find("Picture"), nullptr);
+}
+
+TEST_F(CanvasRendererTest, ARenderTextureSpriteShowsWhatItsCameraDrewTheRightWayUp) {
+    GlContext& context = GlContext::Shared();
+    ASSERT_TRUE(context.renderer) << context.problem;
+    // A camera looking at a red box above a blue one, on a clear background.
+    const std::shared_ptr<RenderTexture> texture = RenderTexture::Create(64, 64);
+    SceneObject& cameraObject = scene.CreateObject("Camera");
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.SetClearFlags(CameraClear::SolidColor);
+    camera.SetBackgroundColor(Color::Black().WithAlpha(0.0f));
+    camera.SetTargetTexture(texture);
+    SceneObject& top = scene.CreateObject("Top");
+    top.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+    top.AddComponent<MeshRenderer>(primitives::Box({4.0f, 2.0f, 0.2f}),
+                                   Renderer::MaterialList{Colored(Color::Red(), 0.0f)});
+    SceneObject& bottom = scene.CreateObject("Bottom");
+    bottom.GetTransform().SetPosition({0.0f, -1.0f, 0.0f});
+    bottom.AddComponent<MeshRenderer>(primitives::Box({4.0f, 2.0f, 0.2f}),
+                                      Renderer::MaterialList{Colored(Blue, 0.0f)});
+    RenderSettings settings;
+    settings.SetAmbientLight(Color::White());
+
+    Panel(canvasObject, {400.0f, 400.0f}, Color::White()).SetSprite("Stage");
+    ASSERT_TRUE(runtime.Sprites().Add("Stage", texture));
+    canvasRenderer->SetTextureLookup([&context](uint32_t id) { return context.renderer->TextureOf(id); });
+    // Before its camera has drawn, the render texture has no picture: the plain panel stands in.
+    EXPECT_THAT(At(Draw(), {0.0f, 195.0f}), NearColor(Color::White()));
+    EXPECT_EQ(texture->TimesDrawn(), 0u);
+
+    const Framebuffer screen(Width, Height);
+    context.renderer->Render(runtime, settings, screen.Target());
+    EXPECT_EQ(texture->TimesDrawn(), 1u);
+    const gfx::Image picture = Draw();
+    EXPECT_GT(At(picture, {0.0f, 50.0f}).r, 0.5f);
+    EXPECT_GT(At(picture, {0.0f, -50.0f}).b, 0.5f);
+    // The stage's clear background lets the black target show through.
+    EXPECT_FALSE(Lit(At(picture, {0.0f, 195.0f})));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/gfx/Image.h"
 
@@ -61,6 +63,40 @@ TEST_F(ImageTest, FailedSaveNamesTheFileAndKeepsTheOldOne) {
     EXPECT_NE(error.find("empty.png"), std::string::npos);
     EXPECT_FALSE(Image(2, 2).SavePng(folder / "missing" / "shot.png", error));
     EXPECT_NE(error.find("missing"), std::string::npos);
+}
+
+TEST_F(ImageTest, PngReadsBackEveryPixelWithItsStraightAlpha) {
+    Image image(3, 2);
+    image.Set(0, 0, {255, 0, 0, 255});
+    image.Set(2, 1, {10, 20, 30, 128});
+    const std::filesystem::path path = folder / "picture.png";
+    std::string error;
+    ASSERT_TRUE(image.SavePng(path, error)) << error;
+
+    const std::optional<Image> read = Image::LoadPng(path, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->Width(), 3);
+    EXPECT_EQ(read->Height(), 2);
+    EXPECT_EQ(read->Bytes(), image.Bytes());
+    const SpritePixels pixels = read->ToSpritePixels();
+    EXPECT_TRUE(pixels.Valid());
+    EXPECT_EQ(pixels.rgba, image.Bytes());
+}
+
+TEST_F(ImageTest, ABadPngIsAnErrorNamingTheFile) {
+    std::string error;
+    ASSERT_TRUE(Image(8, 8).SavePng(folder / "whole.png", error)) << error;
+    std::ifstream whole(folder / "whole.png", std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(whole), {});
+    std::ofstream(folder / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::ofstream(folder / "text.png") << "not a picture";
+    std::ofstream(folder / "empty.png");
+
+    for (const char* name : {"missing.png", "cut.png", "text.png", "empty.png"}) {
+        error.clear();
+        EXPECT_FALSE(Image::LoadPng(folder / name, error)) << name;
+        EXPECT_NE(error.find((folder / name).string()), std::string::npos) << error;
+    }
 }
 
 }  // namespace

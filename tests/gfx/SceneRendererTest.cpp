@@ -147,6 +147,25 @@ TEST_F(SceneRendererTest, CullingMaskLeavesOutOtherLayers) {
     EXPECT_GT(PixelAt(Draw(), camera, Vec3{0.0f}).r, 0.95f);
 }
 
+TEST_F(SceneRendererTest, EachCameraIsLitByTheFirstLightOnALayerItSees) {
+    Camera& camera = MakeCamera();
+    MakeObject(primitives::Box(), Colored(Color::White()));
+    // The first light is a stage's, on a layer of its own, and red; the scene's sun comes second.
+    Light& stageLight = MakeLight();
+    stageLight.SetColor(Red);
+    stageLight.GetSceneObject().SetLayer(28);
+    MakeLight();
+
+    camera.SetCullingMask(Camera::EverythingMask & ~(1u << 28));
+    EXPECT_THAT(PixelAt(Draw(), camera, Vec3{0.0f}), NearColor(Color::White()));
+    camera.SetCullingMask(Camera::EverythingMask);
+    EXPECT_THAT(PixelAt(Draw(), camera, Vec3{0.0f}), NearColor(Red));
+    // A camera that sees no light's layer keeps the first light.
+    camera.SetCullingMask(1u << 3);
+    MakeObject(primitives::Box(), Colored(Color::White())).GetSceneObject().SetLayer(3);
+    EXPECT_THAT(PixelAt(Draw(), camera, Vec3{0.0f}), NearColor(Red));
+}
+
 TEST_F(SceneRendererTest, ObjectsSharingMeshAndModeShareOneDrawCall) {
     MakeCamera({0.0f, 5.0f, -30.0f}, {10.0f, 0.0f, 0.0f});
     MakeLight();

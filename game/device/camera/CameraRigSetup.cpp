@@ -72,8 +72,9 @@ CameraRigController& BuildCameraRig(engine::Scene& scene) {
     view.SetTag(TagName::MAIN_CAMERA);
     engine::Camera& camera = view.AddComponent<engine::Camera>();
     camera.SetFarClip(FarClip);
-    // The skin preview stage is filmed by its own camera only.
-    camera.SetCullingMask(~(1u << LayerNo::RENDER_TEXTURE_TARGET));
+    // Preview stages, and their lights, are for their own cameras.
+    camera.SetCullingMask(engine::Camera::EverythingMask &
+                          ~((1u << LayerNo::RENDER_TEXTURE_TARGET) | (1u << LayerNo::SKIN_ICON_STAGE)));
     engine::CameraBrain& brain = view.AddComponent<engine::CameraBrain>();
 
     engine::SceneObject& rig = scene.CreateObject("CameraRig");

@@ -33,23 +33,8 @@ constexpr float OfferFromTop = 500.0f;
 constexpr float TitleFromTop = 300.0f;
 
 constexpr engine::Color CardColor = style::PanelDark;
-constexpr engine::Color PlateOuter = engine::Color::FromBytes(70, 80, 110);
-constexpr engine::Color PlateInner = engine::Color::FromBytes(105, 118, 155);
-constexpr engine::Color PlateHub = engine::Color::FromBytes(220, 225, 235);
 constexpr engine::Color LevelColor = engine::Color::FromBytes(255, 215, 90);
 constexpr engine::Color TrackColor{1.0f, 1.0f, 1.0f, 0.35f};
-
-// A weight plate seen from the side of the bar: rings and a hub.
-void AddPlateIcon(engine::SceneObject& icon) {
-    engine::Image& inner = kit::AddDisc(icon, "Ring", {0.5f, 0.5f}, Vec2{0.0f}, 80.0f, PlateInner);
-    kit::AddDisc(inner.GetSceneObject(), "Hub", {0.5f, 0.5f}, Vec2{0.0f}, 32.0f, PlateHub);
-    kit::AddLabel(icon, "Plus", {.anchor = {1.0f, 1.0f}, .position = {-6.0f, -6.0f}, .size = Vec2{56.0f}},
-                  "+", {.fontSize = 56.0f, .color = style::Gold});
-}
-
-void AddSpeedIcon(engine::SceneObject& icon) {
-    kit::AddFillLabel(icon, "Arrows", "\u2194", {.fontSize = 84.0f});
-}
 
 // One upgrade card: the icon, the title, the level and the price on a pill that turns green when
 // the player can pay. The whole card is the button.
@@ -62,14 +47,9 @@ void AddUpgradeCard(engine::SceneObject& parent, UpgradeType type, const char* n
     engine::SceneObject& object = background.GetSceneObject();
     auto& button = object.AddComponent<engine::Button>();
 
-    const bool weight = type == UpgradeType::DefaultWeight;
-    engine::Image& icon = kit::AddDisc(object, "Icon", {0.5f, 0.5f}, {0.0f, 82.0f}, 116.0f,
-                                       weight ? PlateOuter : style::Orange);
-    if (weight) {
-        AddPlateIcon(icon.GetSceneObject());
-    } else {
-        AddSpeedIcon(icon.GetSceneObject());
-    }
+    // The upgrade's own picture (UpgradeInfo::IconSprite) shows on it in its own colours.
+    engine::Image& icon =
+        kit::AddDisc(object, "Icon", {0.5f, 0.5f}, {0.0f, 82.0f}, 116.0f, engine::Color::White());
     kit::AddLabel(object, "Title", {.position = {0.0f, -12.0f}, .size = {CardSize.x - 30.0f, 52.0f}},
                   kit::Term(titleKey), {.fontSize = 42.0f, .shrinksToFit = true});
     engine::TextLabel& level =

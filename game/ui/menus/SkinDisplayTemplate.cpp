@@ -69,7 +69,6 @@ const engine::ObjectTemplate& SkinDisplayTemplate() {
         lamp.GetTransform().SetLocalEulerAngles({35.0f, 25.0f, 0.0f});
         auto& light = lamp.AddComponent<engine::Light>();
         light.SetIntensity(0.9f);
-        light.SetCullingMask(StageMask);
 
         engine::SceneObject& charModels = root.CreateChild("CharModels");
         charModels.GetTransform().SetLocalPosition(FigurePosition);

@@ -105,17 +105,21 @@ TEST_F(CameraTest, TheFirstLiveLightLightsTheScene) {
 }
 
 TEST_F(CameraTest, EachCameraIsLitByTheFirstLightOnALayerItSees) {
-    constexpr uint32_t Stage = 1u << 28;
+    constexpr int StageLayer = 28;
     Light& sun = scene.CreateObject("Sun").AddComponent<Light>();
-    sun.SetCullingMask(~Stage);
-    Light& stageLight = scene.CreateObject("StageLight").AddComponent<Light>();
-    stageLight.SetCullingMask(Stage);
+    SceneObject& stageLamp = scene.CreateObject("StageLight");
+    stageLamp.SetLayer(StageLayer);
+    Light& stageLight = stageLamp.AddComponent<Light>();
+    Camera& levelCamera = scene.CreateObject("LevelCamera").AddComponent<Camera>();
+    levelCamera.SetCullingMask(~(1u << StageLayer));
+    Camera& stageCamera = scene.CreateObject("StageCamera").AddComponent<Camera>();
+    stageCamera.SetCullingMask(1u << StageLayer);
 
-    EXPECT_EQ(Light::ForCamera(runtime, Camera::EverythingMask), &sun);
-    EXPECT_EQ(Light::ForCamera(runtime, ~Stage), &sun);
-    EXPECT_EQ(Light::ForCamera(runtime, Stage), &stageLight);
+    EXPECT_EQ(Light::ForCamera(runtime, levelCamera), &sun);
+    EXPECT_EQ(Light::ForCamera(runtime, stageCamera), &stageLight);
+    // A stage without a light of its own keeps the sun rather than going dark.
     stageLight.SetEnabled(false);
-    EXPECT_EQ(Light::ForCamera(runtime, Stage), nullptr);
+    EXPECT_EQ(Light::ForCamera(runtime, stageCamera), &sun);
 }
 
 TEST(RenderTextureTest, SizesAndDepthStayWithinWhatTheGpuTakes) {

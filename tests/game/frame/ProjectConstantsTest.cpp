@@ -43,6 +43,7 @@ TEST(ProjectConstantsTest, EveryLayerMaskIsTheBitOfItsLayer) {
         LAYER(DESTRUCTIBLE_WALL_CHIP),
         LAYER(ENEMY_RAGDOLL),
         LAYER(RENDER_TEXTURE_TARGET),
+        LAYER(SKIN_ICON_STAGE),
     };
 #undef LAYER
     for (const Layer& layer : layers) {

@@ -119,7 +119,7 @@ TEST_F(SkinDisplayTest, TheStageIsFilmedOnlyByItsOwnCameraAndLitOnlyByItsOwnLigh
 
     auto* light = stage->GetComponentInChildren<engine::Light>();
     ASSERT_NE(light, nullptr);
-    EXPECT_EQ(light->CullingMask(), StageMask);
+    EXPECT_EQ(light->GetSceneObject().Layer(), LayerNo::RENDER_TEXTURE_TARGET);
     for (const engine::Renderer* renderer : stage->GetComponentsInChildren<engine::Renderer>(true)) {
         EXPECT_EQ(renderer->GetSceneObject().Layer(), LayerNo::RENDER_TEXTURE_TARGET)
             << renderer->GetSceneObject().Name();
@@ -207,7 +207,7 @@ TEST(SkinDisplayInMainTest, TheStageComesWithEveryMainAndTakesItsPictureAlong) {
     ASSERT_NE(stage, nullptr);
     const std::weak_ptr<engine::RenderTexture> first = stage->GetComponent<SkinDisplay>()->RenderTexture();
     EXPECT_FALSE(engine::Camera::Main(host.Runtime())->Sees(LayerNo::RENDER_TEXTURE_TARGET));
-    EXPECT_NE(engine::Light::ForCamera(host.Runtime(), ~StageMask),
+    EXPECT_NE(engine::Light::ForCamera(host.Runtime(), *engine::Camera::Main(host.Runtime())),
               stage->GetComponentInChildren<engine::Light>());
 
     GameManager::ReloadMainScene();
