@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/IEventSubscribable.h"
@@ -39,12 +40,15 @@ public:
         // level yet, the smaller thumb pad afterwards (when the window has one).
         engine::Ref<MoveNavigationHorizontalSwipe> horizontalFingerAnimation;
         engine::Ref<MoveNavigationJoystick> joystickFingerAnimation;
+        engine::Ref<engine::Button> skinShopButton;
     };
 
     explicit HomeWindowHandler(Fields fields);
 
     // Starts the run.
     void OnClickStartButton();
+    // Opens the skin shop in place of the home window.
+    void OnClickSkinShopButton();
     // Shows a rewarded video for the maximum weight, when one is available and none was watched
     // to the end on this visit.
     void OnClickMaxWeightButton();
