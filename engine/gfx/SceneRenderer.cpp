@@ -500,7 +500,7 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
         lit_->Use();
         lit_->Set("uViewProjection", viewProjection);
         lit_->Set("uView", view.view);
-        const Light* light = Light::Main(runtime);
+        const Light* light = Light::ForCamera(runtime, camera.CullingMask());
         lit_->Set("uLightDirection", light ? -light->Direction() : Vec3{0.0f, 1.0f, 0.0f});
         lit_->Set("uLightColor", light ? Rgb(light->GetColor()) * light->Intensity() : Vec3{0.0f});
         lit_->Set("uAmbient", Rgb(settings.AmbientLight()));

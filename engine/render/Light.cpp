@@ -43,6 +43,14 @@ Light* Light::Main(const Runtime& runtime) {
     return live.empty() ? nullptr : live.front();
 }
 
+Light* Light::ForCamera(const Runtime& runtime, uint32_t cameraMask) {
+    const std::vector<Light*> live = LiveLights(runtime);
+    const auto lit = std::find_if(live.begin(), live.end(), [cameraMask](const Light* light) {
+        return (light->cullingMask_ & cameraMask) != 0;
+    });
+    return lit == live.end() ? nullptr : *lit;
+}
+
 void Light::HandleEnable() {
     Registry().emplace_back(this);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -166,13 +167,9 @@ void ReportUnknown(SkinRarity rarity, size_t index, const std::string& name) {
         CatalogueLists[static_cast<size_t>(rarity)], index, name, OwnModelName(Looks.front())));
 }
 
-}  // namespace
-
-bool HasCharacterSkinModel(std::string_view name) {
-    return Materials().looks.contains(name);
-}
-
-void BuildCharacterSkinModels(engine::SceneObject& charModels) {
+// One child per rarity, one model per catalogue entry, each built by `build` in its look.
+void BuildLooks(engine::SceneObject& charModels, bool firstActive,
+                const std::function<void(engine::SceneObject&, const HumanoidLook&)>& build) {
     const Library& library = Materials();
     for (size_t r = 0; r < RarityNames.size(); ++r) {
         const auto rarity = static_cast<SkinRarity>(r);
@@ -180,15 +177,31 @@ void BuildCharacterSkinModels(engine::SceneObject& charModels) {
         const std::vector<std::string> names = ModelNames(rarity);
         for (size_t i = 0; i < names.size(); ++i) {
             engine::SceneObject& model = group.CreateChild(names[i]);
-            model.SetActive(r == 0 && i == 0);
+            model.SetActive(firstActive && r == 0 && i == 0);
             auto found = library.looks.find(names[i]);
             if (found == library.looks.end()) {
                 ReportUnknown(rarity, i, names[i]);
                 found = library.looks.find(OwnModelName(Looks.front()));
             }
-            BuildBody(model, found->second);
+            build(model, found->second);
         }
     }
+}
+
+}  // namespace
+
+bool HasCharacterSkinModel(std::string_view name) {
+    return Materials().looks.contains(name);
+}
+
+void BuildCharacterSkinModels(engine::SceneObject& charModels) {
+    BuildLooks(charModels, /*firstActive=*/true, BuildBody);
+}
+
+void BuildCharacterSkinFigures(engine::SceneObject& charModels) {
+    BuildLooks(charModels, /*firstActive=*/false, [](engine::SceneObject& model, const HumanoidLook& look) {
+        BuildHumanoidFigure(model, look, NoRagdoll);
+    });
 }
 
 }  // namespace game

@@ -23,5 +23,8 @@ bool HasCharacterSkinModel(std::string_view name);
 // the first common look, so that every skin keeps a body and a bar, and logs an error naming the
 // file and the field.
 void BuildCharacterSkinModels(engine::SceneObject& charModels);
+// The same layout of looks as still figures, every one inactive: no bones, no muscles and no barbell,
+// for a stage that only shows what a skin looks like.
+void BuildCharacterSkinFigures(engine::SceneObject& charModels);
 
 }  // namespace game

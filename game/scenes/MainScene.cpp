@@ -12,10 +12,12 @@
 #include "game/finale/PlayerSpawnPointTemplate.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSetting.h"
+#include "game/frame/LayerNo.h"
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/scenes/FadeManagerTemplate.h"
 #include "game/scenes/InterfaceBuilder.h"
+#include "game/ui/menus/SkinDisplayTemplate.h"
 
 namespace game {
 namespace {
@@ -25,7 +27,10 @@ namespace {
 void BuildLighting(engine::Scene& scene) {
     engine::SceneObject& sun = scene.CreateObject("Directional Light");
     sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-    sun.AddComponent<engine::Light>().SetIntensity(0.7f);
+    auto& light = sun.AddComponent<engine::Light>();
+    light.SetIntensity(0.7f);
+    // The skin preview stage has its own light.
+    light.SetCullingMask(~(1u << LayerNo::RENDER_TEXTURE_TARGET));
 
     engine::RenderSettings& settings = engine::RenderSettings::Active();
     settings.SetFog(true);
@@ -51,6 +56,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneSetup& setup) {
     BiomeGeneratorTemplate().Build(scene.CreateObject(BiomeGeneratorTemplate().Name()));
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     PlayerSpawnPointTemplate().Build(scene.CreateObject(PlayerSpawnPointTemplate().Name()));
+    SkinDisplayTemplate().Build(scene.CreateObject(SkinDisplayTemplate().Name()));
     scene.CreateObject("GameManager").AddComponent<GameManager>(*setup.faults);
     BuildInterface(scene, setup);
 }

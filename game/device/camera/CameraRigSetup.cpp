@@ -12,6 +12,7 @@
 #include "game/device/AutoQualityCamera.h"
 #include "game/device/camera/CameraMovableArea.h"
 #include "game/device/camera/CameraRigController.h"
+#include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
 
 namespace game {
@@ -71,6 +72,8 @@ CameraRigController& BuildCameraRig(engine::Scene& scene) {
     view.SetTag(TagName::MAIN_CAMERA);
     engine::Camera& camera = view.AddComponent<engine::Camera>();
     camera.SetFarClip(FarClip);
+    // The skin preview stage is filmed by its own camera only.
+    camera.SetCullingMask(~(1u << LayerNo::RENDER_TEXTURE_TARGET));
     engine::CameraBrain& brain = view.AddComponent<engine::CameraBrain>();
 
     engine::SceneObject& rig = scene.CreateObject("CameraRig");

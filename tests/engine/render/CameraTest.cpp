@@ -104,6 +104,20 @@ TEST_F(CameraTest, TheFirstLiveLightLightsTheScene) {
     EXPECT_NE(Light::Main(runtime), &sun);
 }
 
+TEST_F(CameraTest, EachCameraIsLitByTheFirstLightOnALayerItSees) {
+    constexpr uint32_t Stage = 1u << 28;
+    Light& sun = scene.CreateObject("Sun").AddComponent<Light>();
+    sun.SetCullingMask(~Stage);
+    Light& stageLight = scene.CreateObject("StageLight").AddComponent<Light>();
+    stageLight.SetCullingMask(Stage);
+
+    EXPECT_EQ(Light::ForCamera(runtime, Camera::EverythingMask), &sun);
+    EXPECT_EQ(Light::ForCamera(runtime, ~Stage), &sun);
+    EXPECT_EQ(Light::ForCamera(runtime, Stage), &stageLight);
+    stageLight.SetEnabled(false);
+    EXPECT_EQ(Light::ForCamera(runtime, Stage), nullptr);
+}
+
 TEST(RenderTextureTest, SizesAndDepthStayWithinWhatTheGpuTakes) {
     struct Case {
         int width, height, depth;
