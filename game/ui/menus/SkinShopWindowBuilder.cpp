@@ -36,6 +36,7 @@ constexpr float TabGap = 20.0f;
 constexpr Vec2 CellSize{196.0f};
 constexpr float CellSpacing = 24.0f;
 constexpr int GridColumns = 3;
+constexpr int GridRows = 3;
 
 struct RarityLook {
     const char* name;
@@ -64,7 +65,14 @@ engine::ObjectTemplate CellGridTemplate() {
                 grid.SetCellSize(CellSize);
                 grid.SetSpacing(Vec2{CellSpacing});
                 grid.SetConstraint(engine::GridConstraint::FixedColumnCount, GridColumns);
-                grid.SetChildAlignment(engine::Alignment::MiddleCenter);
+                // A page that is not full keeps its cells where a full page has them.
+                const float blockWidth = GridColumns * CellSize.x + (GridColumns - 1) * CellSpacing;
+                const float blockHeight = GridRows * CellSize.y + (GridRows - 1) * CellSpacing;
+                grid.SetPadding({.left = (PagesSize.x - blockWidth) * 0.5f,
+                                 .right = 0.0f,
+                                 .top = (PagesSize.y - blockHeight) * 0.5f,
+                                 .bottom = 0.0f});
+                grid.SetChildAlignment(engine::Alignment::UpperLeft);
             }};
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/platform/Logger.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
@@ -20,8 +21,10 @@
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/SkinUnlocks.h"
+#include "game/frame/TagName.h"
 #include "game/ui/menus/FindWindowManager.h"
 #include "game/ui/menus/SkinCell.h"
+#include "game/ui/menus/SkinDisplay.h"
 #include "game/ui/play/widgets/StoredCoinArea.h"
 
 namespace game {
@@ -84,6 +87,9 @@ SkinShopWindowHandler::SkinShopWindowHandler(Fields fields) : _fields(std::move(
 }
 
 void SkinShopWindowHandler::Awake() {
+    if (const engine::SceneObject* stage = GetRuntime().FindWithTag(TagName::SKIN_DISPLAY)) {
+        _skinDisplay = stage->GetComponent<SkinDisplay>();
+    }
     const auto bind = [](const engine::Ref<engine::Button>& button, std::function<void()> action) {
         if (button) {
             button->AddClickListener(std::move(action));
@@ -108,7 +114,16 @@ void SkinShopWindowHandler::WindowWillAppear() {
     if (_fields.storedCoinArea) {
         _fields.storedCoinArea->Refresh();
     }
+    SkinDisplay* display = _skinDisplay.Get();
+    if (display && display->RenderTexture() && _fields.skinDisplayRawImage) {
+        _fields.skinDisplayRawImage->SetTextureId(display->RenderTexture()->TextureId());
+    }
     OnClickSkinTypeButton(BarbellIndex);
+    if (const SaveData* progress = Progress(); display && progress) {
+        display->ShowSkin(SkinType::Barbell, progress->CurrentBarbellSkinRarity,
+                          progress->CurrentBarbellSkinIndex);
+        display->SetRender(true);
+    }
 }
 
 void SkinShopWindowHandler::WindowWillDisappear() {
@@ -121,7 +136,11 @@ void SkinShopWindowHandler::WindowWillDisappear() {
     InGameEvents::Trigger(GameEventType::BarbellSkinChanged);
 }
 
-void SkinShopWindowHandler::WindowDidDisappear() {}
+void SkinShopWindowHandler::WindowDidDisappear() {
+    if (SkinDisplay* display = _skinDisplay.Get()) {
+        display->SetRender(false);
+    }
+}
 
 void SkinShopWindowHandler::OnClickSkinTypeButton(int32_t skinTypeIndex) {
     if (skinTypeIndex != CharIndex && skinTypeIndex != BarbellIndex) {

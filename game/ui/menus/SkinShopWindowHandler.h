@@ -31,6 +31,7 @@
 namespace game {
 
 class SkinCell;
+class SkinDisplay;
 class StoredCoinArea;
 
 class SkinShopWindowHandler : public engine::Behaviour, public IGameWindow {
@@ -118,6 +119,8 @@ private:
     SkinCell* CellFor(int32_t index) const;
 
     Fields _fields;
+    // The preview stage of "Main"; a scene without one shows no preview.
+    engine::Ref<SkinDisplay> _skinDisplay;
     std::vector<engine::Ref<engine::SceneObject>> _skinPages;
     std::vector<engine::Ref<SkinCell>> _skinCells;
     int32_t _currentSkinTypeIndex = -1;
