@@ -249,13 +249,18 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
             ->check(Check([](const std::string& text) { return ParseLevels(text).has_value(); },
                           fmt::format("a number of level plays is a whole number from 1 to {}", MaxLevels)));
     CLI::Option* choicesOption =
-        cli.add_option("--choices", choices,
-                       "what the bot does in each play's windows, the last repeated: plain, video:<2..5> "
-                       "(stop the gauge there and watch), revive (die, revive by video, clear), retry "
-                       "(die, retry)")
+        cli.add_option(
+               "--choices", choices,
+               "what the bot does in each play's windows, the last repeated: plain, video:<2..5> "
+               "(stop the gauge there and watch), revive (die, revive by video, clear), retry "
+               "(die, retry); shop:<common|rare|epic> before one of them, joined by + (shop:rare+video:3), "
+               "or alone for plain, first buys one skin of that rarity in the shop when the coins suffice "
+               "and one is locked, and wears it")
             ->type_name("LIST")
-            ->check(Check([](const std::string& text) { return ParseChoices(text).has_value(); },
-                          "choices are a comma list of plain, video:2 to video:5, revive, retry"));
+            ->check(
+                Check([](const std::string& text) { return ParseChoices(text).has_value(); },
+                      "choices are a comma list of plain, video:2 to video:5, revive, retry, each may follow "
+                      "shop:common, shop:rare or shop:epic and a +"));
     cli.add_option("--language", options.language,
                    "show the interface in this language, not the device's: a code such as en, es, de")
         ->type_name("CODE")

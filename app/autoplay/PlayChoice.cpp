@@ -2,14 +2,43 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace app {
 namespace {
 
 constexpr std::string_view VideoPrefix = "video:";
+constexpr std::string_view ShopPrefix = "shop:";
+constexpr std::string_view Joiner = "+";
+
+constexpr std::pair<std::string_view, game::SkinRarity> ShopRarities[] = {
+    {"common", game::SkinRarity::Common}, {"rare", game::SkinRarity::Rare}, {"epic", game::SkinRarity::Epic}};
+
+std::optional<game::SkinRarity> ParseShop(std::string_view text) {
+    if (!text.starts_with(ShopPrefix)) {
+        return std::nullopt;
+    }
+    text.remove_prefix(ShopPrefix.size());
+    for (const auto& [name, rarity] : ShopRarities) {
+        if (text == name) {
+            return rarity;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
 std::string PlayChoice::Text() const {
+    if (shop) {
+        for (const auto& [name, rarity] : ShopRarities) {
+            if (rarity == *shop) {
+                PlayChoice outcome = *this;
+                outcome.shop.reset();
+                return fmt::format("{}{}{}{}", ShopPrefix, name, Joiner, outcome.Text());
+            }
+        }
+    }
     switch (kind) {
         case Kind::Plain:
             return "plain";
@@ -24,6 +53,18 @@ std::string PlayChoice::Text() const {
 }
 
 std::optional<PlayChoice> PlayChoice::Parse(std::string_view text) {
+    if (text.starts_with(ShopPrefix)) {
+        const size_t joint = text.find(Joiner);
+        const std::optional<game::SkinRarity> rarity = ParseShop(text.substr(0, joint));
+        std::optional<PlayChoice> choice =
+            joint == std::string_view::npos ? PlayChoice{} : Parse(text.substr(joint + Joiner.size()));
+        // One visit at most, before the outcome.
+        if (!rarity || !choice || choice->shop) {
+            return std::nullopt;
+        }
+        choice->shop = rarity;
+        return choice;
+    }
     if (text == "plain") {
         return PlayChoice{Kind::Plain};
     }

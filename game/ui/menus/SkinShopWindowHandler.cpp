@@ -265,14 +265,16 @@ void SkinShopWindowHandler::ResetPages() {
 bool SkinShopWindowHandler::IsUnlockUsable() const {
     const SkinSetting* catalogue = Catalogue();
     const SaveData* progress = Progress();
-    if (IsRolling() || _currentSkinTypeIndex != BarbellIndex || _currentTabIndex < 0 || !catalogue ||
-        !progress) {
-        return false;
-    }
-    const std::optional<int32_t> price = catalogue->GetUnlockCost(ShownRarity());
-    const size_t skinCount = catalogue->GetSkins(SkinType::Barbell, ShownRarity()).size();
-    const size_t owned = OwnedCount(UnlockedSkins(*progress, SkinType::Barbell, ShownRarity()), skinCount);
-    return price && progress->StoredCoin >= *price && owned < skinCount;
+    return !IsRolling() && _currentSkinTypeIndex == BarbellIndex && _currentTabIndex >= 0 && catalogue &&
+           progress && CanBuyBarbellSkin(*progress, *catalogue, ShownRarity());
+}
+
+bool SkinShopWindowHandler::CanBuyBarbellSkin(const SaveData& progress, const SkinSetting& catalogue,
+                                              SkinRarity rarity) {
+    const std::optional<int32_t> price = catalogue.GetUnlockCost(rarity);
+    const size_t skinCount = catalogue.GetSkins(SkinType::Barbell, rarity).size();
+    const size_t owned = OwnedCount(UnlockedSkins(progress, SkinType::Barbell, rarity), skinCount);
+    return price && progress.StoredCoin >= *price && owned < skinCount;
 }
 
 void SkinShopWindowHandler::RefreshUnlockButtonState() {

@@ -24,7 +24,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/frame/SaveData.h"
 #include "game/frame/SkinRarity.h"
+#include "game/frame/SkinSetting.h"
 #include "game/frame/SkinType.h"
 #include "game/ui/menus/IGameWindow.h"
 
@@ -95,9 +97,12 @@ public:
     int32_t CurrentTabIndex() const { return _currentTabIndex; }
     const std::vector<engine::Ref<engine::SceneObject>>& SkinPages() const { return _skinPages; }
     const std::vector<engine::Ref<SkinCell>>& SkinCells() const { return _skinCells; }
-    // Whether the button can buy now: the barbell type, coins for the price, a skin still locked
-    // and no purchase rolling.
+    // Whether the button can buy now: the barbell type shown, a purchase possible for the shown
+    // rarity, and no purchase rolling.
     bool IsUnlockUsable() const;
+    // Whether the player has the coins for a barbell skin of that rarity and one is still locked.
+    // Owned skins are counted once each and only where the catalogue has them.
+    static bool CanBuyBarbellSkin(const SaveData& progress, const SkinSetting& catalogue, SkinRarity rarity);
     bool IsRolling() const { return _rollingTo.has_value(); }
 
 protected:

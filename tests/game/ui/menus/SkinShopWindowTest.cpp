@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/course/WeightPlateTemplate.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/SkinUnlocks.h"
 #include "game/scenes/InterfaceBuilder.h"
@@ -209,6 +210,10 @@ TEST_F(SkinShopWindowTest, APageSizeOfZeroIsRefusedWhenTheWindowIsBuilt) {
 
 TEST_F(SkinShopWindowTest, BuyingWithExactlyThePriceRollsOntoOneLockedSkinAndWearsIt) {
     StartShop([](SaveData& save) { save.StoredCoin = CommonPrice; });
+    // A plate of the run, which must re-dress in the skin bought.
+    engine::SceneObject& plate =
+        runtime->Instantiate(WeightPlateTemplate(), &main->CreateObject("Course").GetTransform());
+    Step();
     OpenShop();
     ASSERT_TRUE(UnlockButton().interactable);
 
@@ -238,6 +243,10 @@ TEST_F(SkinShopWindowTest, BuyingWithExactlyThePriceRollsOntoOneLockedSkinAndWea
     EXPECT_EQ(Save().CurrentBarbellSkinRarity, SkinRarity::Common);
     EXPECT_EQ(Save().CurrentBarbellSkinIndex, drawn);
     EXPECT_GE(log.Count(GameEventType::BarbellSkinChanged), 1);
+    const engine::Transform& commonPlates = plate.GetTransform().Find("Models")->GetChild(0);
+    for (int index = 0; index < commonPlates.ChildCount(); ++index) {
+        EXPECT_EQ(commonPlates.GetChild(index).GetSceneObject().ActiveSelf(), index == drawn) << index;
+    }
     EXPECT_EQ(UnlockButton(),
               (UnlockButtonState{true, false, SkinShopWindowHandler::GreyedUnlockAlpha, "500"}));
 }
