@@ -91,7 +91,7 @@ std::optional<int> ParseLevels(std::string_view text) {
     return levels;
 }
 
-// "plain,video:4,revive".
+// "plain,video:4+wear,revive,skip".
 std::optional<std::vector<PlayChoice>> ParseChoices(std::string_view text) {
     std::vector<PlayChoice> choices;
     size_t start = 0;
@@ -249,18 +249,18 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
             ->check(Check([](const std::string& text) { return ParseLevels(text).has_value(); },
                           fmt::format("a number of level plays is a whole number from 1 to {}", MaxLevels)));
     CLI::Option* choicesOption =
-        cli.add_option(
-               "--choices", choices,
-               "what the bot does in each play's windows, the last repeated: plain, video:<2..5> "
-               "(stop the gauge there and watch), revive (die, revive by video, clear), retry "
-               "(die, retry); shop:<common|rare|epic> before one of them, joined by + (shop:rare+video:3), "
-               "or alone for plain, first buys one skin of that rarity in the shop when the coins suffice "
-               "and one is locked, and wears it")
+        cli.add_option("--choices", choices,
+                       "what the bot does in each play's windows, the last repeated: plain, video:<2..5> "
+                       "(stop the gauge there and watch), revive (die, revive by video, clear), retry "
+                       "(die, retry); +wear or +skip after one of them (or wear or skip alone, with the "
+                       "plain reward) wears or skips a gift skin the play wins (skip unless told); "
+                       "shop:<common|rare|epic>+ in front (or alone, for plain) first buys one skin of that "
+                       "rarity in the shop when the coins suffice and one is locked, and wears it")
             ->type_name("LIST")
-            ->check(
-                Check([](const std::string& text) { return ParseChoices(text).has_value(); },
-                      "choices are a comma list of plain, video:2 to video:5, revive, retry, each may follow "
-                      "shop:common, shop:rare or shop:epic and a +"));
+            ->check(Check([](const std::string& text) { return ParseChoices(text).has_value(); },
+                          "choices are a comma list of plain, video:2 to video:5, revive, retry, each "
+                          "with +wear or +skip if wanted, or wear or skip alone, each after shop:common+, "
+                          "shop:rare+ or shop:epic+ if wanted, or a shop visit alone"));
     cli.add_option("--language", options.language,
                    "show the interface in this language, not the device's: a code such as en, es, de")
         ->type_name("CODE")

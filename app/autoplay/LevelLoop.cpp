@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "app/SaveOutcome.h"
 #include "engine/scene/SceneObject.h"
+#include "game/course/Barbell.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LevelManager.h"
@@ -14,6 +16,29 @@
 #include "game/ui/play/ResultWindowHandler.h"
 
 namespace app {
+namespace {
+
+constexpr std::array<const char*, 3> RarityNames{"Common", "Rare", "Epic"};
+
+std::string SkinText(game::SkinRarity rarity, int32_t index) {
+    const auto r = static_cast<size_t>(rarity);
+    return fmt::format("{}:{}", r < RarityNames.size() ? RarityNames[r] : "?", index);
+}
+
+// The skin a skin models root shows (one child per rarity, one model per index), or "none".
+std::string ShownSkin(const engine::Transform* models) {
+    for (int r = 0; models && r < models->ChildCount(); ++r) {
+        const engine::Transform& group = models->GetChild(r);
+        for (int i = 0; i < group.ChildCount(); ++i) {
+            if (group.GetChild(i).GetSceneObject().ActiveSelf()) {
+                return SkinText(static_cast<game::SkinRarity>(r), i);
+            }
+        }
+    }
+    return "none";
+}
+
+}  // namespace
 
 LevelLoop::LevelLoop(game::GameHost& host, uint64_t seed, LevelLoopOptions options)
     : host_(host),
@@ -61,6 +86,9 @@ void LevelLoop::OnTriggerEvent(game::GameEventType eventType) {
         return;
     }
     switch (eventType) {
+        case game::GameEventType::LevelStart:
+            play_->skins = WornSkins();
+            break;
         case game::GameEventType::CoinPicked:
             ++play_->picked;
             break;
@@ -102,6 +130,14 @@ void LevelLoop::Step() {
     }
 }
 
+std::string LevelLoop::WornSkins() const {
+    const engine::SceneObject* player = host_.Runtime().FindWithTag(game::TagName::PLAYER);
+    const engine::Transform* charModels = player ? player->GetTransform().Find("CharModels") : nullptr;
+    const game::Barbell* barbell = player ? player->GetComponentInChildren<game::Barbell>() : nullptr;
+    return fmt::format("char_skin={} barbell_skin={}", ShownSkin(charModels),
+                       ShownSkin(barbell ? barbell->GetTransform().Find("Bar") : nullptr));
+}
+
 void LevelLoop::TimeOut() {
     if (play_) {
         EndPlay("timeout");
@@ -119,10 +155,16 @@ void LevelLoop::EndPlay(const char* outcome) {
     const game::SaveData data = saves ? saves->Data() : game::SaveData{};
     lines_.push_back(fmt::format(
         "level: n={} name={} outcome={} choice={} multiplier={} picked={} stored_coin={} clear_count={} "
-        "gift={}",
+        "gift={} {}",
         play.number, play.level, outcome, play.choice.Text(),
         play.multiplier ? std::to_string(*play.multiplier) : "none", play.picked, data.StoredCoin,
-        data.ClearCount, data.CurrentSkinGiftProgress));
+        data.ClearCount, data.CurrentSkinGiftProgress,
+        // A play that never started shows the skins the save data would dress it in.
+        play.skins.empty()
+            ? fmt::format("char_skin={} barbell_skin={}",
+                          SkinText(data.CurrentCharSkinRarity, data.CurrentCharSkinIndex),
+                          SkinText(data.CurrentBarbellSkinRarity, data.CurrentBarbellSkinIndex))
+            : play.skins));
     if (play.choice.SeeksDeath() && play.deaths == 0 && play.cleared) {
         lines_.push_back(
             fmt::format("note: n={} no way to die seen on {}; played to the clear", play.number, play.level));

@@ -40,8 +40,10 @@ public:
     void TimeOut();
     // The lines of the plays ended since the last call: "level: n=<i> name=<level>
     // outcome=<clear|death|timeout> choice=<choice> multiplier=<end-run multiplier, or none>
-    // picked=<coins collected> stored_coin=<n> clear_count=<n> gift=<gift progress>", each after
-    // the window's payout has settled; and "note: n=<i> ..." where the bot could not do as told.
+    // picked=<coins collected> stored_coin=<n> clear_count=<n> gift=<gift progress>
+    // char_skin=<Rarity>:<index> barbell_skin=<Rarity>:<index>", each after the window's payout has
+    // settled (the skins are those the character ran with); and "note: n=<i> ..." where the bot
+    // could not do as told.
     std::vector<std::string> TakeLines();
     // "result: levels=<plays> cleared=<n> died=<n> coins=<StoredCoin> clear_count=<ClearCount>
     // saved=<ok|failed: whether the last saves reached the disk>".
@@ -61,11 +63,14 @@ private:
         int deaths = 0;
         bool cleared = false;
         std::optional<int32_t> multiplier;
+        // "char_skin=... barbell_skin=...", read off the character when the run starts.
+        std::string skins;
     };
 
     void BeginPlay();
     void EndPlay(const char* outcome);
     double Now() const;
+    std::string WornSkins() const;
 
     game::GameHost& host_;
     LevelLoopOptions options_;

@@ -24,6 +24,9 @@ constexpr std::string_view ShopWindow = "SkinShopWindow";
 constexpr std::string_view ShopButton = "SkinShopButton";
 constexpr std::string_view UnlockButton = "UnlockButton";
 constexpr std::string_view CloseButton = "CloseButton";
+constexpr std::string_view RewardWindow = "SkinRewardWindow";
+constexpr std::string_view UseButton = "UseButton";
+constexpr std::string_view NotUseButton = "NotUseButton";
 
 // A tap: down, this many frames resting, up.
 constexpr int TapHoldFrames = 2;
@@ -188,6 +191,10 @@ std::optional<FingerStep> WindowPilot::Decide(double now) {
     if (!result) {
         window = open(FailedWindows);
     }
+    const bool reward = window.empty() && view_.IsOpen(RewardWindow);
+    if (reward) {
+        window = std::string(RewardWindow);
+    }
     if (window.empty()) {
         openWindow_.clear();
         return std::nullopt;
@@ -197,7 +204,15 @@ std::optional<FingerStep> WindowPilot::Decide(double now) {
         openedAt_ = now;
         steadySince_.clear();
     }
+    if (reward) {
+        return OnReward(now, window);
+    }
     return result ? OnResult(now, window) : OnFailed(now, window);
+}
+
+std::optional<FingerStep> WindowPilot::OnReward(double now, const std::string& window) {
+    const std::string_view answer = choice_.reward == PlayChoice::Reward::Wear ? UseButton : NotUseButton;
+    return TryPress(now, window, std::string(answer), Release::Tap).value_or(FingerStep{});
 }
 
 std::optional<FingerStep> WindowPilot::OnResult(double now, const std::string& window) {

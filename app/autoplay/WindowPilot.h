@@ -1,10 +1,11 @@
 // The autoplay bot's hand in the windows: what it presses when a level has ended, by the play's
 // scripted choice. On the result window it takes the plain reward, or holds its finger on the
 // video button and lifts it when the swinging gauge's cursor is in the zone of the multiplier it
-// wants; on the failed window it revives by video once, or retries. Told to visit the shop, it
-// does so on the home window before the run when the coins suffice and a skin of the rarity is
-// still locked: it opens the shop, picks the rarity's tab, presses the unlock button once, lets the
-// roll land and closes the shop again, and only then lets the run start. It presses only what a player
+// wants; on the failed window it revives by video once, or retries; on the skin reward window it
+// wears the won skin or keeps the one worn. Told to visit the shop, it does so on the home window
+// before the run when the coins suffice and a skin of the rarity is still locked: it opens the
+// shop, picks the rarity's tab, presses the unlock button once, lets the roll land and closes the
+// shop again, and only then lets the run start. It presses only what a player
 // could press (see InterfaceView), as a player does: down on the button's middle, a couple of
 // frames, up; the button clicks on the release. It never calls a window's handler.
 #pragma once
@@ -61,6 +62,7 @@ private:
 
     std::optional<FingerStep> OnResult(double now, const std::string& window);
     std::optional<FingerStep> OnFailed(double now, const std::string& window);
+    std::optional<FingerStep> OnReward(double now, const std::string& window);
     // The finger's step while a shop visit is under way; none once it is over.
     std::optional<FingerStep> VisitShop(double now);
     enum class ShopStep { Done, Open, PickTab, Unlock, AwaitRoll, Close };

@@ -85,6 +85,11 @@ void LevelProgress::BeginGift(const SaveData& data, const SkinSetting* skins) {
 }
 
 void LevelProgress::AdvanceGift(SaveData& data, const SkinSetting* skins) {
+    // A window shown again while it is up presents the same level's step again.
+    if (_isGiftAdvanced) {
+        return;
+    }
+    _isGiftAdvanced = true;
     const bool isPendingGiftOwned =
         OwnsSkin(data, SkinType::Barbell, data.NextBarbellSkinRarityInGiftProgress,
                  data.NextBarbellSkinIndexInGiftProgress);

@@ -44,7 +44,7 @@ public:
     // Moves the saved bar once, when the level's step is presented: picks a new gift when the bar
     // starts from 0 (or when the pending one was bought meanwhile), unlocks it when the bar reaches
     // 100 and stores the progress, 0 again after a gift. With every gift skin owned nothing changes
-    // and the bar's target falls back to where it stood.
+    // and the bar's target falls back to where it stood. Only the first call of a level counts.
     void AdvanceGift(SaveData& data, const SkinSetting* skins);
 
     int32_t FromSkinProgressValue() const { return _fromSkinProgressValue; }
@@ -65,6 +65,7 @@ private:
     int32_t _fromSkinProgressValue = 0;
     int32_t _toSkinProgressValue = 0;
     bool _existsUnlockableSkin = false;
+    bool _isGiftAdvanced = false;
 };
 
 }  // namespace game

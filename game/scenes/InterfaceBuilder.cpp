@@ -20,6 +20,7 @@
 #include "game/ui/play/PlayingWindowHandler.h"
 #include "game/ui/play/PlayingWindowTemplate.h"
 #include "game/ui/play/ResultWindowBuilder.h"
+#include "game/ui/play/SkinRewardWindowBuilder.h"
 
 namespace game {
 namespace {
@@ -94,6 +95,9 @@ engine::SceneObject& BuildInterface(engine::Scene& scene, const MainSceneSetup& 
         engine::SceneObject& failed = AddWindowRoot(ui, "FailedWindow", withCanvas);
         BuildFailedWindow(failed);
         windows.failed = &failed;
+        engine::SceneObject& skinReward = AddWindowRoot(ui, "SkinRewardWindow", withCanvas);
+        BuildSkinRewardWindow(skinReward);
+        windows.skinReward = &skinReward;
         // Over every other window, so that the debug tooling can always be reached.
         engine::SceneObject& debugButton = AddWindowRoot(ui, "DebugButtonWindow", withCanvas);
         BuildDebugButtonWindow(debugButton);

@@ -19,6 +19,7 @@
 #include "game/frame/TagName.h"
 #include "game/kit/Term.h"
 #include "game/ui/menus/FindWindowManager.h"
+#include "game/ui/play/SkinRewardWindowHandler.h"
 
 namespace game {
 namespace {
@@ -220,7 +221,7 @@ void ResultWindowHandler::OnWatchedRV(bool isComplete) {
         _fields.storedCoinArea->Refresh();
     }
     if (GoesToSkinReward()) {
-        TransitionToSkinReward();
+        TransitionToSkinReward(true);
         return;
     }
     RunDelayed(ReloadDelay, [] { GameManager::ReloadMainScene(); });
@@ -236,7 +237,7 @@ void ResultWindowHandler::OnClickNormalCoinButton() {
 
 void ResultWindowHandler::TakePlainReward() {
     if (GoesToSkinReward()) {
-        TransitionToSkinReward();
+        TransitionToSkinReward(true);
         return;
     }
     engine::Services* services = engine::Services::Current();
@@ -256,7 +257,8 @@ bool ResultWindowHandler::GoesToSkinReward() const {
     return manager && manager->HoldsWindow(WindowType::SkinReward);
 }
 
-void ResultWindowHandler::TransitionToSkinReward() {
+void ResultWindowHandler::TransitionToSkinReward(bool shouldShowFSAd) {
+    SkinRewardWindowHandler::ShouldShowFSAd = shouldShowFSAd;
     if (WindowManager* manager = FindWindowManager(GetSceneObject())) {
         manager->SetWindowVisible(WindowType::SkinReward, true, 0.0f, 0.0f);
         manager->SetWindowVisible(WindowType::Result, false, 0.0f, 0.0f);

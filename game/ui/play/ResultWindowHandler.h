@@ -69,8 +69,9 @@ public:
     void OnClickMultiplierRVButton();
     void OnClickNormalCoinButton();
     void OnWatchedRV(bool isComplete);
-    // Hands over to the skin reward window at once; only reached where the interface holds one.
-    void TransitionToSkinReward();
+    // Hands over to the skin reward window at once, telling it whether an interstitial comes
+    // before the next level; only reached where the interface holds one.
+    void TransitionToSkinReward(bool shouldShowFSAd);
 
     void OnTriggerEvent(GameEventType eventType) override;
     void OnTriggerEvent(AdsEventType eventType) override;

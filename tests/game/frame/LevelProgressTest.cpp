@@ -280,6 +280,21 @@ TEST(GiftProgress, FourLevelsOfAQuarterGiveOneSkinAndTheNextBarWorksTowardsTheNe
     EXPECT_EQ(data.CurrentSkinGiftProgress, 25);
 }
 
+TEST(GiftProgress, ALevelMovesTheBarOnceHoweverOftenItsStepIsPresented) {
+    const SkinSetting skins = SkinsWith(25, {2, 1, 4, 3});
+    SaveData data;
+    data.CurrentSkinGiftProgress = 75;
+    data.NextBarbellSkinIndexInGiftProgress = 2;
+    LevelProgress level;
+    level.BeginGift(data, &skins);
+    level.AdvanceGift(data, &skins);
+    level.AdvanceGift(data, &skins);
+    EXPECT_EQ(data.CurrentSkinGiftProgress, 0);
+    EXPECT_EQ(data.NextBarbellSkinIndexInGiftProgress, 2) << "no second gift picked for the next bar";
+    EXPECT_EQ(data.UnlockedCommonBarbellSkins, (std::vector<int32_t>{0, 2}));
+    EXPECT_TRUE(level.IsSkinUnlocked());
+}
+
 TEST(GiftProgress, WithoutSkinSettingsTheBarStaysPut) {
     SaveData data;
     data.CurrentSkinGiftProgress = 40;

@@ -1,8 +1,9 @@
 // The end-of-level windows in a small main scene of their own on the test host: the real settings
 // assets and terms table, an empty data folder, the publisher services with interactive adverts
 // (the test settles each one), the save data and the scene transition, and an interface root with
-// its window manager, a bare playing window and the windows under test. "Main" is registered, so a reload
-// really rebuilds the scene; the fixture counts the builds.
+// its window manager, a bare playing window and the windows under test (with `withSkinReward` the
+// skin reward window and the preview stage it shows). "Main" is registered, so a reload really
+// rebuilds the scene; the fixture counts the builds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,12 +28,14 @@
 #include "game/scenes/FadeManagerTemplate.h"
 #include "game/scenes/InterfaceBuilder.h"
 #include "game/ui/menus/InterfaceWindows.h"
+#include "game/ui/menus/SkinDisplayTemplate.h"
 #include "game/ui/menus/UIManager.h"
 #include "game/ui/menus/UIManagerFB.h"
 #include "game/ui/play/AdCreativeFailedWindowBuilder.h"
 #include "game/ui/play/AdCreativeResultWindowBuilder.h"
 #include "game/ui/play/FailedWindowBuilder.h"
 #include "game/ui/play/ResultWindowBuilder.h"
+#include "game/ui/play/SkinRewardWindowBuilder.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/support/RewardedVideoRelay.h"
 #include "tests/game/support/TestHost.h"
@@ -101,6 +104,11 @@ protected:
             result = &BuildResultWindow(*windows.result);
             windows.failed = &AddWindowRoot(ui, "FailedWindow", true);
             failed = &BuildFailedWindow(*windows.failed);
+            if (withSkinReward) {
+                SkinDisplayTemplate().Build(scene.CreateObject(SkinDisplayTemplate().Name()));
+                windows.skinReward = &AddWindowRoot(ui, "SkinRewardWindow", true);
+                skinReward = &BuildSkinRewardWindow(*windows.skinReward);
+            }
             ui.AddComponent<UIManager>(&canvas, windows);
         }
     }
@@ -174,11 +182,14 @@ protected:
     engine::Runtime* runtime = nullptr;
     std::optional<RewardedVideoRelay> relay;
     int mainBuilds = 0;
+    // Set before Start.
+    bool withSkinReward = false;
     // The windows of the latest build of "Main".
     ResultWindowHandler* result = nullptr;
     FailedWindowHandler* failed = nullptr;
     TemplateResultWindowHandler* templateResult = nullptr;
     TemplateFailedWindowHandler* templateFailed = nullptr;
+    SkinRewardWindowHandler* skinReward = nullptr;
 
 private:
     class PrepareSave : public engine::Behaviour {
