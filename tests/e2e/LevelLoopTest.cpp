@@ -159,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"--headless --autoplay --choices plain", "--choices"},
                       Refusal{"--headless --autoplay --levels 2 --choices plain,video:6", "--choices"},
                       Refusal{"--headless --autoplay --levels 2 --choices plain,,retry", "--choices"},
+                      Refusal{"--headless --autoplay --levels 2 --choices shop:gold", "--choices"},
+                      Refusal{"--headless --autoplay --levels 2 --choices plain+shop:rare", "--choices"},
+                      Refusal{"--headless --autoplay --levels 2 --choices shop:rare+shop:epic", "--choices"},
+                      Refusal{"--headless --autoplay --levels 2 --choices shop:rare+", "--choices"},
                       Refusal{"--headless --levels 2", "--levels"}));
 
 }  // namespace
