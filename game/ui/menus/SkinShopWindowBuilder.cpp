@@ -22,6 +22,8 @@ using engine::Vec2;
 // counter; the lowest 150 units stay free for the banner. With a tall phone's notch and home
 // indicator taken off a 9:16 screen the preview still clears the tabs.
 constexpr float TopRowFromTop = 110.0f;
+// Further than any notch or home indicator reaches.
+constexpr float BackgroundBleed = 1920.0f;
 constexpr float TopButtonSize = 104.0f;
 constexpr float PreviewFromTop = 230.0f;
 constexpr float PreviewSize = 360.0f;
@@ -134,7 +136,11 @@ SkinShopWindowHandler& BuildSkinShopWindow(engine::SceneObject& root, int32_t ce
     SkinShopWindowHandler::Fields fields;
     fields.cellCountPerPage = cellCountPerPage;
 
-    engine::SceneObject& backgrounds = kit::AddFill(root, "Backgrounds").GetSceneObject();
+    engine::SceneObject& safeArea = kit::AddFill(root, "SafeArea").GetSceneObject();
+    safeArea.AddComponent<SafeAreaPadding>();
+    // Behind everything, bleeding past the safe area to the screen's edges.
+    engine::SceneObject& backgrounds =
+        kit::AddFill(safeArea, "Backgrounds", -BackgroundBleed).GetSceneObject();
     for (int rarity = 0; rarity < 3; ++rarity) {
         engine::RectTransform& rect =
             kit::AddFill(backgrounds, std::string(Rarities[rarity].name) + "Background");
@@ -143,9 +149,6 @@ SkinShopWindowHandler& BuildSkinShopWindow(engine::SceneObject& root, int32_t ce
         gradient.SetColor(Rarities[rarity].background);
         fields.backgrounds[rarity] = &rect.GetSceneObject();
     }
-
-    engine::SceneObject& safeArea = kit::AddFill(root, "SafeArea").GetSceneObject();
-    safeArea.AddComponent<SafeAreaPadding>();
 
     SquaredButton& close = AddSquaredButton(
         safeArea, "CloseButton",

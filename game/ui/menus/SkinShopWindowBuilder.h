@@ -1,5 +1,5 @@
-// The skin shop's tree, over the whole screen: the gradient background of the shown rarity behind
-// everything; inside a "SafeArea" panel kept clear of a notch and the home indicator, the close
+// The skin shop's tree, in a "SafeArea" panel kept clear of a notch and the home indicator: the
+// gradient background of the shown rarity behind everything, out to the screen's edges; the close
 // button and the coin counter at the top, the barbell preview between the two skin-type buttons,
 // and from the bottom up, clear of the banner, the unlock button with its price, the paged grid
 // and the three rarity tabs standing on it. The backgrounds take every finger, so that no press in

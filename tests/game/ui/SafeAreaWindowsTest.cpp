@@ -1,5 +1,6 @@
-// The windows that lay out inside the screen's safe area: the HUD, the notices and the home window
-// keep their parts clear of a notch and the home indicator, and follow the screen when it changes.
+// The windows that lay out inside the screen's safe area: the HUD, the notices, the home window and
+// the shop keep their parts clear of a notch and the home indicator, and follow the screen when it
+// changes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "game/device/DeviceScreen.h"
 #include "game/ui/menus/HomeWindowBuilder.h"
+#include "game/ui/menus/SkinShopWindowBuilder.h"
 #include "tests/game/ui/play/HudFixture.h"
 
 namespace game::testing {
@@ -22,6 +24,8 @@ protected:
         engine::Runtime::BuildScope scope(*runtime);
         homeWindow = &AddWindowRoot(Ui(), "HomeWindow", false);
         BuildHomeWindow(*homeWindow);
+        shopWindow = &AddWindowRoot(Ui(), "SkinShopWindow", false);
+        BuildSkinShopWindow(*shopWindow);
     }
 
     struct Window {
@@ -34,7 +38,8 @@ protected:
     std::vector<Window> Windows() const {
         return {{"HUD", playingWindow, "LevelText", "OnboardingCollectWeights"},
                 {"notices", noticeWindow, "SaveFailureStrip", ""},
-                {"home", homeWindow, "StoredCoinArea", "Upgrades"}};
+                {"home", homeWindow, "StoredCoinArea", "Upgrades"},
+                {"shop", shopWindow, "StoredCoinArea", "UnlockButton"}};
     }
 
     // The lowest and highest screen y of a part, in pixels.
@@ -44,6 +49,7 @@ protected:
     }
 
     engine::SceneObject* homeWindow = nullptr;
+    engine::SceneObject* shopWindow = nullptr;
 };
 
 TEST_F(SafeAreaWindowsTest, EachWindowsSafeAreaIsItsFirstPanelAndPadsItsPartsOffTheNotch) {

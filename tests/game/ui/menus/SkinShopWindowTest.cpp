@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/course/WeightPlateTemplate.h"
+#include "game/device/DeviceScreen.h"
+#include "game/device/NotchSimulation.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/SkinUnlocks.h"
 #include "game/scenes/InterfaceBuilder.h"
@@ -38,6 +40,8 @@ constexpr double SettleSeconds = 3.0;
 
 class SkinShopWindowTest : public InterfaceFixture {
 protected:
+    ~SkinShopWindowTest() override { DeviceScreen::SetSimulatedNotch(NotchSimulation::None()); }
+
     // The home window and the shop under the normal game's window manager, with the home window
     // shown as it is once a level is loaded.
     void StartShop(const std::function<void(SaveData&)>& save = {},
@@ -128,6 +132,12 @@ protected:
         Step();
     }
 
+    // A part's rect on the screen, in pixels.
+    static engine::Rect Bounds(const engine::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        return {engine::Vec2{corners[0]}, engine::Vec2{corners[2]} - engine::Vec2{corners[0]}};
+    }
+
     GameEventLog log;
     engine::SceneObject* home = nullptr;
     engine::SceneObject* shopWindow = nullptr;
@@ -149,10 +159,11 @@ TEST_F(SkinShopWindowTest, TheHomeButtonOpensTheShopOnCommonBarbellsAndClosingGo
     ASSERT_EQ(Cells().size(), CommonBarbellSkins);
     EXPECT_EQ(Unlocked(), std::vector<int32_t>{0});
     EXPECT_EQ(Selected(), std::vector<int32_t>{0});
-    EXPECT_EQ(Rect(*shopWindow, "Backgrounds/CommonBackground").GetComponent<engine::Image>()->Sprite(),
-              "Gradient_Common");
-    EXPECT_TRUE(Rect(*shopWindow, "Backgrounds/CommonBackground").GetSceneObject().ActiveSelf());
-    EXPECT_FALSE(Rect(*shopWindow, "Backgrounds/RareBackground").GetSceneObject().ActiveSelf());
+    EXPECT_EQ(
+        Rect(*shopWindow, "SafeArea/Backgrounds/CommonBackground").GetComponent<engine::Image>()->Sprite(),
+        "Gradient_Common");
+    EXPECT_TRUE(Rect(*shopWindow, "SafeArea/Backgrounds/CommonBackground").GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(Rect(*shopWindow, "SafeArea/Backgrounds/RareBackground").GetSceneObject().ActiveSelf());
     EXPECT_EQ(ShopPart("StoredCoinArea/CoinText").GetComponent<engine::TextLabel>()->Text(), "100");
     // Too few coins: the price shows on a greyed button.
     EXPECT_EQ(UnlockButton(),
@@ -356,8 +367,8 @@ TEST_F(SkinShopWindowTest, TabsAndTypesSwitchTheGridAndTheFrameShowsOnlyOnTheWor
     EXPECT_EQ(shop->CurrentTabIndex(), 1);
     EXPECT_EQ(Selected(), std::vector<int32_t>{1});
     EXPECT_EQ(Unlocked(), std::vector<int32_t>{1});
-    EXPECT_TRUE(Rect(*shopWindow, "Backgrounds/RareBackground").GetSceneObject().ActiveSelf());
-    EXPECT_FALSE(Rect(*shopWindow, "Backgrounds/CommonBackground").GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(Rect(*shopWindow, "SafeArea/Backgrounds/RareBackground").GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(Rect(*shopWindow, "SafeArea/Backgrounds/CommonBackground").GetSceneObject().ActiveSelf());
     const float heights[3] = {ShopPart("Tabs/CommonTab").SizeDelta().y,
                               ShopPart("Tabs/RareTab").SizeDelta().y, ShopPart("Tabs/EpicTab").SizeDelta().y};
     EXPECT_FLOAT_EQ(heights[0], SkinShopWindowHandler::OtherTabHeight);
@@ -374,6 +385,33 @@ TEST_F(SkinShopWindowTest, TabsAndTypesSwitchTheGridAndTheFrameShowsOnlyOnTheWor
     EXPECT_FLOAT_EQ(ShopPart("BarbellSkinButton").GetTransform().LocalScale().x,
                     SkinShopWindowHandler::OtherTypeScale);
     EXPECT_FLOAT_EQ(ShopPart("CharSkinButton").GetTransform().LocalScale().x, 1.0f);
+}
+
+// On a 9:16 phone with a notch and a home indicator, the tallest layout of the shop (a tab raised)
+// still has no two parts on top of each other, and all of them inside the safe area.
+TEST_F(SkinShopWindowTest, ThePartsDoNotOverlapOnANotchedPhone) {
+    DeviceScreen::SetScreen(ScreenSize);
+    DeviceScreen::SetSimulatedNotch(NotchSimulation::TallPhone());
+    StartShop();
+    OpenShop();
+    shop->OnClickTabButton(static_cast<int32_t>(SkinRarity::Rare));
+    RunFor(0.5);
+    const engine::Rect safe = Bounds(Rect(*shopWindow, "SafeArea"));
+    const std::vector<std::string> parts{
+        "CloseButton",    "StoredCoinArea", "SkinDisplayArea", "CharSkinButton", "BarbellSkinButton",
+        "Tabs/CommonTab", "Tabs/RareTab",   "Tabs/EpicTab",    "SkinPages",      "UnlockButton"};
+    for (size_t first = 0; first < parts.size(); ++first) {
+        const engine::Rect a = Bounds(ShopPart(parts[first]));
+        EXPECT_TRUE(a.min.x >= safe.min.x && a.min.y >= safe.min.y && a.Max().x <= safe.Max().x &&
+                    a.Max().y <= safe.Max().y)
+            << parts[first];
+        for (size_t second = first + 1; second < parts.size(); ++second) {
+            const engine::Rect b = Bounds(ShopPart(parts[second]));
+            const bool apart =
+                a.Max().x <= b.min.x || b.Max().x <= a.min.x || a.Max().y <= b.min.y || b.Max().y <= a.min.y;
+            EXPECT_TRUE(apart) << parts[first] << " overlaps " << parts[second];
+        }
+    }
 }
 
 }  // namespace
