@@ -1,7 +1,8 @@
-// The home window, shown on a freshly loaded level before the run: the coin counter, the level
-// number, the upgrades and the offer to start with the maximum weight after a rewarded video. The
-// first press that is not on the interface, once the character stands at the start, starts the
-// run. It starts each level once, because the level counts as started from then on.
+// The home window, shown on a freshly loaded level before the run: the coin counter, the shop
+// button, the level number, the upgrades and the offer to start with the maximum weight after a
+// rewarded video. The first press that is not on the interface, once the character stands at the
+// start, starts the run. It starts each level once, because the level counts as started from then
+// on.
 #pragma once
 
 #include <vector>

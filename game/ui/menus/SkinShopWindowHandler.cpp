@@ -214,9 +214,6 @@ void SkinShopWindowHandler::SetupPages(SkinType skinType, SkinRarity rarity) {
     const int32_t pageCount = (count - 1) / perPage + 1;
     for (int32_t page = 0; page < pageCount; ++page) {
         engine::SceneObject& object = scroll->AddPage(_fields.cellGridTemplate);
-        engine::Vec3 position = object.GetTransform().LocalPosition();
-        position.z = 0.0f;
-        object.GetTransform().SetLocalPosition(position);
         _skinPages.emplace_back(&object);
     }
 
@@ -233,13 +230,13 @@ void SkinShopWindowHandler::SetupPages(SkinType skinType, SkinRarity rarity) {
             continue;
         }
         if (engine::Button* button = cell->GetButton()) {
-            button->AddClickListener([this, index] { SelectSkin(index); });
+            button->AddClickListener([this, clicked = engine::Ref<SkinCell>(cell)] {
+                if (clicked) {
+                    OnClickSkinCell(*clicked);
+                }
+            });
         }
         cell->SetSkinIndex(index);
-        object.GetTransform().SetLocalScale(engine::Vec3{1.0f});
-        engine::Vec3 position = object.GetTransform().LocalPosition();
-        position.z = 0.0f;
-        object.GetTransform().SetLocalPosition(position);
         if (OwnsSkin(*progress, skinType, rarity, index)) {
             cell->Unlock(skins[index].SquareImage(), false);
         } else {
