@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/StartWindow.h"
 #include "app/autoplay/PlayChoice.h"
 #include "engine/services/AdvertPolicy.h"
 #include "game/device/DeviceRank.h"
@@ -65,6 +66,9 @@ struct AppOptions {
     std::optional<game::DeviceRank> deviceRank;
     // None for the mode's own: the overlay in a window, every advert watched in a headless run.
     std::optional<engine::AdvertPolicy> adverts;
+
+    // Opened over the home screen once the first level is ready, for a picture of it.
+    std::optional<StartWindow> show;
 
     std::optional<ScreenshotRequest> screenshot;
     std::optional<FrameSequenceRequest> frames;

@@ -202,7 +202,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
 
     std::string runSeconds, size, seed, rank, adverts, screenshot, at;
     std::string frames, framesPerSecond, duration, from;
-    std::string levels, choices;
+    std::string levels, choices, show;
     bool noVsync = false;
     std::string dataFolder, contentFolder;
 
@@ -261,6 +261,20 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
                           "choices are a comma list of plain, video:2 to video:5, revive, retry, each "
                           "with +wear or +skip if wanted, or wear or skip alone, each after shop:common+, "
                           "shop:rare+ or shop:epic+ if wanted, or a shop visit alone"));
+    cli.add_option("--show", show,
+                   "open this window over the home screen once the first level is ready: home, shop, "
+                   "skin-reward, skin-progress")
+        ->type_name("WINDOW")
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                if (ParseStartWindow(name)) {
+                    return std::string();
+                }
+                return IsWindowToCome(name)
+                           ? fmt::format("there is no {} window yet", name)
+                           : std::string("a window is one of home, shop, skin-reward, skin-progress");
+            },
+            ""));
     cli.add_option("--language", options.language,
                    "show the interface in this language, not the device's: a code such as en, es, de")
         ->type_name("CODE")
@@ -345,6 +359,9 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
         if (choicesOption->count() > 0) {
             options.choices = *ParseChoices(choices);
         }
+    }
+    if (!show.empty()) {
+        options.show = ParseStartWindow(show);
     }
     if (!rank.empty()) {
         options.deviceRank = game::ParseDeviceRank(rank);

@@ -17,7 +17,11 @@ std::unique_ptr<game::GameHost> StartGame(const AppOptions& options, engine::Adv
     host.build.adCreativeMode = options.adCreative;
     host.build.decreaseMuscleWhenBlowEnemy = options.blowsCostMuscle;
     host.services.adverts = options.adverts.value_or(adverts);
-    return std::make_unique<game::GameHost>(std::move(host));
+    auto game = std::make_unique<game::GameHost>(std::move(host));
+    if (options.show) {
+        OpenAtStart(*game, *options.show);
+    }
+    return game;
 }
 
 }  // namespace app

@@ -133,6 +133,42 @@ TEST(LevelLoopTest, FivePlaysPayWhatTheirWindowsPromiseAndKeepTheSaveAndReportsI
                             std::pair{"finished:false", "15"}, std::pair{"finished:true", "15"}));
 }
 
+// The skins a play's line says the character ran with.
+std::string WornSkins(const std::string& output, int play) {
+    const std::regex line(fmt::format(R"(level: n={} .* (char_skin=\S+ barbell_skin=\S+))", play));
+    std::smatch match;
+    return std::regex_search(output, match, line) ? match[1].str()
+                                                  : "<no line for play " + std::to_string(play) + ">";
+}
+
+// From a fresh save the fourth clear fills the gift bar: the bot wears the won skin, and the fifth
+// level's character carries it, as the save records.
+TEST(LevelLoopTest, AGiftSkinWornInTheRewardWindowDressesTheNextLevel) {
+    engine::testing::TempFolder data;
+    const RunResult run = RunApp("--headless --autoplay --levels 5 --seed 2 --data-dir " +
+                                 data.Path().string() + " --choices plain,plain,plain,wear,plain");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<PlayLine> plays = ReadPlays(run.output);
+    ASSERT_EQ(plays.size(), 5u) << run.output;
+    ASSERT_EQ(GiftStep(), 25) << "four clears to a gift";
+    EXPECT_EQ(plays[3].choice, "plain+wear");
+    EXPECT_EQ(plays[3].gift, 0);
+
+    std::ifstream in(std::string(IRONSTACK_CONTENT_DIR) + "/settings/SkinSetting.json");
+    const int gift = nlohmann::json::parse(in).at("giftCommonBarbellSkinPriority").at(0).get<int>();
+    ASSERT_NE(gift, 0) << "a fresh save owns common skin 0 already";
+    for (int play = 1; play <= 4; ++play) {
+        EXPECT_EQ(WornSkins(run.output, play), "char_skin=Common:0 barbell_skin=Common:0") << "play " << play;
+    }
+    EXPECT_EQ(WornSkins(run.output, 5), fmt::format("char_skin=Common:0 barbell_skin=Common:{}", gift));
+
+    const nlohmann::json save =
+        nlohmann::json::parse(engine::testing::ReadText(data.Path() / "SaveData.json"));
+    EXPECT_EQ(save.at("CurrentBarbellSkinRarity"), 0);
+    EXPECT_EQ(save.at("CurrentBarbellSkinIndex"), gift);
+    EXPECT_EQ(save.at("UnlockedCommonBarbellSkins"), nlohmann::json::array({0, gift}));
+}
+
 struct Refusal {
     const char* arguments;
     const char* flag;
@@ -163,6 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"--headless --autoplay --levels 2 --choices plain+shop:rare", "--choices"},
                       Refusal{"--headless --autoplay --levels 2 --choices shop:rare+shop:epic", "--choices"},
                       Refusal{"--headless --autoplay --levels 2 --choices shop:rare+", "--choices"},
+                      Refusal{"--headless --autoplay --levels 2 --choices plain+wear+skip", "--choices"},
+                      Refusal{"--headless --autoplay --levels 2 --choices video:3+keep", "--choices"},
+                      Refusal{"--headless --autoplay --levels 2 --choices wear+plain", "--choices"},
                       Refusal{"--headless --levels 2", "--levels"}));
 
 }  // namespace

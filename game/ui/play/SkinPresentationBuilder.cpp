@@ -9,8 +9,8 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float GlowScale = 1.45f;
-constexpr engine::Color GlowColor = engine::Color::FromBytes(255, 214, 90, 150);
+constexpr float GlowScale = 1.15f;
+constexpr engine::Color GlowColor = engine::Color::FromBytes(255, 214, 90, 90);
 constexpr Vec2 UseSize{640.0f, 170.0f};
 constexpr Vec2 NotUseSize{480.0f, 100.0f};
 constexpr float AnswerGap = 40.0f;

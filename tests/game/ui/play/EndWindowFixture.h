@@ -2,7 +2,8 @@
 // assets and terms table, an empty data folder, the publisher services with interactive adverts
 // (the test settles each one), the save data and the scene transition, and an interface root with
 // its window manager, a bare playing window and the windows under test (with `withSkinReward` the
-// skin reward window and the preview stage it shows). "Main" is registered, so a reload really
+// skin reward window, with `withSkinProgress` the skin progress window, and the preview stage they
+// show). "Main" is registered, so a reload really
 // rebuilds the scene; the fixture counts the builds.
 #pragma once
 
@@ -35,6 +36,7 @@
 #include "game/ui/play/AdCreativeResultWindowBuilder.h"
 #include "game/ui/play/FailedWindowBuilder.h"
 #include "game/ui/play/ResultWindowBuilder.h"
+#include "game/ui/play/SkinProgressWindowBuilder.h"
 #include "game/ui/play/SkinRewardWindowBuilder.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/support/RewardedVideoRelay.h"
@@ -104,10 +106,15 @@ protected:
             result = &BuildResultWindow(*windows.result);
             windows.failed = &AddWindowRoot(ui, "FailedWindow", true);
             failed = &BuildFailedWindow(*windows.failed);
-            if (withSkinReward) {
+            if (withSkinReward || withSkinProgress) {
                 SkinDisplayTemplate().Build(scene.CreateObject(SkinDisplayTemplate().Name()));
+            }
+            if (withSkinReward) {
                 windows.skinReward = &AddWindowRoot(ui, "SkinRewardWindow", true);
                 skinReward = &BuildSkinRewardWindow(*windows.skinReward);
+            }
+            if (withSkinProgress) {
+                skinProgress = &BuildSkinProgressWindow(AddWindowRoot(ui, "SkinProgressWindow", true));
             }
             ui.AddComponent<UIManager>(&canvas, windows);
         }
@@ -184,12 +191,14 @@ protected:
     int mainBuilds = 0;
     // Set before Start.
     bool withSkinReward = false;
+    bool withSkinProgress = false;
     // The windows of the latest build of "Main".
     ResultWindowHandler* result = nullptr;
     FailedWindowHandler* failed = nullptr;
     TemplateResultWindowHandler* templateResult = nullptr;
     TemplateFailedWindowHandler* templateFailed = nullptr;
     SkinRewardWindowHandler* skinReward = nullptr;
+    SkinProgressWindowHandler* skinProgress = nullptr;
 
 private:
     class PrepareSave : public engine::Behaviour {
