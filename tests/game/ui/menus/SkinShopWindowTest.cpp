@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -22,6 +24,8 @@
 #include "game/scenes/InterfaceBuilder.h"
 #include "game/ui/menus/HomeWindowBuilder.h"
 #include "game/ui/menus/SkinCell.h"
+#include "game/ui/menus/SkinDisplay.h"
+#include "game/ui/menus/SkinDisplayTemplate.h"
 #include "game/ui/menus/SkinShopWindowBuilder.h"
 #include "game/ui/menus/UIManager.h"
 #include "tests/game/support/GameEventLog.h"
@@ -49,6 +53,8 @@ protected:
         Options options;
         options.save = save;
         Start(options, [&](engine::SceneObject& root) {
+            stage = &main->CreateObject(SkinDisplayTemplate().Name());
+            SkinDisplayTemplate().Build(*stage);
             InterfaceWindows windows;
             windows.home = home = &AddWindowRoot(root, "HomeWindow", true);
             BuildHomeWindow(*home);
@@ -138,7 +144,10 @@ protected:
         return {engine::Vec2{corners[0]}, engine::Vec2{corners[2]} - engine::Vec2{corners[0]}};
     }
 
+    bool PreviewFilmed() const { return !engine::Camera::LiveCameras(*runtime).empty(); }
+
     GameEventLog log;
+    engine::SceneObject* stage = nullptr;
     engine::SceneObject* home = nullptr;
     engine::SceneObject* shopWindow = nullptr;
     SkinShopWindowHandler* shop = nullptr;
@@ -150,6 +159,7 @@ TEST_F(SkinShopWindowTest, TheHomeButtonOpensTheShopOnCommonBarbellsAndClosingGo
     // Hiding the never-opened shop at start-up re-dresses nobody.
     EXPECT_EQ(log.Count(GameEventType::CharSkinChanged), 0);
     EXPECT_EQ(log.Count(GameEventType::BarbellSkinChanged), 0);
+    EXPECT_FALSE(PreviewFilmed());
 
     OpenShop();
     EXPECT_TRUE(IsShown(*shopWindow));
@@ -165,6 +175,10 @@ TEST_F(SkinShopWindowTest, TheHomeButtonOpensTheShopOnCommonBarbellsAndClosingGo
     EXPECT_TRUE(Rect(*shopWindow, "SafeArea/Backgrounds/CommonBackground").GetSceneObject().ActiveSelf());
     EXPECT_FALSE(Rect(*shopWindow, "SafeArea/Backgrounds/RareBackground").GetSceneObject().ActiveSelf());
     EXPECT_EQ(ShopPart("StoredCoinArea/CoinText").GetComponent<engine::TextLabel>()->Text(), "100");
+    // The preview stage films into the picture the shop shows.
+    EXPECT_EQ(ShopPart("SkinDisplayArea/SkinDisplayImage").GetComponent<engine::RawImage>()->TextureId(),
+              stage->GetComponent<SkinDisplay>()->RenderTexture()->TextureId());
+    EXPECT_TRUE(PreviewFilmed());
     // Too few coins: the price shows on a greyed button.
     EXPECT_EQ(UnlockButton(),
               (UnlockButtonState{true, false, SkinShopWindowHandler::GreyedUnlockAlpha, "500"}));
@@ -173,6 +187,7 @@ TEST_F(SkinShopWindowTest, TheHomeButtonOpensTheShopOnCommonBarbellsAndClosingGo
     Step(2);
     EXPECT_FALSE(IsShown(*shopWindow));
     EXPECT_TRUE(IsShown(*home));
+    EXPECT_FALSE(PreviewFilmed());
     // Closing re-dresses the character and the barbell from the saved choice, even unchanged.
     EXPECT_EQ(log.Count(GameEventType::CharSkinChanged), 1);
     EXPECT_EQ(log.Count(GameEventType::BarbellSkinChanged), 1);
