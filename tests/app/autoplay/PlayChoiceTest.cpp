@@ -1,0 +1,46 @@
+#include "app/autoplay/PlayChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace app {
+namespace {
+
+using Kind = PlayChoice::Kind;
+using Reward = PlayChoice::Reward;
+
+TEST(PlayChoiceTest, AWindowAnswerCombinesWithAGiftAnswerAndReadsBackAsWritten) {
+    struct Case {
+        const char* text;
+        PlayChoice choice;
+        // How a level line names it.
+        const char* written;
+    };
+    const Case cases[] = {
+        {"plain", {Kind::Plain, 0, Reward::Skip}, "plain"},
+        {"video:4+wear", {Kind::Video, 4, Reward::Wear}, "video:4+wear"},
+        {"revive+skip", {Kind::Revive, 0, Reward::Skip}, "revive"},
+        {"wear", {Kind::Plain, 0, Reward::Wear}, "plain+wear"},
+        {"skip", {Kind::Plain, 0, Reward::Skip}, "plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<PlayChoice> parsed = PlayChoice::Parse(c.text);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(*parsed, c.choice);
+        EXPECT_EQ(parsed->Text(), c.written);
+        EXPECT_EQ(PlayChoice::Parse(parsed->Text()), parsed);
+    }
+}
+
+TEST(PlayChoiceTest, RefusesWhatIsNotOneWindowAnswerAndAtMostOneGiftAnswer) {
+    for (const char* text : {"", "+wear", "plain+", "wear+skip", "plain+wear+skip", "video:6+wear",
+                             "retry+keep", "Wear", "skip+plain"}) {
+        EXPECT_FALSE(PlayChoice::Parse(text).has_value()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace app
