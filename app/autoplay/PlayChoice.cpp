@@ -2,11 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace app {
 namespace {
 
 constexpr std::string_view VideoPrefix = "video:";
 constexpr char RewardSeparator = '+';
+constexpr std::string_view ShopPrefix = "shop:";
+
+constexpr std::pair<std::string_view, game::SkinRarity> ShopRarities[] = {
+    {"common", game::SkinRarity::Common}, {"rare", game::SkinRarity::Rare}, {"epic", game::SkinRarity::Epic}};
 
 std::string KindText(const PlayChoice& choice) {
     switch (choice.kind) {
@@ -52,13 +58,49 @@ std::optional<PlayChoice::Reward> ParseReward(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<game::SkinRarity> ParseShop(std::string_view text) {
+    if (!text.starts_with(ShopPrefix)) {
+        return std::nullopt;
+    }
+    text.remove_prefix(ShopPrefix.size());
+    for (const auto& [name, rarity] : ShopRarities) {
+        if (text == name) {
+            return rarity;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ShopText(game::SkinRarity shop) {
+    for (const auto& [name, rarity] : ShopRarities) {
+        if (rarity == shop) {
+            return fmt::format("{}{}{}", ShopPrefix, name, RewardSeparator);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string PlayChoice::Text() const {
-    return reward == Reward::Wear ? KindText(*this) + RewardSeparator + "wear" : KindText(*this);
+    const std::string windows =
+        reward == Reward::Wear ? KindText(*this) + RewardSeparator + "wear" : KindText(*this);
+    return shop ? ShopText(*shop) + windows : windows;
 }
 
 std::optional<PlayChoice> PlayChoice::Parse(std::string_view text) {
+    if (text.starts_with(ShopPrefix)) {
+        const size_t joint = text.find(RewardSeparator);
+        const std::optional<game::SkinRarity> rarity = ParseShop(text.substr(0, joint));
+        std::optional<PlayChoice> choice =
+            joint == std::string_view::npos ? PlayChoice{} : Parse(text.substr(joint + 1));
+        // One visit at most, before the rest.
+        if (!rarity || !choice || choice->shop) {
+            return std::nullopt;
+        }
+        choice->shop = rarity;
+        return choice;
+    }
     if (const std::optional<Reward> reward = ParseReward(text)) {
         PlayChoice choice;
         choice.reward = *reward;

@@ -1,11 +1,14 @@
 // What the autoplay bot is told to do with one level play when the windows ask: take the plain
 // reward, stop the gauge on a multiplier and watch the video, die on purpose and revive by video,
-// or die on purpose and retry; and, when the level wins a gift skin, wear it or skip it.
+// or die on purpose and retry; when the level wins a gift skin, wear it or skip it; and, before the
+// run, whether to visit the skin shop and buy one skin of a rarity.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/frame/SkinRarity.h"
 
 namespace app {
 
@@ -19,12 +22,16 @@ struct PlayChoice {
     int multiplier = 0;
     // Skipping keeps the skins worn, as a play without a gift does.
     Reward reward = Reward::Skip;
+    // Before the run: buy a random skin of this rarity in the shop, when the coins suffice and
+    // one is still locked, and wear it.
+    std::optional<game::SkinRarity> shop = std::nullopt;
 
     // The bot dies on purpose in this play.
     bool SeeksDeath() const { return kind == Kind::Revive || kind == Kind::Retry; }
     // "plain", "video:4", "revive", "retry", followed by "+wear" when the gift is to be worn;
     // Parse reads the same words back, and also "+skip", and "wear" or "skip" alone for the plain
-    // reward with that answer.
+    // reward with that answer. A shop visit goes first, joined by a plus: "shop:rare+video:4+wear";
+    // a visit alone ("shop:epic") plays plain.
     std::string Text() const;
     static std::optional<PlayChoice> Parse(std::string_view text);
 

@@ -5,6 +5,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "game/frame/GameSetting.h"
+#include "game/frame/LevelManager.h"
+#include "game/frame/SaveDataManager.h"
+#include "game/ui/menus/SkinShopWindowHandler.h"
+
 namespace app {
 namespace {
 
@@ -14,6 +19,11 @@ constexpr std::string_view NextLevelButton = "NextLevelButton";
 constexpr std::string_view RewardedButton = "RewardedButton";
 constexpr std::string_view ReviveButton = "ReviveButton";
 constexpr std::string_view RetryButton = "RetryButton";
+constexpr std::string_view HomeWindow = "HomeWindow";
+constexpr std::string_view ShopWindow = "SkinShopWindow";
+constexpr std::string_view ShopButton = "SkinShopButton";
+constexpr std::string_view UnlockButton = "UnlockButton";
+constexpr std::string_view CloseButton = "CloseButton";
 constexpr std::string_view RewardWindow = "SkinRewardWindow";
 constexpr std::string_view UseButton = "UseButton";
 constexpr std::string_view NotUseButton = "NotUseButton";
@@ -34,6 +44,10 @@ constexpr float SmallestSweepDegrees = 1.0f;
 constexpr double VideoPatienceSeconds = 4.0;
 // The revive offer had this long after the window opened.
 constexpr double RevivePatienceSeconds = 2.0;
+// A shop visit gives up on a step that cannot be done in this long (past the pause between taps).
+constexpr double ShopStepPatienceSeconds = 4.0;
+// The unlock roll lands within this long.
+constexpr double UnlockRollSeconds = 2.0;
 // After the revive was pressed, retry only once the retry button has stood unhidden by any
 // advert this long: a revive that went through closes the window sooner.
 constexpr double RetryAfterReviveSeconds = 1.5;
@@ -55,6 +69,98 @@ void WindowPilot::BeginPlay(const PlayChoice& choice) {
     lastTapAt_ = -1.0e9;
     steadySince_.clear();
     deviation_.clear();
+    shopStep_ = ShopStep::Done;
+    shopStepSince_.reset();
+    if (choice.shop) {
+        const game::SaveDataManager* saves = game::SaveDataManager::Instance();
+        const game::GameSetting* settings = game::GameSetting::Instance();
+        const game::SkinSetting* catalogue = settings ? settings->Skin() : nullptr;
+        if (saves && catalogue &&
+            game::SkinShopWindowHandler::CanBuyBarbellSkin(saves->Data(), *catalogue, *choice.shop)) {
+            shopStep_ = ShopStep::Open;
+        } else {
+            Note("shop:cannot_buy");
+        }
+    }
+}
+
+void WindowPilot::BeginShopStep(ShopStep step, double now) {
+    shopStep_ = step;
+    shopStepSince_ = now;
+}
+
+std::optional<FingerStep> WindowPilot::VisitShop(double now) {
+    if (game::LevelManager::LevelStarted()) {
+        Note("shop:run_started");
+        shopStep_ = ShopStep::Done;
+        return std::nullopt;
+    }
+    if (!shopStepSince_) {
+        shopStepSince_ = now;
+    }
+    const bool patienceOver = now - *shopStepSince_ >= ShopStepPatienceSeconds;
+    switch (shopStep_) {
+        case ShopStep::Open:
+            if (view_.IsOpen(ShopWindow)) {
+                BeginShopStep(ShopStep::PickTab, now);
+            } else if (patienceOver) {
+                Note("shop:no_shop_button");
+                shopStep_ = ShopStep::Done;
+                return std::nullopt;
+            } else if (std::optional<FingerStep> press =
+                           TryPress(now, std::string(HomeWindow), std::string(ShopButton), Release::Tap)) {
+                return press;
+            }
+            return FingerStep{};
+        case ShopStep::PickTab: {
+            // The shop opens on the Common tab.
+            if (*choice_.shop == game::SkinRarity::Common) {
+                BeginShopStep(ShopStep::Unlock, now);
+                return FingerStep{};
+            }
+            const std::string tab = *choice_.shop == game::SkinRarity::Rare ? "RareTab" : "EpicTab";
+            if (std::optional<FingerStep> press = TryPress(now, std::string(ShopWindow), tab, Release::Tap)) {
+                BeginShopStep(ShopStep::Unlock, now);
+                return press;
+            }
+            if (patienceOver) {
+                Note("shop:no_tab");
+                BeginShopStep(ShopStep::Close, now);
+            }
+            return FingerStep{};
+        }
+        case ShopStep::Unlock:
+            if (std::optional<FingerStep> press =
+                    TryPress(now, std::string(ShopWindow), std::string(UnlockButton), Release::Tap)) {
+                BeginShopStep(ShopStep::AwaitRoll, now);
+                return press;
+            }
+            if (patienceOver) {
+                Note("shop:no_unlock");
+                BeginShopStep(ShopStep::Close, now);
+            }
+            return FingerStep{};
+        case ShopStep::AwaitRoll:
+            if (now - *shopStepSince_ >= UnlockRollSeconds) {
+                BeginShopStep(ShopStep::Close, now);
+            }
+            return FingerStep{};
+        case ShopStep::Close:
+            if (view_.IsOpen(HomeWindow)) {
+                shopStep_ = ShopStep::Done;
+                return std::nullopt;
+            }
+            if (patienceOver) {
+                Note("shop:no_close");
+                shopStep_ = ShopStep::Done;
+                return std::nullopt;
+            }
+            return TryPress(now, std::string(ShopWindow), std::string(CloseButton), Release::Tap)
+                .value_or(FingerStep{});
+        case ShopStep::Done:
+            break;
+    }
+    return std::nullopt;
 }
 
 void WindowPilot::Note(std::string deviation) {
@@ -66,6 +172,11 @@ void WindowPilot::Note(std::string deviation) {
 std::optional<FingerStep> WindowPilot::Decide(double now) {
     if (hold_) {
         return KeepHolding(now);
+    }
+    if (shopStep_ != ShopStep::Done) {
+        if (std::optional<FingerStep> step = VisitShop(now)) {
+            return step;
+        }
     }
     const auto open = [&](const auto& windows) -> std::string {
         for (const std::string_view window : windows) {

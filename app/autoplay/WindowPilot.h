@@ -2,7 +2,10 @@
 // scripted choice. On the result window it takes the plain reward, or holds its finger on the
 // video button and lifts it when the swinging gauge's cursor is in the zone of the multiplier it
 // wants; on the failed window it revives by video once, or retries; on the skin reward window it
-// wears the won skin or keeps the one worn. It presses only what a player
+// wears the won skin or keeps the one worn. Told to visit the shop, it does so on the home window
+// before the run when the coins suffice and a skin of the rarity is still locked: it opens the
+// shop, picks the rarity's tab, presses the unlock button once, lets the roll land and closes the
+// shop again, and only then lets the run start. It presses only what a player
 // could press (see InterfaceView), as a player does: down on the button's middle, a couple of
 // frames, up; the button clicks on the release. It never calls a window's handler.
 #pragma once
@@ -60,6 +63,10 @@ private:
     std::optional<FingerStep> OnResult(double now, const std::string& window);
     std::optional<FingerStep> OnFailed(double now, const std::string& window);
     std::optional<FingerStep> OnReward(double now, const std::string& window);
+    // The finger's step while a shop visit is under way; none once it is over.
+    std::optional<FingerStep> VisitShop(double now);
+    enum class ShopStep { Done, Open, PickTab, Unlock, AwaitRoll, Close };
+    void BeginShopStep(ShopStep step, double now);
     std::optional<FingerStep> KeepHolding(double now);
     // A press on the button if it can be pressed and was not tapped a moment ago.
     // `steadySeconds`: how long the button must have been on offer first.
@@ -75,6 +82,9 @@ private:
     GaugeWatch gauge_;
     bool revivePressed_ = false;
     bool videoChosen_ = false;
+    ShopStep shopStep_ = ShopStep::Done;
+    // When the present step of the visit began; unset until the pilot first looks at it.
+    std::optional<double> shopStepSince_;
     // When the current window was first seen open, and the last tap made.
     std::string openWindow_;
     double openedAt_ = 0.0;

@@ -10,6 +10,7 @@
 #include "game/ui/menus/DebugButtonWindowBuilder.h"
 #include "game/ui/menus/HomeWindowBuilder.h"
 #include "game/ui/menus/InterfaceWindows.h"
+#include "game/ui/menus/SkinShopWindowBuilder.h"
 #include "game/ui/menus/UIManager.h"
 #include "game/ui/menus/UIManagerFB.h"
 #include "game/ui/play/AdCreativeFailedWindowBuilder.h"
@@ -70,6 +71,13 @@ engine::SceneObject& BuildInterface(engine::Scene& scene, const MainSceneSetup& 
 
     // Notice window: praise and door banners; no manager shows or hides it.
     NoticeWindowTemplate().Build(AddWindowRoot(ui, "NoticeWindow", false));
+
+    // Skin shop, opened from the home window over it.
+    {
+        engine::SceneObject& window = AddWindowRoot(ui, "SkinShopWindow", withCanvas);
+        BuildSkinShopWindow(window);
+        windows.skinShop = &window;
+    }
 
     // End-of-level windows: the result and failed windows, or the ad-creative mode's pair.
     if (adCreative) {

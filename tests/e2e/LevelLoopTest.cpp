@@ -195,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"--headless --autoplay --choices plain", "--choices"},
                       Refusal{"--headless --autoplay --levels 2 --choices plain,video:6", "--choices"},
                       Refusal{"--headless --autoplay --levels 2 --choices plain,,retry", "--choices"},
+                      Refusal{"--headless --autoplay --levels 2 --choices shop:gold", "--choices"},
                       Refusal{"--headless --autoplay --levels 2 --choices plain+wear+skip", "--choices"},
                       Refusal{"--headless --autoplay --levels 2 --choices video:3+keep", "--choices"},
                       Refusal{"--headless --autoplay --levels 2 --choices wear+plain", "--choices"},

@@ -11,6 +11,7 @@
 #include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
 #include "game/ui/play/widgets/MoveNavigationJoystickBuilder.h"
 #include "game/ui/play/widgets/RoundedButtonBuilder.h"
+#include "game/ui/play/widgets/SquaredButtonBuilder.h"
 
 namespace game {
 namespace {
@@ -120,6 +121,15 @@ HomeWindowHandler& BuildHomeWindow(engine::SceneObject& root) {
     HomeWindowHandler::Fields fields;
     fields.storedCoinArea = &AddCoinCounter(
         safeArea, {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -110.0f}, .size = {320.0f, 104.0f}});
+    // The shop faces the coin counter across the top, where the coins to spend are counted.
+    SquaredButton& shop =
+        AddSquaredButton(safeArea, "SkinShopButton",
+                         {.anchor = {0.0f, 1.0f}, .position = {40.0f, -110.0f}, .size = Vec2{104.0f}},
+                         style::Purple, "", 1.0f);
+    engine::Image& shopIcon =
+        kit::AddPanel(shop.GetSceneObject(), "Icon", {.size = Vec2{76.0f}}, engine::Color::White(), 0.0f);
+    shopIcon.SetSprite("Icon_Shop");
+    fields.skinShopButton = shop.GetButton();
     fields.levelText =
         &kit::AddLabel(safeArea, "LevelText",
                        {.anchor = {0.5f, 1.0f}, .position = {0.0f, -TitleFromTop}, .size = {900.0f, 150.0f}},

@@ -13,6 +13,7 @@
 #include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/kit/Term.h"
+#include "game/ui/menus/FindWindowManager.h"
 #include "game/ui/play/widgets/MoveNavigationHorizontalSwipe.h"
 #include "game/ui/play/widgets/MoveNavigationJoystick.h"
 #include "game/ui/play/widgets/RoundedButton.h"
@@ -27,6 +28,9 @@ void HomeWindowHandler::Awake() {
     SetStartRVButtonState(IsRewardedVideoAvailable());
     if (engine::Button* button = _fields.startRVButton ? _fields.startRVButton->GetButton() : nullptr) {
         button->AddClickListener([this] { OnClickMaxWeightButton(); });
+    }
+    if (_fields.skinShopButton) {
+        _fields.skinShopButton->AddClickListener([this] { OnClickSkinShopButton(); });
     }
     const SaveDataManager* saves = SaveDataManager::Instance();
     const int32_t clearCount = saves ? saves->Data().ClearCount : 0;
@@ -79,6 +83,17 @@ void HomeWindowHandler::ShowSteeringHint(bool isFirstLevel) {
     _fields.joystickFingerAnimation->GetSceneObject().SetActive(!isFirstLevel);
     if (_fields.horizontalFingerAnimation) {
         _fields.horizontalFingerAnimation->GetSceneObject().SetActive(isFirstLevel);
+    }
+}
+
+void HomeWindowHandler::OnClickSkinShopButton() {
+    if (WindowManager* manager = FindWindowManager(GetSceneObject())) {
+        manager->SetWindowVisible(WindowType::SkinShop, true, 0.0f, 0.0f);
+        manager->SetWindowVisible(WindowType::Home, false, 0.0f, 0.0f);
+        manager->SetWindowVisible(WindowType::Playing, false, 0.0f, 0.0f);
+    }
+    if (engine::Services* services = engine::Services::Current()) {
+        services->CrossPromotion().Hide();
     }
 }
 

@@ -1,7 +1,8 @@
-// The home window, shown on a freshly loaded level before the run: the coin counter, the level
-// number, the upgrades and the offer to start with the maximum weight after a rewarded video. The
-// first press that is not on the interface, once the character stands at the start, starts the
-// run. It starts each level once, because the level counts as started from then on.
+// The home window, shown on a freshly loaded level before the run: the coin counter, the shop
+// button, the level number, the upgrades and the offer to start with the maximum weight after a
+// rewarded video. The first press that is not on the interface, once the character stands at the
+// start, starts the run. It starts each level once, because the level counts as started from then
+// on.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "game/frame/IEventSubscribable.h"
@@ -39,12 +41,15 @@ public:
         // level yet, the smaller thumb pad afterwards (when the window has one).
         engine::Ref<MoveNavigationHorizontalSwipe> horizontalFingerAnimation;
         engine::Ref<MoveNavigationJoystick> joystickFingerAnimation;
+        engine::Ref<engine::Button> skinShopButton;
     };
 
     explicit HomeWindowHandler(Fields fields);
 
     // Starts the run.
     void OnClickStartButton();
+    // Opens the skin shop in place of the home window.
+    void OnClickSkinShopButton();
     // Shows a rewarded video for the maximum weight, when one is available and none was watched
     // to the end on this visit.
     void OnClickMaxWeightButton();

@@ -10,6 +10,7 @@ namespace {
 
 using Kind = PlayChoice::Kind;
 using Reward = PlayChoice::Reward;
+using Rarity = game::SkinRarity;
 
 TEST(PlayChoiceTest, AWindowAnswerCombinesWithAGiftAnswerAndReadsBackAsWritten) {
     struct Case {
@@ -24,6 +25,10 @@ TEST(PlayChoiceTest, AWindowAnswerCombinesWithAGiftAnswerAndReadsBackAsWritten) 
         {"revive+skip", {Kind::Revive, 0, Reward::Skip}, "revive"},
         {"wear", {Kind::Plain, 0, Reward::Wear}, "plain+wear"},
         {"skip", {Kind::Plain, 0, Reward::Skip}, "plain"},
+        // A shop visit goes first; alone, the play takes the plain reward.
+        {"shop:rare", {Kind::Plain, 0, Reward::Skip, Rarity::Rare}, "shop:rare+plain"},
+        {"shop:epic+video:3+wear", {Kind::Video, 3, Reward::Wear, Rarity::Epic}, "shop:epic+video:3+wear"},
+        {"shop:common+wear", {Kind::Plain, 0, Reward::Wear, Rarity::Common}, "shop:common+plain+wear"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -35,9 +40,10 @@ TEST(PlayChoiceTest, AWindowAnswerCombinesWithAGiftAnswerAndReadsBackAsWritten) 
     }
 }
 
-TEST(PlayChoiceTest, RefusesWhatIsNotOneWindowAnswerAndAtMostOneGiftAnswer) {
+TEST(PlayChoiceTest, RefusesWhatIsNotOneWindowAnswerAndAtMostOneGiftAnswerAndShopVisit) {
     for (const char* text : {"", "+wear", "plain+", "wear+skip", "plain+wear+skip", "video:6+wear",
-                             "retry+keep", "Wear", "skip+plain"}) {
+                             "retry+keep", "Wear", "skip+plain", "shop:", "shop:gold", "shop:rare+",
+                             "plain+shop:rare", "shop:rare+shop:epic", "Shop:rare"}) {
         EXPECT_FALSE(PlayChoice::Parse(text).has_value()) << text;
     }
 }
