@@ -1,5 +1,5 @@
-// The one seeded source of randomness; every random choice in the game draws from it so that a
-// run is repeatable for a seed.
+// A seeded source of randomness; the runtime keeps one for the game and one for effects, both seeded
+// with the run's seed, so that a run is repeatable for a seed.
 #pragma once
 
 #include <cstdint>

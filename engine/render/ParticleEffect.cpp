@@ -180,7 +180,7 @@ void ParticleEffect::Emit(int count) {
     if (count <= 0) {
         return;
     }
-    Random& random = GetRuntime().GetRandom();
+    Random& random = GetRuntime().GetEffectsRandom();
     const Transform& transform = GetTransform();
     const Vec3 origin = transform.Position();
     const Quat rotation = transform.Rotation();

@@ -28,6 +28,7 @@ constexpr double FixedStepEpsilon = 1e-9;
 Runtime::Runtime(RuntimeOptions options)
     : options_(options),
       random_(options.seed),
+      effectsRandom_(options.seed),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<TweenManager>()),
       sprites_(std::make_unique<SpriteRegistry>()),

@@ -70,7 +70,11 @@ public:
     TweenManager& Tweens() { return *tweens_; }
     PhysicsWorld& Physics() { return *physics_; }
     BehaviourSchedule& Behaviours() { return behaviours_; }
+    // The game's draws: everything that changes what happens in a run.
     Random& GetRandom() { return random_; }
+    // Draws that only change the look (particles, confetti). Kept apart so that how many effects a
+    // device draws, or how long a window stands open, never moves the game's own draws.
+    Random& GetEffectsRandom() { return effectsRandom_; }
     // The pictures that interface images name; kept for the runtime's whole life, through every
     // scene load.
     SpriteRegistry& Sprites() { return *sprites_; }
@@ -156,6 +160,7 @@ private:
     RuntimeOptions options_;
     Time time_;
     Random random_;
+    Random effectsRandom_;
     BehaviourSchedule behaviours_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;

@@ -42,7 +42,7 @@ void ConfettiRain::Play() {
 }
 
 void ConfettiRain::Throw(engine::RectTransform& piece) {
-    engine::Random& random = GetRuntime().GetRandom();
+    engine::Random& random = GetRuntime().GetEffectsRandom();
     const engine::Vec2 area = GetComponent<engine::RectTransform>()->Size();
     engine::TweenManager& tweens = GetRuntime().Tweens();
     tweens.KillTweensOf(&piece);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 #include "game/course/CoinChest.h"
 #include "game/course/CoinController.h"
@@ -40,16 +39,17 @@ TEST_F(CoinChestTest, OpensOnceAsTheRunnerComesNearAndBurstsItsCoinsAroundItself
     RunFor(1.5);
     EXPECT_GT(std::abs(glm::dot(lid.LocalRotation(), engine::EulerRotation({110.0f, 0.0f, 0.0f}))), 0.9999f)
         << "the lid stands open";
-    const std::vector<CoinController*> coins = runtime->FindObjectsOfType<CoinController>();
-    const int picked = log.Count(GameEventType::CoinPicked);
-    // Taken coins rise for 0.3 s and go; none can still be in the air.
-    EXPECT_EQ(static_cast<int>(coins.size()) + picked, 12);
-    for (const CoinController* coin : coins) {
+    // A taken coin turns its collider off and rises for 0.3 s before it goes, so it is counted by
+    // its pick alone.
+    int lying = 0;
+    for (const CoinController* coin : runtime->FindObjectsOfType<CoinController>()) {
         if (coin->Collider()->Enabled()) {
+            ++lying;
             EXPECT_LE(std::abs(coin->GetTransform().Position().x - chestX), 3.0f + 1e-4f);
             EXPECT_LE(std::abs(coin->GetTransform().Position().z - chestZ), 3.0f + 1e-4f);
         }
     }
+    EXPECT_EQ(lying + log.Count(GameEventType::CoinPicked), 12);
 
     ASSERT_TRUE(RunUntil([&] { return Position().z > chestZ + 10.0f; }));
     EXPECT_TRUE(chest.IsOpen());
