@@ -43,4 +43,14 @@ bool UnlockSkin(SaveData& data, SkinType type, SkinRarity rarity, int32_t index)
     return true;
 }
 
+bool WearGiftSkin(SaveData& data) {
+    if (!OwnsSkin(data, SkinType::Barbell, data.NextBarbellSkinRarityInGiftProgress,
+                  data.NextBarbellSkinIndexInGiftProgress)) {
+        return false;
+    }
+    data.CurrentBarbellSkinRarity = data.NextBarbellSkinRarityInGiftProgress;
+    data.CurrentBarbellSkinIndex = data.NextBarbellSkinIndexInGiftProgress;
+    return true;
+}
+
 }  // namespace game

@@ -20,5 +20,8 @@ const std::vector<int32_t>& UnlockedSkins(const SaveData& data, SkinType type, S
 bool OwnsSkin(const SaveData& data, SkinType type, SkinRarity rarity, int32_t index);
 // Adds the skin to its list; false, with the list unchanged, when it is owned already.
 bool UnlockSkin(SaveData& data, SkinType type, SkinRarity rarity, int32_t index);
+// Makes the gift bar's skin the barbell skin worn; false, with nothing changed, while the player
+// does not own it yet (a window may be up before the bar is full).
+bool WearGiftSkin(SaveData& data);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RawImage.h"
 #include "game/course/BarbellBarSkinSwitcher.h"
 #include "game/course/WeightPlate.h"
 #include "game/frame/SkinModels.h"
@@ -84,6 +85,16 @@ void SkinDisplay::StopModelRotation(SkinType skinType) {
 
 void SkinDisplay::HideAllSkins(SkinType skinType) {
     ShowSkin(skinType, SkinRarity::Common, NoModel);
+}
+
+void SkinDisplay::PresentBarbell(engine::RawImage* image, SkinRarity skinRarity, int32_t skinIndex) {
+    if (image) {
+        image->SetTextureId(_renderTexture->TextureId());
+    }
+    // A figure another window left on the stage would stand in the picture.
+    HideAllSkins(SkinType::Char);
+    ShowSkin(SkinType::Barbell, skinRarity, skinIndex);
+    SetRender(true);
 }
 
 void SkinDisplay::SetFocus(SkinType skinType, float /*cameraTransitionDuration*/) {

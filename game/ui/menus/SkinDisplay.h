@@ -20,8 +20,9 @@
 #include "game/frame/SkinType.h"
 
 namespace engine {
+class RawImage;
 class RenderTexture;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -55,6 +56,9 @@ public:
     void StopModelRotation(SkinType skinType);
     // Hides every model of that type; a later ShowSkin brings one back.
     void HideAllSkins(SkinType skinType);
+    // What every skin window shows: barbell skin (rarity, index) alone on the stage, filmed into
+    // `image` (when there is one).
+    void PresentBarbell(engine::RawImage* image, SkinRarity skinRarity, int32_t skinIndex);
     // Turns that type's model; the stage has one camera placing, so the duration has nothing to ease.
     void SetFocus(SkinType skinType, float cameraTransitionDuration);
     // Made when the stage wakes and let go with it (the renderer frees its picture then).

@@ -114,15 +114,10 @@ void SkinShopWindowHandler::WindowWillAppear() {
     if (_fields.storedCoinArea) {
         _fields.storedCoinArea->Refresh();
     }
-    SkinDisplay* display = _skinDisplay.Get();
-    if (display && display->RenderTexture() && _fields.skinDisplayRawImage) {
-        _fields.skinDisplayRawImage->SetTextureId(display->RenderTexture()->TextureId());
-    }
     OnClickSkinTypeButton(BarbellIndex);
-    if (const SaveData* progress = Progress(); display && progress) {
-        display->ShowSkin(SkinType::Barbell, progress->CurrentBarbellSkinRarity,
-                          progress->CurrentBarbellSkinIndex);
-        display->SetRender(true);
+    if (const SaveData* progress = Progress(); _skinDisplay && progress) {
+        _skinDisplay->PresentBarbell(_fields.skinDisplayRawImage.Get(), progress->CurrentBarbellSkinRarity,
+                                     progress->CurrentBarbellSkinIndex);
     }
 }
 

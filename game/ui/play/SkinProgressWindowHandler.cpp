@@ -155,16 +155,11 @@ void SkinProgressWindowHandler::PresentReward() {
                         .SetEase(engine::Ease::Linear)
                         .SetLoops(-1, engine::LoopType::Restart);
     }
-    const SaveData* data = Save();
-    if (_skinDisplay && data) {
-        if (_fields.skinDisplayRawImage) {
-            SetShown(_fields.skinDisplayRawImage, true);
-            _fields.skinDisplayRawImage->SetTextureId(_skinDisplay->RenderTexture()->TextureId());
-        }
-        _skinDisplay->HideAllSkins(SkinType::Char);
-        _skinDisplay->ShowSkin(SkinType::Barbell, data->NextBarbellSkinRarityInGiftProgress,
-                               data->NextBarbellSkinIndexInGiftProgress);
-        _skinDisplay->SetRender(true);
+    if (const SaveData* data = Save(); _skinDisplay && data) {
+        SetShown(_fields.skinDisplayRawImage, true);
+        _skinDisplay->PresentBarbell(_fields.skinDisplayRawImage.Get(),
+                                     data->NextBarbellSkinRarityInGiftProgress,
+                                     data->NextBarbellSkinIndexInGiftProgress);
     }
 }
 
@@ -173,10 +168,7 @@ void SkinProgressWindowHandler::OnClickUseButton() {
         return;
     }
     SaveData* data = Save();
-    if (data && OwnsSkin(*data, SkinType::Barbell, data->NextBarbellSkinRarityInGiftProgress,
-                         data->NextBarbellSkinIndexInGiftProgress)) {
-        data->CurrentBarbellSkinRarity = data->NextBarbellSkinRarityInGiftProgress;
-        data->CurrentBarbellSkinIndex = data->NextBarbellSkinIndexInGiftProgress;
+    if (data && WearGiftSkin(*data)) {
         InGameEvents::Trigger(GameEventType::BarbellSkinChanged);
     }
     ShowCrossPromotion();

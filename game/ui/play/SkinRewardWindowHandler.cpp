@@ -37,18 +37,11 @@ void SkinRewardWindowHandler::OnDestroy() {
 }
 
 void SkinRewardWindowHandler::WindowWillAppear() {
-    const SaveData* data = Save();
-    if (!_skinDisplay || !data) {
-        return;
+    if (const SaveData* data = Save(); _skinDisplay && data) {
+        _skinDisplay->PresentBarbell(_fields.skinDisplayRawImage.Get(),
+                                     data->NextBarbellSkinRarityInGiftProgress,
+                                     data->NextBarbellSkinIndexInGiftProgress);
     }
-    if (_fields.skinDisplayRawImage) {
-        _fields.skinDisplayRawImage->SetTextureId(_skinDisplay->RenderTexture()->TextureId());
-    }
-    // The window presents a barbell: a figure another window left on the stage would stand in it.
-    _skinDisplay->HideAllSkins(SkinType::Char);
-    _skinDisplay->ShowSkin(SkinType::Barbell, data->NextBarbellSkinRarityInGiftProgress,
-                           data->NextBarbellSkinIndexInGiftProgress);
-    _skinDisplay->SetRender(true);
 }
 
 void SkinRewardWindowHandler::WindowDidAppear() {
@@ -70,12 +63,9 @@ void SkinRewardWindowHandler::OnClickUseButton() {
     if (_isAnswered) {
         return;
     }
-    // Only a skin the player owns can be worn: the window may be up before the bar is full.
-    SaveData* data = Save();
-    if (data && OwnsSkin(*data, SkinType::Barbell, data->NextBarbellSkinRarityInGiftProgress,
-                         data->NextBarbellSkinIndexInGiftProgress)) {
-        data->CurrentBarbellSkinRarity = data->NextBarbellSkinRarityInGiftProgress;
-        data->CurrentBarbellSkinIndex = data->NextBarbellSkinIndexInGiftProgress;
+    // No event: the next level dresses everything from the save data.
+    if (SaveData* data = Save()) {
+        WearGiftSkin(*data);
     }
     ShowInterstitial();
 }
