@@ -9,6 +9,7 @@
 #include "game/course/Barbell.h"
 #include "game/frame/GameEventType.h"
 #include "tests/game/character/CharacterFixture.h"
+#include "tests/game/support/ShownSkinModels.h"
 
 namespace game {
 namespace {
@@ -18,18 +19,7 @@ using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
 
-// The models that show under a skin models root, as "rarity/model".
-std::vector<std::string> Shown(const engine::Transform& models) {
-    std::vector<std::string> shown;
-    for (const engine::Transform* group : models.Children()) {
-        for (const engine::Transform* model : group->Children()) {
-            if (model->GetSceneObject().ActiveSelf()) {
-                shown.push_back(group->GetSceneObject().Name() + "/" + model->GetSceneObject().Name());
-            }
-        }
-    }
-    return shown;
-}
+using testing::Shown;
 
 class SkinChangeInPlayTest : public CharacterFixture {
 protected:

@@ -14,22 +14,12 @@
 #include "game/frame/InGameEvents.h"
 #include "game/frame/SkinSetting.h"
 #include "tests/game/course/BarbellFixture.h"
+#include "tests/game/support/ShownSkinModels.h"
 
 namespace game {
 namespace {
 
-// The names of the visible models under a skin switcher's root, as "rarity/model".
-std::vector<std::string> Shown(const engine::Transform& models) {
-    std::vector<std::string> shown;
-    for (const engine::Transform* group : models.Children()) {
-        for (const engine::Transform* model : group->Children()) {
-            if (model->GetSceneObject().ActiveSelf()) {
-                shown.push_back(group->GetSceneObject().Name() + "/" + model->GetSceneObject().Name());
-            }
-        }
-    }
-    return shown;
-}
+using testing::Shown;
 
 class BarbellSkinTest : public testing::BarbellFixture {
 protected:

@@ -22,6 +22,7 @@
 #include "game/ui/menus/SkinDisplay.h"
 #include "game/ui/menus/SkinDisplayTemplate.h"
 #include "tests/game/flow/TestGame.h"
+#include "tests/game/support/ShownSkinModels.h"
 #include "tests/game/support/TestHost.h"
 
 namespace game {
@@ -32,18 +33,7 @@ using ::testing::IsEmpty;
 
 constexpr uint32_t StageMask = 1u << LayerNo::RENDER_TEXTURE_TARGET;
 
-// The visible models under a skin models root, as "rarity/model".
-std::vector<std::string> Shown(const engine::Transform& models) {
-    std::vector<std::string> shown;
-    for (const engine::Transform* group : models.Children()) {
-        for (const engine::Transform* model : group->Children()) {
-            if (model->GetSceneObject().ActiveSelf()) {
-                shown.push_back(group->GetSceneObject().Name() + "/" + model->GetSceneObject().Name());
-            }
-        }
-    }
-    return shown;
-}
+using testing::Shown;
 
 float Yaw(const engine::Transform& transform) {
     return transform.EulerAngles().y;
