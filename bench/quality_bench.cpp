@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/autoplay/AutoplaySession.h"
+#include "bench/ConsoleOptions.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Framebuffer.h"
 #include "engine/gfx/SceneRenderer.h"
@@ -114,7 +113,7 @@ BENCHMARK(BM_LevelFrameAtRank)
 
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
-    FigureReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    using ConsoleReporter::ConsoleReporter;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -131,11 +130,11 @@ public:
 int main(int argc, char** argv) {
     engine::Log::SetConsoleEnabled(false);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    FigureReporter reporter(bench::ConsoleOptions(argc, argv));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const int low = static_cast<int>(game::DeviceRank::VERY_LOW_END);
