@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "app/autoplay/AutoplaySession.h"
 #include "bench/ConsoleOptions.h"
+#include "bench/FreshFolder.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Framebuffer.h"
 #include "engine/gfx/SceneRenderer.h"
@@ -53,14 +53,11 @@ std::map<int, double> msPerFrame;
 // The level as the game starts it on a device of this rank, played up to its first touch.
 class RankedLevel {
 public:
-    explicit RankedLevel(game::DeviceRank rank)
-        : _data(std::filesystem::temp_directory_path() /
-                ("ironstack-quality-bench-" + std::to_string(static_cast<int>(rank)))) {
-        std::filesystem::remove_all(_data);
+    explicit RankedLevel(game::DeviceRank rank) {
         game::AutoQuality::SetRankOverride(rank);
         game::AutoQuality::AssessQuality();
         game::GameHostOptions options;
-        options.dataFolder = _data;
+        options.dataFolder = _data.Path();
         options.level = FirstLevel;
         _host = std::make_unique<game::GameHost>(std::move(options));
         _bot = std::make_unique<app::AutoplaySession>(*_host, 1, FirstLevel);
@@ -71,7 +68,6 @@ public:
     ~RankedLevel() {
         _bot.reset();
         _host.reset();
-        std::filesystem::remove_all(_data);
     }
 
     bool Running() const { return !_bot->Finished(); }
@@ -79,7 +75,7 @@ public:
     const engine::Runtime& Runtime() const { return _host->Runtime(); }
 
 private:
-    std::filesystem::path _data;
+    bench::FreshFolder _data;
     std::unique_ptr<game::GameHost> _host;
     std::unique_ptr<app::AutoplaySession> _bot;
 };
