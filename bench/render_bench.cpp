@@ -3,6 +3,7 @@
 // headless up to its busiest stretch (where the most renderers are live), then each measured frame
 // is one game frame and its picture, drawn and finished. A third measure reads the text
 // renderer's count of rasterised texts while the first level plays with its interface drawn.
+// `--shot=PATH` also writes the last measured 540 x 960 frame as a PNG, to see what was drawn.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -25,6 +27,7 @@
 #include "bench/FreshFolder.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Framebuffer.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/PortraitViewport.h"
 #include "engine/gfx/SceneRenderer.h"
 #include "engine/gfx/TextRenderer.h"
@@ -50,6 +53,7 @@ constexpr glm::ivec2 LeadUpSize{54, 96};
 
 // Made once in main; null when there is no GL context.
 app::ScreenPainter* painter = nullptr;
+std::string shot;
 std::string graphicsProblem;
 
 // The level started as the app starts it for a drawn game, the canvases laid out for `size`.
@@ -159,6 +163,12 @@ void BM_BusiestFrame(benchmark::State& state) {
         state.SetIterationTime(Median(run) * 1e-3);
         frames.insert(frames.end(), run.begin(), run.end());
     }
+    if (!shot.empty() && size == app::AppOptions::DefaultSize) {
+        std::string error;
+        if (!engine::gfx::Image::Read(target.Target()).SavePng(shot, error)) {
+            state.SkipWithError(error.c_str());
+        }
+    }
     msPerFrame[SizeName(size)] = Median(frames);
 }
 
@@ -246,6 +256,15 @@ BENCHMARK(BM_TextRasterisations)->Iterations(1)->UseManualTime()->Unit(benchmark
 int main(int argc, char** argv) {
     engine::Log::SetConsoleEnabled(false);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("--shot=")) {
+            shot = argv[i] + 7;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
     benchmark::ConsoleReporter reporter(bench::ConsoleOptions(argc, argv));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
