@@ -6,15 +6,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/autoplay/AutoplaySession.h"
+#include "bench/ConsoleOptions.h"
+#include "bench/FreshFolder.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Framebuffer.h"
 #include "engine/gfx/SceneRenderer.h"
@@ -54,14 +53,11 @@ std::map<int, double> msPerFrame;
 // The level as the game starts it on a device of this rank, played up to its first touch.
 class RankedLevel {
 public:
-    explicit RankedLevel(game::DeviceRank rank)
-        : _data(std::filesystem::temp_directory_path() /
-                ("ironstack-quality-bench-" + std::to_string(static_cast<int>(rank)))) {
-        std::filesystem::remove_all(_data);
+    explicit RankedLevel(game::DeviceRank rank) {
         game::AutoQuality::SetRankOverride(rank);
         game::AutoQuality::AssessQuality();
         game::GameHostOptions options;
-        options.dataFolder = _data;
+        options.dataFolder = _data.Path();
         options.level = FirstLevel;
         _host = std::make_unique<game::GameHost>(std::move(options));
         _bot = std::make_unique<app::AutoplaySession>(*_host, 1, FirstLevel);
@@ -72,7 +68,6 @@ public:
     ~RankedLevel() {
         _bot.reset();
         _host.reset();
-        std::filesystem::remove_all(_data);
     }
 
     bool Running() const { return !_bot->Finished(); }
@@ -80,7 +75,7 @@ public:
     const engine::Runtime& Runtime() const { return _host->Runtime(); }
 
 private:
-    std::filesystem::path _data;
+    bench::FreshFolder _data;
     std::unique_ptr<game::GameHost> _host;
     std::unique_ptr<app::AutoplaySession> _bot;
 };
@@ -114,7 +109,7 @@ BENCHMARK(BM_LevelFrameAtRank)
 
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
-    FigureReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    using ConsoleReporter::ConsoleReporter;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -131,11 +126,11 @@ public:
 int main(int argc, char** argv) {
     engine::Log::SetConsoleEnabled(false);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    FigureReporter reporter(bench::ConsoleOptions(argc, argv));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const int low = static_cast<int>(game::DeviceRank::VERY_LOW_END);

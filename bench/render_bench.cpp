@@ -1,314 +1,289 @@
-// Frame time and draw calls of a level-sized scene (300 objects, 40 plates among them, 60 coins, a
-// character of skinned parts, effects, fog and the sky) drawn offscreen through the scene renderer.
-// `--shot=PATH` also writes the 540 x 960 picture as a PNG.
+// What drawing a real level costs, as the game draws it in a window: the scene and its interface
+// through the app's screen painter, offscreen in the software rasteriser. The bot plays the level
+// headless up to its busiest stretch (where the most renderers are live), then each measured frame
+// is one game frame and its picture, drawn and finished. A third measure reads the text
+// renderer's count of rasterised texts while the first level plays with its interface drawn.
+// `--shot=PATH` also writes the last measured 540 x 960 frame as a PNG, to see what was drawn.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include <unistd.h>
-
+#include "app/AppOptions.h"
+#include "app/GameStart.h"
+#include "app/LastingGraphics.h"
+#include "app/autoplay/AutoplaySession.h"
+#include "app/autoplay/ThreadCpuTime.h"
+#include "bench/ConsoleOptions.h"
+#include "bench/FreshFolder.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Framebuffer.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/PortraitViewport.h"
 #include "engine/gfx/SceneRenderer.h"
-#include "engine/gfx/Window.h"
+#include "engine/gfx/TextRenderer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleEffect.h"
-#include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Trail.h"
-#include "engine/scene/Runtime.h"
-#include "game/character/HumanoidMeshes.h"
-#include "game/course/PlateDiscMesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "game/device/DeviceScreen.h"
+#include "game/frame/LevelManager.h"
+#include "game/scenes/GameHost.h"
 
 namespace {
 
-using namespace engine;
-namespace primitives = engine::primitives;
+constexpr const char* BusyLevel = "v3-Stage-19";
+constexpr const char* FirstLevel = "v3-Stage-1";
+constexpr double LongestRunSeconds = 180.0;
+// How often the survey counts live renderers, and how much of the level a measure covers around
+// the busiest moment it found.
+constexpr double SurveyEverySeconds = 0.25;
+constexpr int FramesMeasured = 60;
+constexpr double TextSeconds = 10.0;
+constexpr glm::ivec2 LeadUpSize{54, 96};
 
-constexpr int ObjectCount = 300;
-constexpr int PlateCount = 40;
-constexpr int CoinCount = 60;
+// Made once in main; null when there is no GL context.
+app::ScreenPainter* painter = nullptr;
+std::string shot;
+std::string graphicsProblem;
 
-std::shared_ptr<Material> Paint(const Color& color, float mode = 0.0f) {
-    auto material = Material::Create("Paint", "Standard");
-    material->SetMainColor(color);
-    material->SetFloat("_Mode", mode);
-    return material;
+// The level started as the app starts it for a drawn game, the canvases laid out for `size`.
+struct PlayedLevel {
+    bench::FreshFolder data;
+    std::unique_ptr<game::GameHost> host;
+    std::unique_ptr<app::AutoplaySession> bot;
+
+    PlayedLevel(const std::string& level, glm::ivec2 size) {
+        const glm::vec2 screen{engine::gfx::PortraitViewport::Fit(size).size};
+        engine::Canvas::SetScreenSize(screen);
+        game::DeviceScreen::SetScreen(screen);
+        app::AppOptions options;
+        options.contentFolder = game::GameHostOptions{}.contentFolder;
+        options.dataFolder = data.Path();
+        options.level = level;
+        host = app::StartGame(options, engine::AdvertPolicy::Complete, true);
+        bot = std::make_unique<app::AutoplaySession>(*host, options.seed, level);
+    }
+    ~PlayedLevel() {
+        bot.reset();
+        if (host) {
+            host->Quit();
+        }
+    }
+
+    engine::Runtime& Runtime() { return host->Runtime(); }
+    double Time() { return Runtime().GetTime().time; }
+    bool Running() { return !bot->Finished() && Time() < LongestRunSeconds; }
+    // Played without pictures where the game lets it: until the run starts, the game waits for
+    // its skins to be filmed, so those frames are drawn, small.
+    void PlayUntil(double seconds) {
+        engine::gfx::Framebuffer small(LeadUpSize.x, LeadUpSize.y);
+        while (Running() && Time() < seconds) {
+            const bool started = game::LevelManager::LevelStarted();
+            bot->Step();
+            if (!started) {
+                painter->Paint(Runtime(), small.Target());
+            }
+        }
+    }
+};
+
+int LiveRenderers(const engine::Runtime& runtime) {
+    int live = 0;
+    for (const engine::Renderer* renderer : runtime.FindObjectsOfType<engine::Renderer>()) {
+        live += renderer->IsLive() ? 1 : 0;
+    }
+    return live;
 }
 
-class Level {
-public:
-    Level() {
-        settings.SetFog(true);
-        settings.SetFogColor(Color::FromBytes(196, 222, 240));
-        settings.SetFogStart(25.0f);
-        settings.SetFogEnd(110.0f);
-        settings.SetAmbientLight(Color::FromBytes(110, 110, 125));
-
-        SceneObject& sun = scene.CreateObject("Sun");
-        sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-        sun.AddComponent<Light>().SetIntensity(0.85f);
-
-        BuildCourse();
-        BuildCharacter();
-        SceneObject& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.SetTag("MainCamera");
-        cameraObject.GetTransform().SetPosition({0.0f, 9.0f, 8.0f});
-        cameraObject.GetTransform().SetEulerAngles({28.0f, 0.0f, 0.0f});
-        Camera& camera = cameraObject.AddComponent<Camera>();
-        camera.SetFarClip(150.0f);
-    }
-
-    void Place(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-               const Vec3& position, const Vec3& euler = Vec3{0.0f}) {
-        SceneObject& object = scene.CreateObject(mesh->name);
-        object.GetTransform().SetPosition(position);
-        object.GetTransform().SetEulerAngles(euler);
-        object.AddComponent<MeshRenderer>(mesh, Renderer::MaterialList{material});
-        ++placed;
-    }
-
-    void BuildCourse() {
-        const auto tile = primitives::Box({8.0f, 1.0f, 10.0f});
-        const auto rail = primitives::Box({0.4f, 0.6f, 10.0f});
-        const auto plate = game::PlateDiscMesh(0.7f, 0.12f, 0.18f);
-        const auto coin = primitives::Cylinder(0.45f, 0.08f, 14);
-        const auto gear = primitives::Gear(2.0f, 0.35f, 0.5f, 12);
-        const auto gem = primitives::Gem(0.4f, 0.6f);
-        const auto door = primitives::Box({3.5f, 4.0f, 0.2f});
-        const auto tower = primitives::Box({6.0f, 1.0f, 6.0f});
-        const auto road = Paint(Color::FromBytes(96, 104, 120));
-        const auto edge = Paint(Color::FromBytes(240, 240, 245));
-        const Color plateColors[] = {Color::FromBytes(230, 60, 60), Color::FromBytes(60, 120, 230),
-                                     Color::FromBytes(250, 200, 40), Color::FromBytes(60, 190, 90)};
-        for (int i = 0; i < 30; ++i) {
-            Place(tile, road, {0.0f, -0.5f, 10.0f * static_cast<float>(i)});
+// The game time of the level's busiest moment, played once headless without pictures.
+double BusiestMoment() {
+    static const double busiest = [] {
+        PlayedLevel level(BusyLevel, app::AppOptions::DefaultSize);
+        double at = 0.0;
+        int most = -1;
+        for (double next = 0.0; level.Running(); next += SurveyEverySeconds) {
+            level.PlayUntil(next);
+            if (const int live = LiveRenderers(level.Runtime()); live > most) {
+                most = live;
+                at = level.Time();
+            }
         }
-        for (int i = 0; i < 40; ++i) {
-            Place(rail, edge, {i % 2 == 0 ? -4.2f : 4.2f, 0.3f, 10.0f * static_cast<float>(i / 2)});
-        }
-        for (int i = 0; i < PlateCount; ++i) {
-            const float z = 30.0f + 12.0f * static_cast<float>(i / 4);
-            Place(plate, Paint(plateColors[i % 4]), {-2.0f + 1.3f * static_cast<float>(i % 4), 0.7f, z},
-                  {0.0f, 0.0f, 90.0f});
-        }
-        coinMaterial = Paint(Color::FromBytes(255, 205, 50));
-        for (int i = 0; i < CoinCount; ++i) {
-            Place(coin, coinMaterial,
-                  {2.5f * static_cast<float>(i % 3 - 1), 1.0f, 25.0f + 4.0f * static_cast<float>(i / 3)},
-                  {90.0f, 0.0f, 0.0f});
-            coins.emplace_back(&scene.RootObjects().back()->GetTransform());
-        }
-        for (int i = 0; i < 10; ++i) {
-            Place(gear, Paint(Color::FromBytes(150, 150, 165)),
-                  {i % 2 == 0 ? -3.0f : 3.0f, 2.0f, 45.0f + 22.0f * static_cast<float>(i)},
-                  {0.0f, 0.0f, 90.0f});
-            gears.emplace_back(&scene.RootObjects().back()->GetTransform());
-        }
-        for (int i = 0; i < 10; ++i) {
-            Place(gem, Paint(Color::FromBytes(90, 220, 255)),
-                  {0.0f, 1.2f, 60.0f + 20.0f * static_cast<float>(i)});
-        }
-        for (int i = 0; i < 4; ++i) {
-            const Color tint =
-                i % 2 == 0 ? Color::FromBytes(60, 200, 255, 140) : Color::FromBytes(255, 70, 90, 140);
-            Place(door, Paint(tint, 2.0f),
-                  {i % 2 == 0 ? -2.0f : 2.0f, 2.0f, 80.0f + 50.0f * static_cast<float>(i / 2)});
-        }
-        // The roof-top scenery fills the rest.
-        const Color towerColors[] = {Color::FromBytes(250, 170, 150), Color::FromBytes(170, 200, 250),
-                                     Color::FromBytes(240, 230, 200)};
-        for (int i = 0; placed < ObjectCount - 10; ++i) {
-            const float height = 6.0f + static_cast<float>((i * 7) % 9) * 2.0f;
-            SceneObject& block = scene.CreateObject("Tower");
-            block.GetTransform().SetPosition(
-                {(i % 2 == 0 ? -1.0f : 1.0f) * (14.0f + static_cast<float>(i % 5) * 7.0f),
-                 -height * 0.5f - 2.0f, 8.0f * static_cast<float>(i / 2)});
-            block.GetTransform().SetLocalScale({1.0f, height, 1.0f});
-            block.AddComponent<MeshRenderer>(tower, Renderer::MaterialList{Paint(towerColors[i % 3])});
-            ++placed;
-        }
-    }
-
-    void BuildCharacter() {
-        SceneObject& root = scene.CreateObject("Character");
-        root.GetTransform().SetPosition({0.0f, 0.0f, 20.0f});
-        const auto skin = Paint(Color::FromBytes(255, 190, 150));
-        const auto shirt = Paint(Color::FromBytes(40, 60, 90));
-        auto part = [&](const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-                        const Vec3& position, float muscle) {
-            SceneObject& child = root.CreateChild(mesh->name);
-            child.GetTransform().SetLocalPosition(position);
-            child.AddComponent<SkinnedMeshRenderer>(mesh, Renderer::MaterialList{material})
-                .SetBlendShapeWeight(0, muscle);
-            ++placed;
-        };
-        part(game::TorsoMesh(), shirt, {0.0f, 1.0f, 0.0f}, 60.0f);
-        part(game::HeadMesh(), skin, {0.0f, 1.8f, 0.0f}, 0.0f);
-        for (float side : {-1.0f, 1.0f}) {
-            part(game::LimbMesh(0.35f, 0.09f, 0.07f), skin, {side * 0.38f, 1.7f, 0.0f}, 80.0f);
-            part(game::LimbMesh(0.35f, 0.07f, 0.06f), skin, {side * 0.38f, 1.35f, 0.0f}, 80.0f);
-            part(game::LimbMesh(0.5f, 0.11f, 0.08f), shirt, {side * 0.14f, 1.0f, 0.0f}, 40.0f);
-            part(game::LimbMesh(0.5f, 0.08f, 0.06f), skin, {side * 0.14f, 0.5f, 0.0f}, 40.0f);
-        }
-        ParticleEffect::Settings dust;
-        dust.startSpeed = {1.0f, 2.5f};
-        dust.startSize = {0.2f, 0.45f};
-        dust.startLifetime = {0.5f, 1.0f};
-        dust.startColor = Color::FromBytes(255, 255, 255, 200);
-        dust.rateOverTime = 60.0f;
-        dust.coneAngle = 40.0f;
-        dust.gravityModifier = 0.3f;
-        SceneObject& sprint = root.CreateChild("Sprint");
-        sprint.GetTransform().SetLocalEulerAngles({-30.0f, 180.0f, 0.0f});
-        sprint.AddComponent<ParticleEffect>(dust);
-        SceneObject& bar = root.CreateChild("Bar");
-        bar.GetTransform().SetLocalPosition({0.6f, 1.3f, 0.0f});
-        Trail& trail = bar.AddComponent<Trail>();
-        trail.SetColors(Color::FromBytes(120, 220, 255, 200), Color::FromBytes(120, 220, 255, 0));
-        character = &root.GetTransform();
-    }
-
-    // Moves the world on as a running level would: spinning coins and gears, a swaying runner.
-    void Step() {
-        runtime.Step();
-        const float t = static_cast<float>(runtime.GetTime().time);
-        for (Transform* coin : coins) {
-            coin->SetEulerAngles({90.0f, t * 180.0f, 0.0f});
-        }
-        for (Transform* gear : gears) {
-            gear->SetEulerAngles({0.0f, t * 90.0f, 90.0f});
-        }
-        character->SetPosition({std::sin(t * 2.0f) * 2.0f, 0.0f, 20.0f});
-    }
-
-    Runtime runtime;
-    Scene& scene = runtime.Scenes().CreateScene("Level");
-    RenderSettings settings;
-    std::shared_ptr<Material> coinMaterial;
-    std::vector<Transform*> coins;
-    std::vector<Transform*> gears;
-    Transform* character = nullptr;
-    int placed = 0;
-};
-
-struct Context {
-    std::unique_ptr<gfx::Window> window;
-    std::unique_ptr<gfx::SceneRenderer> renderer;
-    std::unique_ptr<Level> level;
-    std::string problem;
-};
-
-Context& Shared() {
-    static Context context = [] {
-        Context made;
-        made.window =
-            gfx::Window::Open({.width = 64, .height = 64, .hidden = true, .vsync = false}, made.problem);
-        if (made.window) {
-            made.renderer = gfx::SceneRenderer::Create(made.problem);
-        }
-        if (made.renderer) {
-            made.level = std::make_unique<Level>();
-        }
-        return made;
+        std::printf("busiest moment of %s: %.2f s of game time, %d live renderers\n", BusyLevel, at, most);
+        return at;
     }();
-    return context;
+    return busiest;
 }
 
 std::map<std::string, double> msPerFrame;
-int drawCalls = -1;
+double collectMicroseconds = 0.0;
 
-void BM_LevelFrame(benchmark::State& state) {
-    Context& context = Shared();
-    if (!context.level) {
-        state.SkipWithError(("no GL context: " + context.problem).c_str());
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+std::string SizeName(glm::ivec2 size) {
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+// The busiest stretch at one size: the wall-clock time of each frame, game and picture together.
+void BM_BusiestFrame(benchmark::State& state) {
+    if (!painter) {
+        state.SkipWithError(("no GL context: " + graphicsProblem).c_str());
         return;
     }
-    gfx::Framebuffer target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const glm::ivec2 size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    engine::gfx::Framebuffer target(size.x, size.y);
+    std::vector<double> frames;
     for (auto _ : state) {
-        context.level->Step();
-        context.renderer->Render(context.level->runtime, context.level->settings, target.Target());
-        // The software rasteriser works behind the call; the frame is done when it is.
-        glFinish();
+        // Found first: one game at a time lives in a process.
+        const double from = BusiestMoment() - 0.5 * FramesMeasured / 60.0;
+        PlayedLevel level(BusyLevel, size);
+        level.PlayUntil(from);
+        std::vector<double> run;
+        for (int i = 0; i < FramesMeasured && level.Running(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            level.bot->Step();
+            painter->Paint(level.Runtime(), target.Target());
+            // The software rasteriser works behind the call; the frame is done when it is.
+            glFinish();
+            run.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.SetIterationTime(Median(run) * 1e-3);
+        frames.insert(frames.end(), run.begin(), run.end());
     }
-    drawCalls = context.renderer->Stats().drawCalls;
-    state.counters["draw_calls"] = drawCalls;
-    state.counters["objects"] = context.renderer->Stats().objects;
-    state.counters["triangles"] = context.renderer->Stats().triangles;
+    if (!shot.empty() && size == app::AppOptions::DefaultSize) {
+        std::string error;
+        if (!engine::gfx::Image::Read(target.Target()).SavePng(shot, error)) {
+            state.SkipWithError(error.c_str());
+        }
+    }
+    msPerFrame[SizeName(size)] = Median(frames);
 }
-BENCHMARK(BM_LevelFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints as usual and keeps the time per frame of each size for the figures.
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    // Colour codes only on a terminal: piped, they would run into the figure lines.
-    FigureReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                const double toMs = run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6;
-                msPerFrame[run.run_name.args] = run.GetAdjustedRealTime() * toMs;
+// The scene renderer's walk for what to draw (and the skinned parts it bakes on the way), without
+// drawing: every camera is switched off around a Render, which then only collects and clears.
+// Thread CPU time per frame over the busiest stretch.
+void BM_BusiestCollect(benchmark::State& state) {
+    if (!painter) {
+        state.SkipWithError(("no GL context: " + graphicsProblem).c_str());
+        return;
+    }
+    std::string problem;
+    const std::unique_ptr<engine::gfx::SceneRenderer> renderer = engine::gfx::SceneRenderer::Create(problem);
+    engine::gfx::Framebuffer nothing(1, 1);
+    std::vector<double> collects;
+    for (auto _ : state) {
+        const double from = BusiestMoment() - 0.5 * FramesMeasured / 60.0;
+        PlayedLevel level(BusyLevel, app::AppOptions::DefaultSize);
+        level.PlayUntil(from);
+        std::vector<double> run;
+        for (int i = 0; i < FramesMeasured && level.Running(); ++i) {
+            level.bot->Step();
+            const std::vector<engine::Camera*> cameras = engine::Camera::LiveCameras(level.Runtime());
+            for (engine::Camera* camera : cameras) {
+                camera->SetEnabled(false);
+            }
+            const std::chrono::nanoseconds start = app::ThreadCpuTime();
+            renderer->Render(level.Runtime(), engine::RenderSettings::Active(), nothing.Target());
+            run.push_back(std::chrono::duration<double, std::micro>(app::ThreadCpuTime() - start).count());
+            // In their old order, so that cameras of one depth still draw as before.
+            for (engine::Camera* camera : cameras) {
+                camera->SetEnabled(true);
             }
         }
-        ConsoleReporter::ReportRuns(runs);
+        state.SetIterationTime(Median(run) * 1e-6);
+        collects.insert(collects.end(), run.begin(), run.end());
     }
-};
-
-bool WriteShot(const std::string& path) {
-    Context& context = Shared();
-    if (!context.level) {
-        std::fprintf(stderr, "no GL context: %s\n", context.problem.c_str());
-        return false;
-    }
-    gfx::Framebuffer target(540, 960);
-    context.level->Step();
-    context.renderer->Render(context.level->runtime, context.level->settings, target.Target());
-    std::string error;
-    if (!gfx::Image::Read(target.Target()).SavePng(path, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    return true;
+    collectMicroseconds = Median(collects);
 }
+
+double rasterisationsPerSecond = 0.0;
+
+// The first level played with its interface drawn at 540 x 960 every frame, from the first touch:
+// texts rasterised per second of game time.
+void BM_TextRasterisations(benchmark::State& state) {
+    if (!painter) {
+        state.SkipWithError(("no GL context: " + graphicsProblem).c_str());
+        return;
+    }
+    engine::gfx::Framebuffer target(app::AppOptions::DefaultSize.x, app::AppOptions::DefaultSize.y);
+    for (auto _ : state) {
+        PlayedLevel level(FirstLevel, app::AppOptions::DefaultSize);
+        while (level.Running() && !game::LevelManager::LevelStarted()) {
+            level.bot->Step();
+            painter->Paint(level.Runtime(), target.Target());
+        }
+        const int64_t before = engine::gfx::TextRenderer::Rasterisations();
+        const double from = level.Time();
+        while (level.Running() && level.Time() < from + TextSeconds) {
+            level.bot->Step();
+            painter->Paint(level.Runtime(), target.Target());
+        }
+        glFinish();
+        const double seconds = level.Time() - from;
+        state.SetIterationTime(seconds);
+        rasterisationsPerSecond =
+            seconds > 0.0
+                ? static_cast<double>(engine::gfx::TextRenderer::Rasterisations() - before) / seconds
+                : 0.0;
+    }
+    state.counters["per_second"] = rasterisationsPerSecond;
+}
+
+BENCHMARK(BM_BusiestFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestCollect)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextRasterisations)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Log::SetConsoleEnabled(false);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string shot;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--shot=", 7) == 0) {
+        if (std::string_view(argv[i]).starts_with("--shot=")) {
             shot = argv[i] + 7;
         } else {
             argv[kept++] = argv[i];
         }
     }
     argc = kept;
+    benchmark::ConsoleReporter reporter(bench::ConsoleOptions(argc, argv));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    if (!shot.empty() && !WriteShot(shot)) {
-        return 1;
+    // The context's own window is never drawn to; each measure draws into a framebuffer of its size.
+    if (const std::optional<app::LastingGraphics> graphics = app::OpenLastingGraphics(
+            {.width = 64, .height = 64, .resizable = false, .highDpi = false, .hidden = true, .vsync = false},
+            graphicsProblem)) {
+        painter = &graphics->painter;
     }
-    FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    std::printf("figure frame_ms_540x960 %.2f ms\n", msPerFrame["540/960"]);
-    std::printf("figure frame_ms_1080x1920 %.2f ms\n", msPerFrame["1080/1920"]);
-    std::printf("figure draw_calls_full_level %d calls\n", drawCalls);
+    // The median frame of the busiest second of level 19, its game frame and its whole picture.
+    std::printf("figure frame_ms_level19_540x960 %.2f ms\n", msPerFrame["540x960"]);
+    std::printf("figure frame_ms_level19_1080x1920 %.2f ms\n", msPerFrame["1080x1920"]);
+    // The median frame's collection of what to draw over the same second, without drawing.
+    std::printf("figure render_collect_us_level19 %.1f us\n", collectMicroseconds);
+    // Texts rasterised per second of game time over the first ten seconds of level 1's run.
+    std::printf("figure text_rasterisations_per_second_level1 %.1f per_s\n", rasterisationsPerSecond);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/ConsoleOptions.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Runtime.h"
@@ -90,6 +91,8 @@ BENCHMARK(BM_TweenPass)->Unit(benchmark::kMicrosecond);
 // Prints as usual and keeps the time per pass for the figure: the median when the run is repeated.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    using ConsoleReporter::ConsoleReporter;
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_name.function_name != BenchmarkName) {
@@ -113,11 +116,11 @@ private:
 
 int main(int argc, char** argv) {
     engine::Log::SetConsoleEnabled(false);
+    FigureReporter reporter(bench::ConsoleOptions(argc, argv));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("figure tween_update_ns_per_tween %.1f ns\n", nsPerTween);

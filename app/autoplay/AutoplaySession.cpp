@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "app/SaveOutcome.h"
+#include "app/autoplay/ThreadCpuTime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
+#include "game/frame/LevelManager.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/TagName.h"
 #include "game/ui/play/ResultWindowHandler.h"
@@ -27,6 +29,11 @@ const char* OutcomeName(AutoplayOutcome outcome) {
             break;
     }
     return "running";
+}
+
+double MicrosecondsPer(std::chrono::nanoseconds time, int64_t frames) {
+    const double micros = std::chrono::duration<double, std::micro>(time).count();
+    return frames > 0 ? micros / static_cast<double>(frames) : 0.0;
 }
 
 }  // namespace
@@ -89,13 +96,20 @@ void AutoplaySession::ReadMultiplier() {
 }
 
 void AutoplaySession::Step(std::optional<double> realSeconds) {
-    const auto start = std::chrono::steady_clock::now();
+    const bool played = game::LevelManager::LevelStarted() && outcome_ == AutoplayOutcome::Running;
+    const std::chrono::nanoseconds start = ThreadCpuTime();
+    const std::chrono::nanoseconds botBefore = finger_->ThinkingTime();
     if (realSeconds) {
         host_.Runtime().Frame(*realSeconds);
     } else {
         host_.Runtime().Step();
     }
-    stepTime_ += std::chrono::steady_clock::now() - start;
+    if (played) {
+        const std::chrono::nanoseconds bot = finger_->ThinkingTime() - botBefore;
+        playedGameTime_ += ThreadCpuTime() - start - bot;
+        playedBotTime_ += bot;
+        ++playedFrames_;
+    }
     ++frames_;
 }
 
@@ -105,9 +119,12 @@ void AutoplaySession::TimeOut() {
     }
 }
 
-double AutoplaySession::MicrosecondsPerFrame() const {
-    const double micros = std::chrono::duration<double, std::micro>(stepTime_).count();
-    return frames_ > 0 ? micros / static_cast<double>(frames_) : 0.0;
+double AutoplaySession::GameMicrosecondsPerPlayedFrame() const {
+    return MicrosecondsPer(playedGameTime_, playedFrames_);
+}
+
+double AutoplaySession::BotMicrosecondsPerPlayedFrame() const {
+    return MicrosecondsPer(playedBotTime_, playedFrames_);
 }
 
 std::string AutoplaySession::ProgressLine() {
@@ -124,9 +141,10 @@ std::string AutoplaySession::ResultLine() {
     return fmt::format(
         "result: level={} outcome={} plates={} coins={} frames={} sim_us_per_frame={:.1f} beams={} "
         "max_lean={:.1f} multiplier={} path_multiplier={} blows={} finish={} saved={}",
-        level, OutcomeName(outcome_), finger_->View().PlateCount(), coins_, frames_, MicrosecondsPerFrame(),
-        balance.Beams(), balance.LargestLean(), multiplier_ ? std::to_string(*multiplier_) : "none",
-        finger_->Finale().PathMultiplier(), finger_->Finale().Blows(), finish_, SaveOutcome());
+        level, OutcomeName(outcome_), finger_->View().PlateCount(), coins_, frames_,
+        GameMicrosecondsPerPlayedFrame(), balance.Beams(), balance.LargestLean(),
+        multiplier_ ? std::to_string(*multiplier_) : "none", finger_->Finale().PathMultiplier(),
+        finger_->Finale().Blows(), finish_, SaveOutcome());
 }
 
 }  // namespace app

@@ -34,9 +34,9 @@ public:
     // "progress: distance=<metres to the finish> plates=<n>".
     std::string ProgressLine();
     // "result: level=<name> outcome=<clear|death|timeout> plates=<n> coins=<n> frames=<n>
-    // sim_us_per_frame=<x> beams=<balance beams walked> max_lean=<largest lean on them, degrees>
-    // multiplier=<what the result window was handed, or none> path_multiplier=<what the bot saw the
-    // run earn> blows=<fight enemies seen blown away> finish=<panel|roof|stand|none: where the
+    // sim_us_per_frame=<game CPU per played frame> beams=<balance beams walked> max_lean=<largest lean on
+    // them, degrees> multiplier=<what the result window was handed, or none> path_multiplier=<what the bot
+    // saw the run earn> blows=<fight enemies seen blown away> finish=<panel|roof|stand|none: where the
     // level's end paid out> saved=<ok|failed: whether the last saves reached the disk>".
     std::string ResultLine();
 
@@ -44,8 +44,12 @@ public:
     AutoplayTouchSource& Finger() { return *finger_; }
 
     int64_t Frames() const { return frames_; }
-    // Wall-clock time spent in the game's frames, microseconds per frame.
-    double MicrosecondsPerFrame() const;
+    // Frames of the run itself, from the press that starts the level to its end: no loading.
+    int64_t PlayedFrames() const { return playedFrames_; }
+    // The game's thread CPU time per played frame, in microseconds, leaving out the bot's own
+    // thinking; and the bot's thinking per played frame.
+    double GameMicrosecondsPerPlayedFrame() const;
+    double BotMicrosecondsPerPlayedFrame() const;
 
     void OnTriggerEvent(game::GameEventType eventType) override;
 
@@ -63,7 +67,9 @@ private:
     // A bonus panel landed on, the end run stopped under a roof panel, or the stand reached.
     std::string finish_ = "none";
     int64_t frames_ = 0;
-    std::chrono::steady_clock::duration stepTime_{};
+    int64_t playedFrames_ = 0;
+    std::chrono::nanoseconds playedGameTime_{};
+    std::chrono::nanoseconds playedBotTime_{};
 };
 
 }  // namespace app

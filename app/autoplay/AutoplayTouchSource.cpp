@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/autoplay/ThreadCpuTime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/CharacterMuscleModifier.h"
@@ -109,10 +110,12 @@ AutoplayTouchSource::AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed
       framesToWait_(framesToLookFirst_) {}
 
 void AutoplayTouchSource::Sample(engine::InputState& state) {
+    const std::chrono::nanoseconds start = ThreadCpuTime();
     journal_.Look();
     finger_.SetScreenSize(ScreenSize());
     Decide();
     finger_.Sample(state);
+    thinkingTime_ += ThreadCpuTime() - start;
 }
 
 void AutoplayTouchSource::Press(const engine::Vec2& at) {

@@ -12,6 +12,7 @@
 // press that starts a level goes where the home screen shows no button.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -49,6 +50,8 @@ public:
     void TakeBadDoors(bool take) { pilot_.TakeBadDoors(take); }
 
     void Sample(engine::InputState& state) override;
+    // The thread CPU time the bot has spent reading the game and deciding, over all its samples.
+    std::chrono::nanoseconds ThinkingTime() const { return thinkingTime_; }
 
 private:
     void Decide();
@@ -105,6 +108,7 @@ private:
     // How long the bot looks at a freshly loaded level before touching it.
     int framesToLookFirst_;
     int framesToWait_;
+    std::chrono::nanoseconds thinkingTime_{};
 };
 
 }  // namespace app

@@ -252,6 +252,7 @@ TextBitmap TextRenderer::Render(std::string_view text, const TextStyle& style, f
     if (runs.empty()) {
         return bitmap;
     }
+    rasterisations_.fetch_add(1, std::memory_order_relaxed);
     float largest = 0.0f;
     for (const TextRun& run : runs) {
         largest = std::max(largest, run.size);

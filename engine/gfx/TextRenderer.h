@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,11 +67,14 @@ public:
     // or less does not wrap; a word longer than a line keeps its line to itself). Lines also break
     // at '\n'. Sides past TextBitmap::MaxSide are cut off. Empty for text with nothing to show.
     TextBitmap Render(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth);
+    // Texts rasterised by every text renderer of the process so far, for the benchmarks.
+    static int64_t Rasterisations() { return rasterisations_.load(std::memory_order_relaxed); }
 
 private:
     explicit TextRenderer(std::unique_ptr<Font> font);
 
     std::unique_ptr<Font> font_;
+    static inline std::atomic<int64_t> rasterisations_{0};
 };
 
 }  // namespace engine::gfx

@@ -157,6 +157,19 @@ TEST_F(TextRendererTest, TextWithNothingToShowOrBrokenInputIsSafe) {
     EXPECT_EQ(wide.pixels.size(), static_cast<size_t>(wide.width) * wide.height * 4);
 }
 
+// The benchmarks read the count to see labels rasterised again frame after frame.
+TEST_F(TextRendererTest, EveryTextRasterisedCountsAndRefusedOnesDoNot) {
+    const int64_t before = TextRenderer::Rasterisations();
+    Render("Power");
+    Render("Power");
+    EXPECT_EQ(TextRenderer::Rasterisations() - before, 2);
+    TextStyle broken;
+    broken.fontSize = std::nanf("");
+    renderer->Render("Power", broken, 1.0f, 0.0f);
+    Render("");
+    EXPECT_EQ(TextRenderer::Rasterisations() - before, 2);
+}
+
 TEST(FontTest, RequestsNameAFileOrAFontconfigPattern) {
     std::string error;
     const std::filesystem::path found = Font::Locate(Font::DefaultPattern, error);
