@@ -251,12 +251,17 @@ void CanvasRenderer::AddItem(const CanvasDrawItem& item, const SpriteRegistry* s
         return;
     }
 
-    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-        AddImage(*image, item, pixelsPerUnit, sprites);
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
-        AddRawImage(*raw, item);
-    } else if (const auto* label = dynamic_cast<const TextLabel*>(item.graphic)) {
-        AddLabel(*label, item, elementToClip, viewport, pixelsPerUnit, overlay);
+    switch (item.graphic->Kind()) {
+        case GraphicKind::Image:
+            AddImage(static_cast<const Image&>(*item.graphic), item, pixelsPerUnit, sprites);
+            return;
+        case GraphicKind::RawImage:
+            AddRawImage(static_cast<const RawImage&>(*item.graphic), item);
+            return;
+        case GraphicKind::Text:
+            AddLabel(static_cast<const TextLabel&>(*item.graphic), item, elementToClip, viewport,
+                     pixelsPerUnit, overlay);
+            return;
     }
 }
 
