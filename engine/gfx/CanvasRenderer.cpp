@@ -87,6 +87,17 @@ float Quantised(float pixelsPerUnit) {
     return std::exp2(std::round(std::log2(pixelsPerUnit) * 8.0f) / 8.0f);
 }
 
+// While a label's scale moves it is drawn from a picture at least as large as it shows, shrunk by
+// less than half: a swelling label is rasterised anew half an octave ahead of its size, a shrinking
+// one only once it is half its picture's size. At rest it is drawn at its exact size again.
+bool PictureFits(float pictureScale, float shownScale) {
+    return pictureScale >= shownScale && pictureScale < 2.0f * shownScale;
+}
+
+float PictureAhead(float shownScale) {
+    return std::exp2(std::ceil((std::log2(shownScale) + 0.5f) * 4.0f) / 4.0f);
+}
+
 }  // namespace
 
 struct CanvasRenderer::Vertex {
@@ -113,7 +124,9 @@ struct CanvasRenderer::Batch {
 struct CanvasRenderer::LabelEntry {
     std::string text;
     TextStyle style;
+    // The scale of the picture, and the scale it was last drawn at.
     float pixelsPerUnit = 0.0f;
+    float shownPixelsPerUnit = 0.0f;
     float wrapWidth = 0.0f;
     bool shrinksToFit = false;
 
@@ -362,10 +375,19 @@ const CanvasRenderer::LabelEntry* CanvasRenderer::LabelTexture(const TextLabel& 
     style.outlineColor = label.OutlineColor();
     style.outlineWidth = label.OutlineWidth();
     style.alignment = label.GetAlignment();
-    // Half a pixel of slack, so that text measured to exactly fit its rect is not wrapped by rounding.
-    const float wrapWidth = item.rect.size.x * pixelsPerUnit + 0.5f;
 
     std::unique_ptr<LabelEntry>& entry = labels_[&label];
+    const float shownPixelsPerUnit = pixelsPerUnit;
+    if (entry && entry->shownPixelsPerUnit != shownPixelsPerUnit) {
+        pixelsPerUnit = PictureFits(entry->pixelsPerUnit, shownPixelsPerUnit)
+                            ? entry->pixelsPerUnit
+                            : PictureAhead(shownPixelsPerUnit);
+    }
+    // Half a pixel of slack, so that text measured to exactly fit its rect is not wrapped by rounding.
+    const float wrapWidth = item.rect.size.x * pixelsPerUnit + 0.5f;
+    if (entry) {
+        entry->shownPixelsPerUnit = shownPixelsPerUnit;
+    }
     if (entry && entry->text == label.Text() && entry->style == style &&
         entry->pixelsPerUnit == pixelsPerUnit && entry->wrapWidth == wrapWidth &&
         entry->shrinksToFit == label.ShrinksToFit()) {
@@ -394,6 +416,7 @@ const CanvasRenderer::LabelEntry* CanvasRenderer::LabelTexture(const TextLabel& 
     entry->text = label.Text();
     entry->style = style;
     entry->pixelsPerUnit = pixelsPerUnit;
+    entry->shownPixelsPerUnit = shownPixelsPerUnit;
     entry->wrapWidth = wrapWidth;
     entry->shrinksToFit = label.ShrinksToFit();
     entry->bitmapPixelsPerUnit = bitmap.pixelsPerUnit;
