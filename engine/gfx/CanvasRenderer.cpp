@@ -81,21 +81,12 @@ float KindCode(UiKind kind) {
     return static_cast<float>(static_cast<int>(kind));
 }
 
-// A world-space label seen from a moving camera would change its pixel scale every frame; in
-// steps of an eighth of an octave it keeps its texture, slightly resampled, until the change shows.
-float Quantised(float pixelsPerUnit) {
-    return std::exp2(std::round(std::log2(pixelsPerUnit) * 8.0f) / 8.0f);
-}
-
-// While a label's scale moves it is drawn from a picture at least as large as it shows, shrunk by
-// less than half: a swelling label is rasterised anew half an octave ahead of its size, a shrinking
-// one only once it is half its picture's size. At rest it is drawn at its exact size again.
+// While a label's pixel scale moves (its own scale animating, or a world-space label seen from a
+// moving camera) it is drawn from a picture at least as large as it shows and at most twice as
+// large: a swelling label is rasterised anew an octave ahead of its size, a shrinking one only once
+// it is half its picture's size. At rest it is drawn at its exact size again.
 bool PictureFits(float pictureScale, float shownScale) {
-    return pictureScale >= shownScale && pictureScale < 2.0f * shownScale;
-}
-
-float PictureAhead(float shownScale) {
-    return std::exp2(std::ceil((std::log2(shownScale) + 0.5f) * 4.0f) / 4.0f);
+    return pictureScale >= shownScale && pictureScale <= 2.0f * shownScale;
 }
 
 }  // namespace
@@ -328,8 +319,7 @@ void CanvasRenderer::AddLabel(const TextLabel& label, const CanvasDrawItem& item
         return;
     }
     // The label is laid out in pixels of its height axis; a squashed label is squashed as a picture.
-    const LabelEntry* entry =
-        LabelTexture(label, item, overlay ? pixelsPerUnit.y : Quantised(pixelsPerUnit.y));
+    const LabelEntry* entry = LabelTexture(label, item, pixelsPerUnit.y);
     if (!entry || !entry->slot) {
         return;
     }
@@ -379,9 +369,8 @@ const CanvasRenderer::LabelEntry* CanvasRenderer::LabelTexture(const TextLabel& 
     std::unique_ptr<LabelEntry>& entry = labels_[&label];
     const float shownPixelsPerUnit = pixelsPerUnit;
     if (entry && entry->shownPixelsPerUnit != shownPixelsPerUnit) {
-        pixelsPerUnit = PictureFits(entry->pixelsPerUnit, shownPixelsPerUnit)
-                            ? entry->pixelsPerUnit
-                            : PictureAhead(shownPixelsPerUnit);
+        pixelsPerUnit = PictureFits(entry->pixelsPerUnit, shownPixelsPerUnit) ? entry->pixelsPerUnit
+                                                                              : 2.0f * shownPixelsPerUnit;
     }
     // Half a pixel of slack, so that text measured to exactly fit its rect is not wrapped by rounding.
     const float wrapWidth = item.rect.size.x * pixelsPerUnit + 0.5f;
