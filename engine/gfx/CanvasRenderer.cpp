@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -84,7 +85,10 @@ float KindCode(UiKind kind) {
 // While a label's pixel scale moves (its own scale animating, or a world-space label seen from a
 // moving camera) it is drawn from a picture at least as large as it shows and at most twice as
 // large: a swelling label is rasterised anew an octave ahead of its size, a shrinking one only once
-// it is half its picture's size. At rest it is drawn at its exact size again.
+// it is half its picture's size. Once its scale has held for this many passes it is drawn at its
+// exact size again; a camera that stands still for a frame or two between steps does not count.
+constexpr int RestingPasses = 10;
+
 bool PictureFits(float pictureScale, float shownScale) {
     return pictureScale >= shownScale && pictureScale <= 2.0f * shownScale;
 }
@@ -115,9 +119,10 @@ struct CanvasRenderer::Batch {
 struct CanvasRenderer::LabelEntry {
     std::string text;
     TextStyle style;
-    // The scale of the picture, and the scale it was last drawn at.
+    // The scale of the picture, the scale it was last drawn at and for how many passes since.
     float pixelsPerUnit = 0.0f;
     float shownPixelsPerUnit = 0.0f;
+    int stillPasses = 0;
     float wrapWidth = 0.0f;
     bool shrinksToFit = false;
 
@@ -319,7 +324,10 @@ void CanvasRenderer::AddLabel(const TextLabel& label, const CanvasDrawItem& item
         return;
     }
     // The label is laid out in pixels of its height axis; a squashed label is squashed as a picture.
-    const LabelEntry* entry = LabelTexture(label, item, pixelsPerUnit.y);
+    // One taller than the target (a world-space label the camera passes through) shows no more
+    // than the target's pixels: it is magnified rather than rasterised ever larger.
+    const float fillsTarget = viewport.y / item.rect.size.y;
+    const LabelEntry* entry = LabelTexture(label, item, std::min(pixelsPerUnit.y, fillsTarget));
     if (!entry || !entry->slot) {
         return;
     }
@@ -368,15 +376,16 @@ const CanvasRenderer::LabelEntry* CanvasRenderer::LabelTexture(const TextLabel& 
 
     std::unique_ptr<LabelEntry>& entry = labels_[&label];
     const float shownPixelsPerUnit = pixelsPerUnit;
-    if (entry && entry->shownPixelsPerUnit != shownPixelsPerUnit) {
+    if (entry) {
+        entry->stillPasses = entry->shownPixelsPerUnit == shownPixelsPerUnit ? entry->stillPasses + 1 : 0;
+        entry->shownPixelsPerUnit = shownPixelsPerUnit;
+    }
+    if (entry && entry->stillPasses < RestingPasses) {
         pixelsPerUnit = PictureFits(entry->pixelsPerUnit, shownPixelsPerUnit) ? entry->pixelsPerUnit
                                                                               : 2.0f * shownPixelsPerUnit;
     }
     // Half a pixel of slack, so that text measured to exactly fit its rect is not wrapped by rounding.
     const float wrapWidth = item.rect.size.x * pixelsPerUnit + 0.5f;
-    if (entry) {
-        entry->shownPixelsPerUnit = shownPixelsPerUnit;
-    }
     if (entry && entry->text == label.Text() && entry->style == style &&
         entry->pixelsPerUnit == pixelsPerUnit && entry->wrapWidth == wrapWidth &&
         entry->shrinksToFit == label.ShrinksToFit()) {

@@ -386,11 +386,14 @@ TEST_F(CanvasRendererTest, ALabelWhoseScaleAnimatesIsRasterisedPerSizeStepAndExa
     EXPECT_NEAR(static_cast<float>(widest), 1.5f * static_cast<float>(litWidth(atRest)), 3.0f);
 
     // Come to rest, it is drawn at its exact size once more, and then left alone.
-    const Image settled = Draw();
-    EXPECT_EQ(canvasRenderer->Stats().labelsRasterised, 1);
+    rasterised = 0;
+    Image settled;
+    for (int frame = 0; frame < 30; ++frame) {
+        settled = Draw();
+        rasterised += canvasRenderer->Stats().labelsRasterised;
+    }
+    EXPECT_EQ(rasterised, 1);
     EXPECT_EQ(settled.Bytes(), atRest.Bytes());
-    Draw();
-    EXPECT_EQ(canvasRenderer->Stats().labelsRasterised, 0);
 }
 
 TEST_F(CanvasRendererTest, ScreenLayoutFillsATargetOfAnotherSize) {
