@@ -5,6 +5,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -81,10 +82,15 @@ float KindCode(UiKind kind) {
     return static_cast<float>(static_cast<int>(kind));
 }
 
-// A world-space label seen from a moving camera would change its pixel scale every frame; in
-// steps of an eighth of an octave it keeps its texture, slightly resampled, until the change shows.
-float Quantised(float pixelsPerUnit) {
-    return std::exp2(std::round(std::log2(pixelsPerUnit) * 8.0f) / 8.0f);
+// While a label's pixel scale moves (its own scale animating, or a world-space label seen from a
+// moving camera) it is drawn from a picture at least as large as it shows and at most twice as
+// large: a swelling label is rasterised anew an octave ahead of its size, a shrinking one only once
+// it is half its picture's size. Once its scale has held for this many passes it is drawn at its
+// exact size again; a camera that stands still for a frame or two between steps does not count.
+constexpr int RestingPasses = 10;
+
+bool PictureFits(float pictureScale, float shownScale) {
+    return pictureScale >= shownScale && pictureScale <= 2.0f * shownScale;
 }
 
 }  // namespace
@@ -113,7 +119,10 @@ struct CanvasRenderer::Batch {
 struct CanvasRenderer::LabelEntry {
     std::string text;
     TextStyle style;
+    // The scale of the picture, the scale it was last drawn at and for how many passes since.
     float pixelsPerUnit = 0.0f;
+    float shownPixelsPerUnit = 0.0f;
+    int stillPasses = 0;
     float wrapWidth = 0.0f;
     bool shrinksToFit = false;
 
@@ -251,12 +260,17 @@ void CanvasRenderer::AddItem(const CanvasDrawItem& item, const SpriteRegistry* s
         return;
     }
 
-    if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
-        AddImage(*image, item, pixelsPerUnit, sprites);
-    } else if (const auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
-        AddRawImage(*raw, item);
-    } else if (const auto* label = dynamic_cast<const TextLabel*>(item.graphic)) {
-        AddLabel(*label, item, elementToClip, viewport, pixelsPerUnit, overlay);
+    switch (item.graphic->Kind()) {
+        case GraphicKind::Image:
+            AddImage(static_cast<const Image&>(*item.graphic), item, pixelsPerUnit, sprites);
+            return;
+        case GraphicKind::RawImage:
+            AddRawImage(static_cast<const RawImage&>(*item.graphic), item);
+            return;
+        case GraphicKind::Text:
+            AddLabel(static_cast<const TextLabel&>(*item.graphic), item, elementToClip, viewport,
+                     pixelsPerUnit, overlay);
+            return;
     }
 }
 
@@ -310,8 +324,10 @@ void CanvasRenderer::AddLabel(const TextLabel& label, const CanvasDrawItem& item
         return;
     }
     // The label is laid out in pixels of its height axis; a squashed label is squashed as a picture.
-    const LabelEntry* entry =
-        LabelTexture(label, item, overlay ? pixelsPerUnit.y : Quantised(pixelsPerUnit.y));
+    // One taller than the target (a world-space label the camera passes through) shows no more
+    // than the target's pixels: it is magnified rather than rasterised ever larger.
+    const float fillsTarget = viewport.y / item.rect.size.y;
+    const LabelEntry* entry = LabelTexture(label, item, std::min(pixelsPerUnit.y, fillsTarget));
     if (!entry || !entry->slot) {
         return;
     }
@@ -357,10 +373,19 @@ const CanvasRenderer::LabelEntry* CanvasRenderer::LabelTexture(const TextLabel& 
     style.outlineColor = label.OutlineColor();
     style.outlineWidth = label.OutlineWidth();
     style.alignment = label.GetAlignment();
-    // Half a pixel of slack, so that text measured to exactly fit its rect is not wrapped by rounding.
-    const float wrapWidth = item.rect.size.x * pixelsPerUnit + 0.5f;
 
     std::unique_ptr<LabelEntry>& entry = labels_[&label];
+    const float shownPixelsPerUnit = pixelsPerUnit;
+    if (entry) {
+        entry->stillPasses = entry->shownPixelsPerUnit == shownPixelsPerUnit ? entry->stillPasses + 1 : 0;
+        entry->shownPixelsPerUnit = shownPixelsPerUnit;
+    }
+    if (entry && entry->stillPasses < RestingPasses) {
+        pixelsPerUnit = PictureFits(entry->pixelsPerUnit, shownPixelsPerUnit) ? entry->pixelsPerUnit
+                                                                              : 2.0f * shownPixelsPerUnit;
+    }
+    // Half a pixel of slack, so that text measured to exactly fit its rect is not wrapped by rounding.
+    const float wrapWidth = item.rect.size.x * pixelsPerUnit + 0.5f;
     if (entry && entry->text == label.Text() && entry->style == style &&
         entry->pixelsPerUnit == pixelsPerUnit && entry->wrapWidth == wrapWidth &&
         entry->shrinksToFit == label.ShrinksToFit()) {
@@ -389,6 +414,7 @@ const CanvasRenderer::LabelEntry* CanvasRenderer::LabelTexture(const TextLabel& 
     entry->text = label.Text();
     entry->style = style;
     entry->pixelsPerUnit = pixelsPerUnit;
+    entry->shownPixelsPerUnit = shownPixelsPerUnit;
     entry->wrapWidth = wrapWidth;
     entry->shrinksToFit = label.ShrinksToFit();
     entry->bitmapPixelsPerUnit = bitmap.pixelsPerUnit;

@@ -13,7 +13,9 @@
 // Everything that shares a texture and a clip is one draw call, and plain panels join whichever
 // draw is open. A label is laid out and rasterised once into a place in a shared atlas page, kept
 // while its text, style, size and scale stay the same, so an unchanged label costs one quad and
-// labels seldom break a draw.
+// labels seldom break a draw. While its scale moves (a punch, a pop-in) its quad is scaled over a
+// picture made a size step ahead, so an animation costs a rasterisation or two, not one a frame;
+// once the scale stops moving the label is rasterised at its exact size again.
 #pragma once
 
 #include <cstdint>

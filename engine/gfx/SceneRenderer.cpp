@@ -14,6 +14,7 @@
 #include "engine/platform/QualitySettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LiveRenderers.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
@@ -273,48 +274,45 @@ void SceneRenderer::Collect(const Runtime& runtime) {
     scene.trails.clear();
     scene.skinnedCount = 0;
     scene.time = runtime.GetTime().time;
-    size_t pooled = 0;
-    for (Component* component : runtime.FindObjectsOfType<Component>()) {
-        if (!component->IsLive()) {
-            continue;
-        }
-        if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component)) {
-            if (renderer->GetMesh()) {
-                scene.meshes.push_back(renderer);
-            }
-        } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(component)) {
-            const Surface surface = Surface::Of(skinned->SharedMaterial().get());
-            if (!skinned->GetMesh() || !surface.Visible()) {
-                continue;
-            }
-            if (scene.skinnedCount == scene.skinned.size()) {
-                scene.skinned.emplace_back();
-            }
-            Baked& baked = scene.skinned[scene.skinnedCount++];
-            baked.layer = skinned->GetSceneObject().Layer();
-            baked.surface = surface;
-            baked.model = skinned->GetTransform().LocalToWorldMatrix();
-            baked.pooled = -1;
-            skinned->BakeMesh(baked.mesh);
-            if (surface.Blends() || surface.SortsByDistance()) {
-                if (pooled == scene.pool.size()) {
-                    scene.pool.push_back(std::make_unique<GpuMesh>());
-                }
-                std::string problem;
-                if (scene.pool[pooled]->Upload(baked.mesh, problem)) {
-                    baked.pooled = static_cast<int>(pooled++);
-                } else {
-                    --scene.skinnedCount;
-                }
-            }
-        } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component)) {
-            if (effect->ParticleCount() > 0) {
-                scene.effects.push_back(effect);
-            }
-        } else if (const auto* trail = dynamic_cast<const Trail*>(component)) {
-            scene.trails.push_back(trail);
+    const LiveRenderers& live = runtime.Renderers();
+    for (const MeshRenderer* renderer : live.meshes.Members()) {
+        if (renderer->GetMesh()) {
+            scene.meshes.push_back(renderer);
         }
     }
+    size_t pooled = 0;
+    for (const SkinnedMeshRenderer* skinned : live.skinned.Members()) {
+        const Surface surface = Surface::Of(skinned->SharedMaterial().get());
+        if (!skinned->GetMesh() || !surface.Visible()) {
+            continue;
+        }
+        if (scene.skinnedCount == scene.skinned.size()) {
+            scene.skinned.emplace_back();
+        }
+        Baked& baked = scene.skinned[scene.skinnedCount++];
+        baked.layer = skinned->GetSceneObject().Layer();
+        baked.surface = surface;
+        baked.model = skinned->GetTransform().LocalToWorldMatrix();
+        baked.pooled = -1;
+        skinned->BakeMesh(baked.mesh);
+        if (surface.Blends() || surface.SortsByDistance()) {
+            if (pooled == scene.pool.size()) {
+                scene.pool.push_back(std::make_unique<GpuMesh>());
+            }
+            std::string problem;
+            if (scene.pool[pooled]->Upload(baked.mesh, problem)) {
+                baked.pooled = static_cast<int>(pooled++);
+            } else {
+                --scene.skinnedCount;
+            }
+        }
+    }
+    for (const ParticleEffect* effect : live.effects.Members()) {
+        if (effect->ParticleCount() > 0) {
+            scene.effects.push_back(effect);
+        }
+    }
+    scene.trails.assign(live.trails.Members().begin(), live.trails.Members().end());
 }
 
 void SceneRenderer::Render(const Runtime& runtime, const RenderSettings& settings,

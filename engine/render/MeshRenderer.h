@@ -5,6 +5,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/LiveList.h"
 
 namespace engine {
 
@@ -16,8 +17,13 @@ public:
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 
+protected:
+    void HandleEnable() override;
+    void HandleDisable() override;
+
 private:
     std::shared_ptr<Mesh> mesh_;
+    LiveList<MeshRenderer>::Slot listed_;
 };
 
 }  // namespace engine

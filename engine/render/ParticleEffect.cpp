@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/LiveRenderers.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {
@@ -208,12 +209,14 @@ void ParticleEffect::Emit(int count) {
 }
 
 void ParticleEffect::OnEnable() {
+    GetRuntime().Renderers().effects.Add(*this, listed_);
     if (settings_.playOnAwake) {
         PlaySelf();
     }
 }
 
 void ParticleEffect::OnDisable() {
+    GetRuntime().Renderers().effects.Remove(listed_);
     StopSelf();
     particles_.clear();
     awaitingFinish_ = false;

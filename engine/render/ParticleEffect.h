@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/LiveList.h"
 
 namespace engine {
 
@@ -119,6 +120,7 @@ private:
     float cycleTime_ = 0.0f;
     // The fraction of a particle owed by the steady rate.
     float rateCarry_ = 0.0f;
+    LiveList<ParticleEffect>::Slot listed_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/LiveRenderers.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -89,6 +91,14 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {
             }
         }
     }
+}
+
+void SkinnedMeshRenderer::HandleEnable() {
+    GetRuntime().Renderers().skinned.Add(*this, listed_);
+}
+
+void SkinnedMeshRenderer::HandleDisable() {
+    GetRuntime().Renderers().skinned.Remove(listed_);
 }
 
 }  // namespace engine

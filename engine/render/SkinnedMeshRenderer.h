@@ -7,6 +7,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/LiveList.h"
 
 namespace engine {
 
@@ -29,6 +30,10 @@ public:
     // Without a mesh the result is empty.
     void BakeMesh(Mesh& baked) const;
 
+protected:
+    void HandleEnable() override;
+    void HandleDisable() override;
+
 private:
     bool CheckIndex(int index) const;
     float WeightOf(size_t shape) const;
@@ -36,6 +41,7 @@ private:
     std::shared_ptr<Mesh> mesh_;
     // By shape index; shapes beyond its end weigh 0.
     std::vector<float> weights_;
+    LiveList<SkinnedMeshRenderer>::Slot listed_;
 };
 
 }  // namespace engine

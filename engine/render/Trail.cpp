@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/LiveRenderers.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -77,7 +79,12 @@ Color Trail::ColorAt(double age) const {
     return Lerp(startColor_, endColor_, Fraction(age));
 }
 
+void Trail::OnEnable() {
+    GetRuntime().Renderers().trails.Add(*this, listed_);
+}
+
 void Trail::OnDisable() {
+    GetRuntime().Renderers().trails.Remove(listed_);
     Clear();
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/LiveList.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ public:
     Color ColorAt(double age) const;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
@@ -67,6 +69,7 @@ private:
     std::deque<TrailPoint> points_;
     TrailPoint head_;
     bool hasHead_ = false;
+    LiveList<Trail>::Slot listed_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/LiveRenderers.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/CloneContext.h"
@@ -32,6 +33,7 @@ Runtime::Runtime(RuntimeOptions options)
       routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<TweenManager>()),
       sprites_(std::make_unique<SpriteRegistry>()),
+      renderers_(std::make_unique<LiveRenderers>()),
       physics_(std::make_unique<PhysicsWorld>()),
       scenes_(std::make_unique<SceneManager>(*this)) {
     assert(!currentRuntime && "one runtime at a time");

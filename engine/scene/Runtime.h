@@ -30,6 +30,7 @@
 namespace engine {
 
 class FrameSystem;
+struct LiveRenderers;
 class PhysicsWorld;
 class RoutineScheduler;
 class SpriteRegistry;
@@ -79,6 +80,9 @@ public:
     // scene load.
     SpriteRegistry& Sprites() { return *sprites_; }
     const SpriteRegistry& Sprites() const { return *sprites_; }
+    // The live renderers of every kind, for drawing.
+    LiveRenderers& Renderers() { return *renderers_; }
+    const LiveRenderers& Renderers() const { return *renderers_; }
 
     void AddSystem(FrameSystem& system);
     void RemoveSystem(FrameSystem& system);
@@ -165,7 +169,8 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<SpriteRegistry> sprites_;
-    // Declared before the scenes so that it outlives every collider and body in them.
+    // Declared before the scenes so that they outlive every renderer, collider and body in them.
+    std::unique_ptr<LiveRenderers> renderers_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<FrameSystem*> systems_;

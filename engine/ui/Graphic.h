@@ -12,8 +12,13 @@ namespace engine {
 
 class Selectable;
 
+// What a graphic draws, so that the renderer picks its drawing without asking the type.
+enum class GraphicKind { Image, RawImage, Text };
+
 class Graphic : public Component {
 public:
+    virtual GraphicKind Kind() const = 0;
+
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
     // The colour's alpha alone (fades of labels and images).

@@ -22,6 +22,8 @@ enum class FillMethod {
 
 class Image final : public Clonable<Image, Graphic> {
 public:
+    GraphicKind Kind() const override { return GraphicKind::Image; }
+
     // The name of a picture in the runtime's SpriteRegistry, shown tinted by the colour; empty, or a
     // name with no picture, for a plain panel in the image's colour.
     const std::string& Sprite() const { return sprite_; }

@@ -11,6 +11,8 @@ namespace engine {
 
 class RawImage final : public Clonable<RawImage, Graphic> {
 public:
+    GraphicKind Kind() const override { return GraphicKind::RawImage; }
+
     // 0 draws nothing but the colour.
     uint32_t TextureId() const { return textureId_; }
     void SetTextureId(uint32_t id) { textureId_ = id; }

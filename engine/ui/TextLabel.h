@@ -11,6 +11,8 @@ namespace engine {
 
 class TextLabel final : public Clonable<TextLabel, Graphic> {
 public:
+    GraphicKind Kind() const override { return GraphicKind::Text; }
+
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
 

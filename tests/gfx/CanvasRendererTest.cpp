@@ -1,6 +1,7 @@
 #include <epoxy/gl.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -347,6 +348,52 @@ TEST_F(CanvasRendererTest, UnchangedLabelsAreNotRasterisedAgain) {
     score.SetColor(Green);
     Draw();
     EXPECT_EQ(canvasRenderer->Stats().labelsRasterised, 1);
+}
+
+TEST_F(CanvasRendererTest, ALabelWhoseScaleAnimatesIsRasterisedPerSizeStepAndExactAtRest) {
+    TextLabel& label = Label(canvasObject, {800.0f, 200.0f}, "Combo", Color::White());
+    const auto litWidth = [](const Image& image) {
+        int left = image.Width();
+        int right = -1;
+        for (int y = 0; y < image.Height(); ++y) {
+            for (int x = 0; x < image.Width(); ++x) {
+                if (Lit(image.ColorAt(x, y))) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right - left + 1;
+    };
+    const Image atRest = Draw();
+    ASSERT_EQ(canvasRenderer->Stats().labelsRasterised, 1);
+
+    // A punch up to one and a half times its size and back, a frame at a time.
+    int rasterised = 0;
+    int widest = 0;
+    const auto animate = [&](float from, float to, int frames) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float scale = from + (to - from) * static_cast<float>(frame) / static_cast<float>(frames);
+            label.GetTransform().SetLocalScale(Vec3{scale, scale, 1.0f});
+            widest = std::max(widest, litWidth(Draw()));
+            rasterised += canvasRenderer->Stats().labelsRasterised;
+        }
+    };
+    animate(1.0f, 1.5f, 20);
+    animate(1.5f, 1.0f, 20);
+    EXPECT_LE(rasterised, 2);
+    // The quad is scaled to the size shown, whatever size its picture was made at.
+    EXPECT_NEAR(static_cast<float>(widest), 1.5f * static_cast<float>(litWidth(atRest)), 3.0f);
+
+    // Come to rest, it is drawn at its exact size once more, and then left alone.
+    rasterised = 0;
+    Image settled;
+    for (int frame = 0; frame < 30; ++frame) {
+        settled = Draw();
+        rasterised += canvasRenderer->Stats().labelsRasterised;
+    }
+    EXPECT_EQ(rasterised, 1);
+    EXPECT_EQ(settled.Bytes(), atRest.Bytes());
 }
 
 TEST_F(CanvasRendererTest, ScreenLayoutFillsATargetOfAnotherSize) {

@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/render/LiveRenderers.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Trail.h"
 #include "engine/scene/Runtime.h"
 
 namespace engine {
@@ -88,6 +92,46 @@ TEST_F(RendererTest, RenderersAreFoundAmongChildren) {
     EXPECT_EQ(renderers, (std::vector<Renderer*>{&mesh, &skinned}));
     EXPECT_EQ(root.GetComponentsInChildren<Renderer>(true).size(), 3u);
     EXPECT_EQ(root.GetComponentInChildren<SkinnedMeshRenderer>(), &skinned);
+}
+
+TEST_F(RendererTest, LiveListsHoldExactlyTheRenderersThatAreLive) {
+    using ::testing::UnorderedElementsAre;
+    std::vector<MeshRenderer*> meshes;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        meshes.push_back(&scene.CreateObject(name).AddComponent<MeshRenderer>(cube));
+    }
+    SceneObject& body = scene.CreateObject("body");
+    auto& skinned = body.AddComponent<SkinnedMeshRenderer>(cube);
+    auto& effect = body.AddComponent<ParticleEffect>();
+    auto& trail = body.AddComponent<Trail>();
+    const LiveRenderers& live = runtime.Renderers();
+    EXPECT_THAT(live.meshes.Members(),
+                UnorderedElementsAre(meshes[0], meshes[1], meshes[2], meshes[3], meshes[4]));
+    EXPECT_THAT(live.skinned.Members(), UnorderedElementsAre(&skinned));
+    EXPECT_THAT(live.effects.Members(), UnorderedElementsAre(&effect));
+    EXPECT_THAT(live.trails.Members(), UnorderedElementsAre(&trail));
+
+    // Leaving from the front and the middle moves the last member into the gap; it must still be
+    // found there when it leaves in turn.
+    meshes[0]->SetEnabled(false);
+    meshes[2]->GetSceneObject().SetActive(false);
+    runtime.Destroy(meshes[3]->GetSceneObject());
+    body.SetActive(false);
+    runtime.Step();
+    EXPECT_THAT(live.meshes.Members(), UnorderedElementsAre(meshes[1], meshes[4]));
+    EXPECT_TRUE(live.skinned.Members().empty());
+    EXPECT_TRUE(live.effects.Members().empty());
+    EXPECT_TRUE(live.trails.Members().empty());
+    meshes[4]->SetEnabled(false);
+    EXPECT_THAT(live.meshes.Members(), UnorderedElementsAre(meshes[1]));
+
+    // A copy joins on its own, and leaving does not take the other with it.
+    auto& wake = scene.CreateObject("wake").AddComponent<Trail>();
+    auto* copied = runtime.Clone(wake.GetSceneObject()).GetComponent<Trail>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_THAT(live.trails.Members(), UnorderedElementsAre(&wake, copied));
+    wake.SetEnabled(false);
+    EXPECT_THAT(live.trails.Members(), UnorderedElementsAre(copied));
 }
 
 // One triangle; "Muscle" pushes vertex 0 out along +X and tilts its normal, "Tall" lifts only the
