@@ -31,12 +31,8 @@ namespace fs = std::filesystem;
 
 using testing::RunResult;
 
-// These runs draw with Mesa's software GL, whose worker threads are still winding down when the
-// sanitized build's leak check stops every thread at exit; its thread tracer then faults now and
-// then, depending on nothing but the memory layout (a longer screenshot path is enough). Leaks are
-// still checked by every headless run and by the test programs themselves.
 RunResult RunApp(const std::string& arguments) {
-    return testing::RunApp(arguments, "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0");
+    return testing::RunApp(arguments, testing::WindowedRunEnvironment);
 }
 
 // The machine gives no window or GL context (the reasons the window reports); anything else, a

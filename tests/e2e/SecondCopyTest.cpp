@@ -38,7 +38,7 @@ TEST(SecondCopyTest, ASecondCopyOnTheSameFolderNamesItAndLeavesTheRecordsAlone) 
         std::string mode;
         std::string environment;
     };
-    for (const Copy& second : std::vector<Copy>{{"--headless", ""}, {"", "SDL_VIDEODRIVER=offscreen"}}) {
+    for (const Copy& second : std::vector<Copy>{{"--headless", ""}, {"", testing::WindowedRunEnvironment}}) {
         SCOPED_TRACE(second.environment + " " + second.mode);
         const testing::RunResult run =
             testing::RunApp(second.mode + " --seconds 2 --data-dir " + folder, second.environment);

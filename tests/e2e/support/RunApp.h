@@ -13,7 +13,13 @@ struct RunResult {
     std::string output;
 };
 
-// `environment` is put in front of the command line (e.g. "SDL_VIDEODRIVER=offscreen").
+// The environment of a run in a window. These runs draw with Mesa's software GL, whose worker threads
+// are still winding down when the sanitized build's leak check stops every thread at exit; its
+// thread tracer then faults or hangs now and then, depending on nothing but timing and the memory
+// layout. Leaks are still checked by every headless run and by the test programs themselves.
+inline constexpr const char* WindowedRunEnvironment = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0";
+
+// `environment` is put in front of the command line (e.g. WindowedRunEnvironment).
 inline RunResult RunApp(const std::string& arguments, const std::string& environment = "") {
     const std::string command =
         environment + (environment.empty() ? "" : " ") + IRONSTACK_APP_PATH + " " + arguments + " 2>&1";
