@@ -525,8 +525,16 @@ void CanvasRenderer::Flush(const Mat4& viewProjection, const RenderTarget& targe
 void CanvasRenderer::Prune() {
     spriteTextures_.Prune();
     stats_.spriteTextures = static_cast<int>(spriteTextures_.Count());
-    std::erase_if(labels_,
-                  [this](const auto& entry) { return entry.second->lastPass + LabelPassesKept < pass_; });
+    // A label's place in the atlas goes with it, so that a page whose labels have all gone (the
+    // interface and world texts of a level that was left) is freed.
+    std::erase_if(labels_, [this](const auto& entry) {
+        if (entry.second->lastPass + LabelPassesKept >= pass_) {
+            return false;
+        }
+        Release(*entry.second);
+        return true;
+    });
+    stats_.textPages = static_cast<int>(pages_.size());
 }
 
 }  // namespace engine::gfx

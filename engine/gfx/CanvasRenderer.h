@@ -57,6 +57,8 @@ struct CanvasStats {
     int labelsRasterised = 0;
     // Sprite pictures held on the GPU after the pass; pictures that are gone are let go.
     int spriteTextures = 0;
+    // Text atlas pages held after the pass; a page goes once no label is kept on it.
+    int textPages = 0;
 };
 
 class CanvasRenderer {

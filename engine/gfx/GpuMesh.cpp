@@ -78,7 +78,9 @@ bool GpuMesh::Upload(const Mesh& mesh, std::string& problem) {
         mesh.normals.size() == vertexCount ? std::vector<Vec3>{} : NormalsFromTriangles(mesh, indexCount);
     const std::vector<Vec3>& normals = made.empty() ? mesh.normals : made;
 
-    std::vector<Vertex> vertices(vertexCount);
+    // Kept between uploads (GL runs on one thread), so uploading again allocates nothing.
+    static std::vector<Vertex> vertices;
+    vertices.resize(vertexCount);
     Vec3 low{mesh.positions.front()};
     Vec3 high{low};
     for (size_t v = 0; v < vertexCount; ++v) {

@@ -28,12 +28,9 @@ namespace {
 
 static_assert(sizeof(InstanceData) == 29 * sizeof(float), "the instance layout is tightly packed");
 
-// A vertex of the merged skinned meshes, already in world space and coloured.
-struct MergedVertex {
-    Vec3 position;
-    Vec3 normal;
-    Color color;
-};
+// Bakes that went out of use are kept for reuse up to this many, so that a body whose muscle
+// shape moves every frame re-bakes into the same buffers instead of making new ones.
+constexpr size_t SpareBakeLimit = 32;
 
 using Frustum = std::array<Vec4, 6>;
 
@@ -144,27 +141,34 @@ struct SceneRenderer::TextureEntry {
     std::unique_ptr<Framebuffer> framebuffer;
 };
 
+// One mesh with one set of blend-shape weights, baked and uploaded; every skinned renderer of that
+// mesh with those weights draws it, so still crowds share one bake and one instanced draw.
+struct SceneRenderer::BakeEntry {
+    std::weak_ptr<Mesh> source;
+    std::vector<float> weights;
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
+    size_t shapeCount = 0;
+    std::unique_ptr<GpuMesh> gpu;
+    bool usable = false;
+    uint64_t lastUsed = 0;
+};
+
 struct SceneRenderer::Baked {
     int layer = 0;
     Surface surface;
     Mat4 model{1.0f};
-    Mesh mesh;
-    // Blended skinned meshes draw through the queue from a buffer of their own (an index into the
-    // pool); opaque ones go into the merged buffer.
-    int pooled = -1;
+    const GpuMesh* mesh = nullptr;
 };
 
 struct SceneRenderer::Scene {
     std::vector<const MeshRenderer*> meshes;
     std::vector<Baked> skinned;
-    size_t skinnedCount = 0;
-    std::vector<std::unique_ptr<GpuMesh>> pool;
     std::vector<const ParticleEffect*> effects;
     std::vector<const Trail*> trails;
     double time = 0.0;
 
     std::vector<InstanceData> instances;
-    std::vector<MergedVertex> merged;
     std::vector<EffectVertex> effectVertices;
     std::vector<const ParticleEffect*> seenEffects;
     std::vector<const Trail*> seenTrails;
@@ -189,14 +193,6 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
     glGenBuffers(1, &renderer->instanceBuffer_);
     glGenVertexArrays(1, &renderer->emptyArray_);
 
-    glGenVertexArrays(1, &renderer->mergedArray_);
-    glGenBuffers(1, &renderer->mergedBuffer_);
-    glBindVertexArray(renderer->mergedArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, renderer->mergedBuffer_);
-    AttachVertexLayout(GpuMesh::PositionLocation, 3, sizeof(MergedVertex), offsetof(MergedVertex, position));
-    AttachVertexLayout(GpuMesh::NormalLocation, 3, sizeof(MergedVertex), offsetof(MergedVertex, normal));
-    AttachVertexLayout(GpuMesh::ColorLocation, 4, sizeof(MergedVertex), offsetof(MergedVertex, color));
-
     glGenVertexArrays(1, &renderer->effectArray_);
     glGenBuffers(1, &renderer->effectBuffer_);
     glBindVertexArray(renderer->effectArray_);
@@ -212,8 +208,6 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(std::string& error) {
 SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &emptyArray_);
-    glDeleteVertexArrays(1, &mergedArray_);
-    glDeleteBuffers(1, &mergedBuffer_);
     glDeleteVertexArrays(1, &effectArray_);
     glDeleteBuffers(1, &effectBuffer_);
 }
@@ -252,6 +246,58 @@ const GpuMesh* SceneRenderer::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     return entry->usable ? &entry->gpu : nullptr;
 }
 
+const GpuMesh* SceneRenderer::BakedMeshFor(const SkinnedMeshRenderer& skinned) {
+    const std::shared_ptr<Mesh>& mesh = skinned.GetMesh();
+    const std::vector<float>& weights = skinned.BlendShapeWeights();
+    std::vector<std::unique_ptr<BakeEntry>>& variants = bakes_[mesh.get()];
+    const auto found = std::find_if(variants.begin(), variants.end(),
+                                    [&](const auto& variant) { return variant->weights == weights; });
+    BakeEntry* entry = found == variants.end() ? nullptr : found->get();
+    const bool fresh =
+        !entry || entry->source.lock() != mesh || entry->vertexCount != mesh->positions.size() ||
+        entry->indexCount != mesh->indices.size() || entry->shapeCount != mesh->blendShapes.size();
+    if (fresh) {
+        if (!entry) {
+            entry = variants.emplace_back(std::make_unique<BakeEntry>()).get();
+            entry->weights = weights;
+            if (spareBakes_.empty()) {
+                entry->gpu = std::make_unique<GpuMesh>();
+            } else {
+                entry->gpu = std::move(spareBakes_.back());
+                spareBakes_.pop_back();
+            }
+        }
+        entry->source = mesh;
+        entry->vertexCount = mesh->positions.size();
+        entry->indexCount = mesh->indices.size();
+        entry->shapeCount = mesh->blendShapes.size();
+        ++stats_.bakes;
+        skinned.BakeMesh(bakeScratch_);
+        std::string problem;
+        entry->usable = entry->gpu->Upload(bakeScratch_, problem);
+        if (!entry->usable) {
+            Log::Warning("SceneRenderer: skinned mesh '{}' is not drawn: {}", mesh->name, problem);
+        }
+    }
+    entry->lastUsed = collections_;
+    return entry->usable ? entry->gpu.get() : nullptr;
+}
+
+void SceneRenderer::SweepBakes() {
+    for (auto it = bakes_.begin(); it != bakes_.end();) {
+        std::erase_if(it->second, [this](std::unique_ptr<BakeEntry>& variant) {
+            if (variant->lastUsed == collections_) {
+                return false;
+            }
+            if (spareBakes_.size() < SpareBakeLimit) {
+                spareBakes_.push_back(std::move(variant->gpu));
+            }
+            return true;
+        });
+        it = it->second.empty() ? bakes_.erase(it) : std::next(it);
+    }
+}
+
 Framebuffer& SceneRenderer::FramebufferFor(const std::shared_ptr<RenderTexture>& texture) {
     std::unique_ptr<TextureEntry>& entry = textures_[texture->TextureId()];
     if (!entry) {
@@ -272,39 +318,23 @@ void SceneRenderer::Collect(const Runtime& runtime) {
     scene.meshes.clear();
     scene.effects.clear();
     scene.trails.clear();
-    scene.skinnedCount = 0;
+    scene.skinned.clear();
     scene.time = runtime.GetTime().time;
+    ++collections_;
     const LiveRenderers& live = runtime.Renderers();
     for (const MeshRenderer* renderer : live.meshes.Members()) {
         if (renderer->GetMesh()) {
             scene.meshes.push_back(renderer);
         }
     }
-    size_t pooled = 0;
     for (const SkinnedMeshRenderer* skinned : live.skinned.Members()) {
         const Surface surface = Surface::Of(skinned->SharedMaterial().get());
         if (!skinned->GetMesh() || !surface.Visible()) {
             continue;
         }
-        if (scene.skinnedCount == scene.skinned.size()) {
-            scene.skinned.emplace_back();
-        }
-        Baked& baked = scene.skinned[scene.skinnedCount++];
-        baked.layer = skinned->GetSceneObject().Layer();
-        baked.surface = surface;
-        baked.model = skinned->GetTransform().LocalToWorldMatrix();
-        baked.pooled = -1;
-        skinned->BakeMesh(baked.mesh);
-        if (surface.Blends() || surface.SortsByDistance()) {
-            if (pooled == scene.pool.size()) {
-                scene.pool.push_back(std::make_unique<GpuMesh>());
-            }
-            std::string problem;
-            if (scene.pool[pooled]->Upload(baked.mesh, problem)) {
-                baked.pooled = static_cast<int>(pooled++);
-            } else {
-                --scene.skinnedCount;
-            }
+        if (const GpuMesh* mesh = BakedMeshFor(*skinned)) {
+            scene.skinned.push_back({skinned->GetSceneObject().Layer(), surface,
+                                     skinned->GetTransform().LocalToWorldMatrix(), mesh});
         }
     }
     for (const ParticleEffect* effect : live.effects.Members()) {
@@ -313,6 +343,7 @@ void SceneRenderer::Collect(const Runtime& runtime) {
         }
     }
     scene.trails.assign(live.trails.Members().begin(), live.trails.Members().end());
+    SweepBakes();
 }
 
 void SceneRenderer::Render(const Runtime& runtime, const RenderSettings& settings,
@@ -451,48 +482,24 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
         }
         queue_.Add({mesh, model, surface, -(view.view * Vec4{centre, 1.0f}).z});
     }
-    scene.merged.clear();
-    for (size_t i = 0; i < scene.skinnedCount; ++i) {
-        const Baked& baked = scene.skinned[i];
+    for (const Baked& baked : scene.skinned) {
         if (!camera.Sees(baked.layer)) {
             continue;
         }
-        if (baked.pooled >= 0) {
-            const GpuMesh* mesh = scene.pool[static_cast<size_t>(baked.pooled)].get();
-            const Vec3 centre{baked.model * Vec4{mesh->BoundsCentre(), 1.0f}};
-            queue_.Add({mesh, baked.model, baked.surface, -(view.view * Vec4{centre, 1.0f}).z});
+        const Vec3 centre{baked.model * Vec4{baked.mesh->BoundsCentre(), 1.0f}};
+        if (SphereOutside(frustum, centre, baked.mesh->BoundsRadius() * LargestScale(baked.model))) {
+            ++stats_.culled;
             continue;
         }
-        const Mat3 normalMatrix = NormalMatrix(baked.model);
-        const size_t usable = baked.mesh.indices.size() - baked.mesh.indices.size() % 3;
-        const size_t vertexCount = baked.mesh.positions.size();
-        const bool haveNormals = baked.mesh.normals.size() == vertexCount;
-        for (size_t k = 0; k < usable; k += 3) {
-            const uint32_t a = baked.mesh.indices[k];
-            const uint32_t b = baked.mesh.indices[k + 1];
-            const uint32_t c = baked.mesh.indices[k + 2];
-            if (a >= vertexCount || b >= vertexCount || c >= vertexCount) {
-                continue;
-            }
-            const Vec3 face = glm::cross(baked.mesh.positions[b] - baked.mesh.positions[a],
-                                         baked.mesh.positions[c] - baked.mesh.positions[a]);
-            for (uint32_t index : {a, b, c}) {
-                const Vec3 normal = haveNormals ? baked.mesh.normals[index] : face;
-                scene.merged.push_back({Vec3{baked.model * Vec4{baked.mesh.positions[index], 1.0f}},
-                                        normalMatrix * normal, baked.surface.color});
-            }
-        }
-        ++stats_.objects;
+        queue_.Add({baked.mesh, baked.model, baked.surface, -(view.view * Vec4{centre, 1.0f}).z});
     }
     queue_.Build();
 
-    // Every instance of the camera in one upload, with one spare identity for the merged meshes.
+    // Every instance of the camera in one upload.
     scene.instances.clear();
     for (const DrawItem& item : queue_.Items()) {
         scene.instances.push_back({item.model, NormalMatrix(item.model), item.surface.color});
     }
-    const size_t identity = scene.instances.size();
-    scene.instances.push_back({});
     Stream(instanceBuffer_, scene.instances);
 
     const auto useLit = [&] {
@@ -530,15 +537,6 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
         return queue_.Items()[batch.first].surface.SortsByDistance();
     });
     std::for_each(batches.begin(), firstSorted, drawBatch);
-    if (!scene.merged.empty()) {
-        ApplyBlend(SurfaceMode::Opaque, *lit_);
-        Stream(mergedBuffer_, scene.merged);
-        glBindVertexArray(mergedArray_);
-        GpuMesh::AttachInstances(instanceBuffer_, identity * sizeof(InstanceData));
-        glDrawArraysInstanced(GL_TRIANGLES, 0, static_cast<GLsizei>(scene.merged.size()), 1);
-        ++stats_.drawCalls;
-        stats_.triangles += static_cast<int>(scene.merged.size() / 3);
-    }
     if (sky) {
         DrawSky(settings, camera, aspect);
         useLit();

@@ -3,10 +3,12 @@
 // fogged by the render settings. Needs the GL context it was made in to be current.
 //
 // Batching: objects that share a mesh and a render mode are one instanced draw (their colours and
-// placements travel per instance), the opaque skinned meshes of a camera are merged into one
-// world-space buffer, and all particles and all trails are one draw each. Meshes are uploaded the
-// first time they are drawn and treated as fixed after that (a changed vertex or index count is
-// noticed and uploaded again); their GPU copies go once the last owner lets go.
+// placements travel per instance), and all particles and all trails are one draw each. Meshes are
+// uploaded the first time they are drawn and treated as fixed after that (a changed vertex or index
+// count is noticed and uploaded again); their GPU copies go once the last owner lets go. A skinned
+// mesh is baked once per set of blend-shape weights and drawn like any mesh: renderers of one mesh
+// with equal weights share the bake, and it is baked again only when the weights change. A bake
+// that no renderer drew in the last collection goes, its buffers kept for the next bake.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +51,8 @@ struct FrameStats {
     int triangles = 0;
     // Particles drawn, after the quality level's thinning.
     int particles = 0;
+    // Skinned meshes baked afresh: a new mesh or a change of its blend-shape weights.
+    int bakes = 0;
 };
 
 // The view a camera drew with, for drawing more into the same picture (world-space canvases).
@@ -81,6 +85,7 @@ public:
 
 private:
     struct MeshEntry;
+    struct BakeEntry;
     struct TextureEntry;
     struct Baked;
     struct Scene;
@@ -89,6 +94,10 @@ private:
     void Collect(const Runtime& runtime);
     void Prune();
     const GpuMesh* MeshFor(const std::shared_ptr<Mesh>& mesh);
+    // Null when the baked mesh cannot be drawn (warned once per bake).
+    const GpuMesh* BakedMeshFor(const SkinnedMeshRenderer& skinned);
+    // Lets go of the bakes that the last collection did not draw.
+    void SweepBakes();
     Framebuffer& FramebufferFor(const std::shared_ptr<RenderTexture>& texture);
     CameraView DrawCamera(const Runtime& runtime, const RenderSettings& settings, const Camera& camera,
                           const RenderTarget& target);
@@ -102,12 +111,15 @@ private:
     std::unique_ptr<ShaderProgram> sky_;
     uint32_t instanceBuffer_ = 0;
     uint32_t emptyArray_ = 0;
-    uint32_t mergedArray_ = 0;
-    uint32_t mergedBuffer_ = 0;
     uint32_t effectArray_ = 0;
     uint32_t effectBuffer_ = 0;
 
     std::unordered_map<const Mesh*, std::unique_ptr<MeshEntry>> meshes_;
+    // By source mesh, one entry per set of weights in use.
+    std::unordered_map<const Mesh*, std::vector<std::unique_ptr<BakeEntry>>> bakes_;
+    std::vector<std::unique_ptr<GpuMesh>> spareBakes_;
+    Mesh bakeScratch_;
+    uint64_t collections_ = 0;
     std::unordered_map<uint32_t, std::unique_ptr<TextureEntry>> textures_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Framebuffer> scaledScreen_;

@@ -79,6 +79,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
 
 Window::~Window() {
+    if (frameInFlight_) {
+        glDeleteSync(static_cast<GLsync>(frameInFlight_));
+    }
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -115,6 +118,17 @@ bool Window::SetFullScreen(bool fullScreen) {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window_);
+    // A driver may run many frames ahead of the one on screen, and a software one holds every
+    // queued frame's geometry in memory meanwhile (hundreds of megabytes over a busy level). Waiting
+    // for the frame before this one keeps one frame in flight while the next is prepared; the wait
+    // is bounded so that a stuck driver never freezes the game.
+    constexpr GLuint64 MostNanosecondsWaited = 100'000'000;
+    if (frameInFlight_) {
+        const auto sync = static_cast<GLsync>(frameInFlight_);
+        glClientWaitSync(sync, GL_SYNC_FLUSH_COMMANDS_BIT, MostNanosecondsWaited);
+        glDeleteSync(sync);
+    }
+    frameInFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 }  // namespace engine::gfx

@@ -59,6 +59,8 @@ private:
 
     SDL_Window* window_;
     void* context_;
+    // The fence of the frame presented last (a GLsync), waited on at the next present.
+    void* frameInFlight_ = nullptr;
     std::string videoDriver_;
     std::string rendererName_;
 };

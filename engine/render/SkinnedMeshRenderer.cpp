@@ -55,8 +55,13 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {
-    baked = Mesh{};
+    baked.blendShapes.clear();
     if (!mesh_) {
+        baked.name.clear();
+        baked.positions.clear();
+        baked.normals.clear();
+        baked.uvs.clear();
+        baked.indices.clear();
         return;
     }
     baked.name = mesh_->name;

@@ -25,9 +25,12 @@ public:
     float GetBlendShapeWeight(int index) const;
     // A weight that is not a finite number is ignored with a warning.
     void SetBlendShapeWeight(int index, float weight);
+    // Every weight by shape index; two renderers of one mesh with equal lists draw the same shape.
+    const std::vector<float>& BlendShapeWeights() const { return weights_; }
 
     // The mesh as drawn now: positions and normals with every shape mixed in at its weight.
-    // Without a mesh the result is empty.
+    // Without a mesh the result is empty. `baked` keeps its storage, so baking into the same mesh
+    // again allocates nothing once it has held a mesh that large.
     void BakeMesh(Mesh& baked) const;
 
 protected:

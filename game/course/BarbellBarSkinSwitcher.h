@@ -23,7 +23,7 @@ public:
     void OnTriggerEvent(GameEventType eventType) override;
 
     // The saved skin's model, or the first common one when the models lack the saved skin: a bar
-    // or plate must never go invisible. Answers false when it fell back.
+    // must never go invisible. Answers false when it fell back.
     static bool ShowSavedSkinModel(const engine::Transform& models);
     // The barbell skin of the save data (a new record's while none is loaded).
     static SkinRarity SavedRarity();

@@ -183,7 +183,7 @@ std::vector<std::string> ModelNames(const SkinSetting* catalogue, BarbellSkinPar
     return names;
 }
 
-// Every plate builds the whole catalogue, so each fault is told once per loaded catalogue.
+// Every bar and plate builds from the same catalogue, so each fault is told once per loaded catalogue.
 void ReportUnknown(const SkinSetting* catalogue, BarbellSkinPart part, SkinRarity rarity, size_t index,
                    const std::string& name) {
     static const SkinSetting* reportedFor = nullptr;
@@ -202,6 +202,19 @@ void ReportUnknown(const SkinSetting* catalogue, BarbellSkinPart part, SkinRarit
                                       name));
 }
 
+// One model slot under its rarity's group: the named model, or an empty slot when no model has that
+// name. Built hidden.
+void BuildSlot(engine::SceneObject& group, const SkinSetting* catalogue, BarbellSkinPart part,
+               SkinRarity rarity, size_t index, const std::string& name) {
+    engine::SceneObject& model = group.CreateChild(name);
+    model.SetActive(false);
+    if (const engine::ObjectTemplate* look = FindBarbellSkinTemplate(name)) {
+        look->Build(model);
+    } else {
+        ReportUnknown(catalogue, part, rarity, index, name);
+    }
+}
+
 }  // namespace
 
 const engine::ObjectTemplate* FindBarbellSkinTemplate(std::string_view name) {
@@ -217,15 +230,27 @@ void BuildBarbellSkinModels(engine::SceneObject& root, BarbellSkinPart part) {
         engine::SceneObject& group = root.CreateChild(RarityNames[r]);
         const std::vector<std::string> names = ModelNames(catalogue, part, rarity);
         for (size_t i = 0; i < names.size(); ++i) {
-            engine::SceneObject& model = group.CreateChild(names[i]);
-            model.SetActive(false);
-            if (const engine::ObjectTemplate* look = FindBarbellSkinTemplate(names[i])) {
-                look->Build(model);
-            } else {
-                ReportUnknown(catalogue, part, rarity, i, names[i]);
-            }
+            BuildSlot(group, catalogue, part, rarity, i, names[i]);
         }
     }
+}
+
+bool BuildBarbellSkinModel(engine::SceneObject& root, BarbellSkinPart part, SkinRarity rarity,
+                           int32_t index) {
+    const auto r = static_cast<size_t>(rarity);
+    if (r >= RarityNames.size() || index < 0) {
+        return false;
+    }
+    const SkinSetting* catalogue = LoadedCatalogue();
+    const std::vector<std::string> names = ModelNames(catalogue, part, rarity);
+    const auto i = static_cast<size_t>(index);
+    if (i >= names.size()) {
+        return false;
+    }
+    engine::SceneObject& group = root.CreateChild(RarityNames[r]);
+    BuildSlot(group, catalogue, part, rarity, i, names[i]);
+    group.GetTransform().GetChild(0).GetSceneObject().SetActive(true);
+    return true;
 }
 
 }  // namespace game

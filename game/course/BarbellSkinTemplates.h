@@ -5,10 +5,12 @@
 // bars for the rare ones, bright bars with toothed plates for the epic ones.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
+#include "game/frame/SkinRarity.h"
 
 namespace game {
 
@@ -23,5 +25,9 @@ const engine::ObjectTemplate* FindBarbellSkinTemplate(std::string_view name);
 // order. A catalogue entry naming no known model gets an empty slot, so that the indexes still
 // match, and an error naming the file and the field.
 void BuildBarbellSkinModels(engine::SceneObject& root, BarbellSkinPart part);
+// Fills `root` with the one model of skin [rarity][index], shown, under its rarity's group (named as
+// above), for a holder that carries only the model it wears. False, leaving `root` as it was, when
+// the catalogue has no such skin.
+bool BuildBarbellSkinModel(engine::SceneObject& root, BarbellSkinPart part, SkinRarity rarity, int32_t index);
 
 }  // namespace game

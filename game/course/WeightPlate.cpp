@@ -1,10 +1,12 @@
 #include "game/course/WeightPlate.h"
 
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/course/BarbellBarSkinSwitcher.h"
+#include "game/course/BarbellSkinTemplates.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
-#include "game/frame/SkinModels.h"
+#include "game/frame/SceneObjectExtensions.h"
 
 namespace game {
 
@@ -20,14 +22,42 @@ void WeightPlate::OnDestroy() {
 }
 
 void WeightPlate::LoadSkin() {
-    if (_models) {
-        BarbellBarSkinSwitcher::ShowSavedSkinModel(*_models);
+    if (!Wear(BarbellBarSkinSwitcher::SavedRarity(), BarbellBarSkinSwitcher::SavedIndex())) {
+        Wear(SkinRarity::Common, 0);
     }
 }
 
 void WeightPlate::SetSkin(SkinRarity rarity, int32_t index) {
-    if (_models) {
-        ShowSkinModel(*_models, rarity, index);
+    Wear(rarity, index);
+}
+
+bool WeightPlate::Wear(SkinRarity rarity, int32_t index) {
+    if (!_models) {
+        return false;
+    }
+    if (_worn == std::pair{rarity, index}) {
+        return true;
+    }
+    TakeOffModel();
+    engine::Runtime::BuildScope scope(GetRuntime());
+    if (!BuildBarbellSkinModel(_models->GetSceneObject(), BarbellSkinPart::Plate, rarity, index)) {
+        return false;
+    }
+    // On the layer of the plate's models, as a model built with the plate would be (the preview
+    // stage films its plates on a layer of their own).
+    SceneObjectExtensions::SetLayerRecursively(_models->GetSceneObject(), _models->GetSceneObject().Layer());
+    _worn = {rarity, index};
+    return true;
+}
+
+void WeightPlate::TakeOffModel() {
+    _worn.reset();
+    while (_models->ChildCount() > 0) {
+        engine::SceneObject& group = _models->GetChild(0).GetSceneObject();
+        // Out of the plate and out of sight at once; the object itself goes at the end of the frame.
+        group.SetActive(false);
+        group.GetTransform().SetParent(nullptr);
+        GetRuntime().Destroy(group);
     }
 }
 

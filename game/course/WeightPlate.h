@@ -1,6 +1,7 @@
 // One weight plate: stacked on the barbell, or knocked off it and falling. Shows the plate model
-// of the chosen barbell skin: `_models` holds one child per skin rarity, each with one model per
-// catalogue index, as the bar does.
+// of the chosen barbell skin. A level holds hundreds of plates, so unlike the bar a plate carries
+// only the model it wears: `_models` holds that model under its rarity's group (the bar's layout
+// with one slot filled), and a change of skin builds the new model in place of the old.
 //
 // A plate held kinematically (on the bar, or stuck to a magnet) has a trigger collider, so that it
 // reports what it touches without shoving the character that carries it; a plate let go under
@@ -8,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
@@ -37,9 +40,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Builds the model of the skin unless it is worn already; false, wearing nothing, when the
+    // catalogue has no such skin.
+    bool Wear(SkinRarity rarity, int32_t index);
+    void TakeOffModel();
+
     engine::Ref<engine::Transform> _models;
     engine::Ref<engine::RigidBody> _rb;
     engine::Ref<engine::Collider> _collider;
+    std::optional<std::pair<SkinRarity, int32_t>> _worn;
 };
 
 }  // namespace game

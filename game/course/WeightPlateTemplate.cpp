@@ -3,7 +3,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
-#include "game/course/BarbellSkinTemplates.h"
 #include "game/course/WeightPlate.h"
 #include "game/frame/LayerNo.h"
 
@@ -21,8 +20,8 @@ const engine::ObjectTemplate& WeightPlateTemplate() {
         auto& box = root.AddComponent<engine::BoxCollider>(engine::Vec3{0.6f, 0.08f, 0.6f});
         box.SetTrigger(true);
 
+        // Filled with the worn skin's model when the plate wakes.
         engine::SceneObject& models = root.CreateChild("Models");
-        BuildBarbellSkinModels(models, BarbellSkinPart::Plate);
         root.AddComponent<WeightPlate>(models.GetTransform());
     });
     return plate;

@@ -396,6 +396,24 @@ TEST_F(CanvasRendererTest, ALabelWhoseScaleAnimatesIsRasterisedPerSizeStepAndExa
     EXPECT_EQ(settled.Bytes(), atRest.Bytes());
 }
 
+TEST_F(CanvasRendererTest, TextPagesGoOnceTheLabelsOnThemAreGone) {
+    TextLabel& kept = Label(canvasObject, {800.0f, 200.0f}, "Kept", Color::White());
+    TextLabel& left = Label(canvasObject, {800.0f, 200.0f}, "Left", Color::White());
+    Draw();
+    EXPECT_EQ(canvasRenderer->Stats().textPages, 1);
+    left.GetSceneObject().SetActive(false);
+    const auto drawMany = [&] {
+        for (int pass = 0; pass < 200; ++pass) {
+            canvasRenderer->Render(CanvasDrawList::Collect(runtime), target->Target());
+        }
+    };
+    drawMany();
+    EXPECT_EQ(canvasRenderer->Stats().textPages, 1) << "the page still holds a label in use";
+    kept.GetSceneObject().SetActive(false);
+    drawMany();
+    EXPECT_EQ(canvasRenderer->Stats().textPages, 0);
+}
+
 TEST_F(CanvasRendererTest, ScreenLayoutFillsATargetOfAnotherSize) {
     // A high-DPI window: the layout is made in screen points, the target has twice the pixels.
     SceneObject& corner = Element(canvasObject, {200.0f, 200.0f});

@@ -191,30 +191,66 @@ TEST_F(SceneRendererTest, ObjectsSharingMeshAndModeShareOneDrawCall) {
     EXPECT_EQ(stats.culled, 1);
 }
 
+std::shared_ptr<Mesh> Swelling(std::shared_ptr<Mesh> mesh, float distance) {
+    AddSwellShape(*mesh, "Swell", distance);
+    return mesh;
+}
+
 TEST_F(SceneRendererTest, BlendShapeSwellsTheSkinnedBody) {
     const Camera& camera = MakeCamera();
     MakeLight();
     SceneObject& body = scene.CreateObject("Body");
-    const auto Swelling = [](std::shared_ptr<Mesh> mesh, float distance) {
-        AddSwellShape(*mesh, "Swell", distance);
-        return mesh;
-    };
     auto& skinned = body.AddComponent<SkinnedMeshRenderer>(Swelling(primitives::Sphere(1.0f), 0.5f),
                                                            Renderer::MaterialList{Colored(Red)});
-    // Two more parts merge into the same draw.
+    // Two parts of one mesh at the same weights share a draw.
+    const auto limb = Swelling(primitives::Capsule(0.08f, 0.4f), 0.06f);
     for (float x : {-3.0f, 3.0f}) {
         SceneObject& part = scene.CreateObject("Part");
         part.GetTransform().SetPosition({x, 0.0f, 0.0f});
-        part.AddComponent<SkinnedMeshRenderer>(Swelling(primitives::Capsule(0.08f, 0.4f), 0.06f),
-                                               Renderer::MaterialList{Colored(Red)});
+        part.AddComponent<SkinnedMeshRenderer>(limb, Renderer::MaterialList{Colored(Red)});
     }
     const Vec3 beside{1.25f, 0.0f, -0.5f};
 
     // The sky there is bright in green; the red body, however it is lit, is not.
     EXPECT_GT(PixelAt(Draw(), camera, beside).g, 0.5f);
-    EXPECT_EQ(renderer->Stats().drawCalls, 2);  // sky and the merged bodies
+    EXPECT_EQ(renderer->Stats().drawCalls, 3);  // sky, the body, both parts
     skinned.SetBlendShapeWeight(0, SkinnedMeshRenderer::FullShapeWeight);
     EXPECT_LT(PixelAt(Draw(), camera, beside).g, 0.05f);
+}
+
+TEST_F(SceneRendererTest, SkinnedMeshesAreBakedOnlyWhenTheirWeightsChange) {
+    MakeCamera({0.0f, 0.0f, -20.0f});
+    MakeLight();
+    const auto limb = Swelling(primitives::Capsule(0.2f, 1.0f), 0.1f);
+    const auto add = [&](float x) -> SkinnedMeshRenderer& {
+        SceneObject& part = scene.CreateObject("Part");
+        part.GetTransform().SetPosition({x, 0.0f, 0.0f});
+        return part.AddComponent<SkinnedMeshRenderer>(limb, Renderer::MaterialList{Colored(Red)});
+    };
+    // A still crowd and one runner that swells.
+    for (int i = 0; i < 10; ++i) {
+        add(static_cast<float>(i) - 5.0f);
+    }
+    SkinnedMeshRenderer& runner = add(6.0f);
+    runner.SetBlendShapeWeight(0, 50.0f);
+
+    Draw();
+    EXPECT_EQ(renderer->Stats().bakes, 2);
+    EXPECT_EQ(renderer->Stats().drawCalls, 3);  // sky, the crowd, the runner
+    EXPECT_EQ(renderer->Stats().objects, 11);
+
+    // Moving is no reason to bake again; a new weight is.
+    runner.GetTransform().SetPosition({6.0f, 1.0f, 0.0f});
+    Draw();
+    EXPECT_EQ(renderer->Stats().bakes, 0);
+    runner.SetBlendShapeWeight(0, 60.0f);
+    Draw();
+    EXPECT_EQ(renderer->Stats().bakes, 1);
+    // Back at the crowd's weight, the runner joins its bake and its draw.
+    runner.SetBlendShapeWeight(0, 0.0f);
+    Draw();
+    EXPECT_EQ(renderer->Stats().bakes, 0);
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
 }
 
 constexpr Color Yellow{1.0f, 1.0f, 0.0f, 1.0f};

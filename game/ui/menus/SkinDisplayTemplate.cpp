@@ -40,7 +40,6 @@ void AddPlates(engine::SceneObject& barbell, const char* name, float side) {
             {side * Barbell::PlateSpacing * static_cast<float>(i), 0.0f, 0.0f});
         plate.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side < 0.0f ? LeftPlateRoll : RightPlateRoll});
         engine::SceneObject& models = plate.CreateChild("Models");
-        BuildBarbellSkinModels(models, BarbellSkinPart::Plate);
         plate.AddComponent<WeightPlate>(models.GetTransform());
     }
 }

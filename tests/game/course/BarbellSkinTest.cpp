@@ -94,6 +94,23 @@ TEST_F(BarbellSkinTest, ASavedSkinTheModelsLackShowsTheFirstCommonSkinOnBarAndPl
     }
 }
 
+TEST_F(BarbellSkinTest, APlateCarriesOnlyTheModelItWears) {
+    const engine::Transform& models = *PlateModels().front();
+    const auto modelsHeld = [&] {
+        return models.GetSceneObject().GetComponentsInChildren<engine::MeshRenderer>(true).size();
+    };
+    EXPECT_EQ(modelsHeld(), 1u);
+    saveData->CurrentBarbellSkinRarity = SkinRarity::Epic;
+    saveData->CurrentBarbellSkinIndex = 1;
+    InGameEvents::Trigger(GameEventType::BarbellSkinChanged);
+    // The old model leaves the plate at once, not at the end of the frame.
+    EXPECT_EQ(modelsHeld(), 1u);
+    EXPECT_THAT(Shown(models), ::testing::ElementsAre("Epic/PlateSkin_Epic_1"));
+    runtime->Step();
+    ASSERT_EQ(models.ChildCount(), 1) << "one rarity group";
+    EXPECT_EQ(models.GetChild(0).ChildCount(), 1) << "holding one model";
+}
+
 TEST_F(BarbellSkinTest, TheTrailShowsOnlyWhenAsked) {
     ASSERT_NE(barbell.Trail(), nullptr);
     EXPECT_FALSE(barbell.Trail()->Enabled()) << "a carried barbell leaves no trail";
@@ -116,10 +133,14 @@ TEST_F(BarbellSkinTest, EverySkinOfTheCatalogueHasABarWithATrailAndAPlate) {
             EXPECT_FALSE(
                 barModel.GetSceneObject().GetComponentsInChildren<engine::MeshRenderer>(true).empty());
             EXPECT_EQ(barModel.GetSceneObject().GetComponentsInChildren<engine::Trail>(true).size(), 1u);
-            const engine::Transform& plateModel =
-                PlateModels().front()->GetChild(r).GetChild(static_cast<int>(i));
-            EXPECT_EQ(plateModel.GetSceneObject().Name(), skins[i].PlateModelTemplate());
-            EXPECT_NE(plateModel.GetSceneObject().GetComponent<engine::MeshRenderer>(), nullptr);
+            const engine::Transform& plateModels = *PlateModels().front();
+            plateModels.Parent()->GetSceneObject().GetComponent<WeightPlate>()->SetSkin(
+                rarity, static_cast<int32_t>(i));
+            EXPECT_THAT(Shown(plateModels), ::testing::ElementsAre(bar.GetChild(r).GetSceneObject().Name() +
+                                                                   "/" + skins[i].PlateModelTemplate()));
+            EXPECT_NE(
+                plateModels.GetChild(0).GetChild(0).GetSceneObject().GetComponent<engine::MeshRenderer>(),
+                nullptr);
         }
     }
 }

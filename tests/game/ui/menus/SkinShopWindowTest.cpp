@@ -1,6 +1,7 @@
 // The skin shop: opening from the home window and closing back, the pages of the grid, buying a
 // random locked barbell skin with its roll, wearing owned skins, and the saves it must not be
 // fooled by.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@
 #include "game/ui/menus/SkinShopWindowBuilder.h"
 #include "game/ui/menus/UIManager.h"
 #include "tests/game/support/GameEventLog.h"
+#include "tests/game/support/ShownSkinModels.h"
 #include "tests/game/ui/InterfaceFixture.h"
 
 namespace game::testing {
@@ -269,10 +271,8 @@ TEST_F(SkinShopWindowTest, BuyingWithExactlyThePriceRollsOntoOneLockedSkinAndWea
     EXPECT_EQ(Save().CurrentBarbellSkinRarity, SkinRarity::Common);
     EXPECT_EQ(Save().CurrentBarbellSkinIndex, drawn);
     EXPECT_GE(log.Count(GameEventType::BarbellSkinChanged), 1);
-    const engine::Transform& commonPlates = plate.GetTransform().Find("Models")->GetChild(0);
-    for (int index = 0; index < commonPlates.ChildCount(); ++index) {
-        EXPECT_EQ(commonPlates.GetChild(index).GetSceneObject().ActiveSelf(), index == drawn) << index;
-    }
+    EXPECT_THAT(testing::Shown(*plate.GetTransform().Find("Models")),
+                ::testing::ElementsAre("Common/PlateSkin_Common_" + std::to_string(drawn)));
     EXPECT_EQ(UnlockButton(),
               (UnlockButtonState{true, false, SkinShopWindowHandler::GreyedUnlockAlpha, "500"}));
 }
