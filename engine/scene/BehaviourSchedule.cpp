@@ -26,21 +26,15 @@ void BehaviourSchedule::Unregister(Behaviour& behaviour) {
         --count_;
     }
     slot.list = Slot::List::None;
-    if (slot.queuedForStart) {
-        startQueue_[slot.startIndex] = nullptr;
-        slot.queuedForStart = false;
+    // Only a behaviour that leaves before its start, which is rare, is looked for in the queue.
+    if (slot.startEntries > 0) {
+        std::ranges::replace(startQueue_, &behaviour, static_cast<Behaviour*>(nullptr));
+        slot.startEntries = 0;
     }
 }
 
 void BehaviourSchedule::QueueStart(Behaviour& behaviour) {
-    // One entry is enough: it is looked at once, and one that goes live again after that is
-    // queued afresh.
-    Slot& slot = behaviour.scheduleSlot_;
-    if (slot.queuedForStart) {
-        return;
-    }
-    slot.queuedForStart = true;
-    slot.startIndex = startQueue_.size();
+    ++behaviour.scheduleSlot_.startEntries;
     startQueue_.push_back(&behaviour);
 }
 
@@ -51,7 +45,7 @@ void BehaviourSchedule::RunStarts() {
         if (!behaviour) {
             continue;
         }
-        behaviour->scheduleSlot_.queuedForStart = false;
+        --behaviour->scheduleSlot_.startEntries;
         if (behaviour->IsLive() && !behaviour->started_) {
             behaviour->started_ = true;
             behaviour->Start();

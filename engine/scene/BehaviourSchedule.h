@@ -23,9 +23,8 @@ public:
         // The execution order it was filed under, and its index in that list or in the pending one.
         int order = 0;
         size_t index = 0;
-        // Its entry in the start queue, while it has one.
-        bool queuedForStart = false;
-        size_t startIndex = 0;
+        // Its entries in the start queue (one for each time it went live before its start).
+        int startEntries = 0;
     };
 
     void Register(Behaviour& behaviour);
