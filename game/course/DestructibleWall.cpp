@@ -64,9 +64,6 @@ engine::Routine DestructibleWall::ImpactChips() {
     engine::Random& random = GetRuntime().GetRandom();
     for (const engine::Ref<engine::RigidBody>& chip : _wallChips) {
         if (chip) {
-            if (auto* solid = chip->GetComponent<engine::BoxCollider>()) {
-                solid->SetEnabled(true);
-            }
             chip->SetKinematic(false);
             chip->AddForce(engine::axis::Forward * random.Range(ChipMinSpeed, ChipMaxSpeed),
                            engine::ForceMode::VelocityChange);

@@ -2,7 +2,7 @@
 // by spending that many plates, or dies against it (the character decides; see
 // CharacterCourseContacts). It reacts once: the first contact switches its trigger off. Broken, it
 // flies apart into the chips of its visible model, which settle after ChipSettleSeconds and stay
-// where they lie. The chips' own colliders are off while the wall stands and on while they fly.
+// where they lie.
 #pragma once
 
 #include <cstdint>

@@ -73,9 +73,7 @@ void BuildBricks(engine::SceneObject& model, const WallLook& look) {
             auto& body = brick.AddComponent<engine::RigidBody>();
             body.SetKinematic(true);
             body.SetMass(ChipMass);
-            // Solid only once the wall breaks: until then the wall collider stops everything, and a
-            // standing brick would be one more pair inside the wall's own trigger at every step.
-            brick.AddComponent<engine::BoxCollider>().SetEnabled(false);
+            brick.AddComponent<engine::BoxCollider>();
             left += length;
             ++chip;
         }

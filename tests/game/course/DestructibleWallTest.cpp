@@ -143,8 +143,6 @@ TEST_P(WallLookTest, ShowsTheNormalModelWhateverItsTypeAndTakesOnlyItsChips) {
     for (const engine::Ref<engine::RigidBody>& chip : wall->WallChips()) {
         EXPECT_TRUE(chip->GetTransform().IsChildOf(normal));
         EXPECT_TRUE(chip->IsKinematic()) << "the wall stands until it is hit";
-        EXPECT_FALSE(chip->GetSceneObject().GetComponent<engine::BoxCollider>()->Enabled())
-            << "a standing chip is no pair inside the wall's own trigger";
     }
 }
 
