@@ -276,12 +276,12 @@ WorldState::~WorldState() {
         Release(*joint);
     }
     for (const auto& body : bodies) {
-        if (body->rigid) {
+        if (body && body->rigid) {
             world.removeRigidBody(body->rigid.get());
         }
     }
     for (const auto& record : colliders) {
-        if (record->object) {
+        if (record && record->object) {
             world.removeRigidBody(record->object.get());
         }
     }
@@ -300,6 +300,7 @@ void WorldState::AddCollider(Collider& collider) {
         nextId = 1;
     }
     collider.record_ = record.get();
+    record->slot = colliders.size();
     colliders.push_back(std::move(record));
 }
 
@@ -312,13 +313,15 @@ void WorldState::RemoveCollider(Collider& collider) {
     Unplace(*record);
     SetOwner(*record, nullptr);
     collider.record_ = nullptr;
-    std::erase_if(colliders, [record](const auto& owned) { return owned.get() == record; });
+    colliders[record->slot].reset();
+    hasGaps = true;
 }
 
 void WorldState::AddBody(RigidBody& body) {
     auto record = std::make_unique<BodyRecord>();
     record->body = &body;
     body.record_ = record.get();
+    record->slot = bodies.size();
     bodies.push_back(std::move(record));
     ownersDirty = true;
 }
@@ -334,7 +337,8 @@ void WorldState::RemoveBody(RigidBody& body) {
     }
     ownersDirty = true;
     body.record_ = nullptr;
-    std::erase_if(bodies, [record](const auto& owned) { return owned.get() == record; });
+    bodies[record->slot].reset();
+    hasGaps = true;
 }
 
 void WorldState::AddJoint(Joint& joint) {
@@ -440,7 +444,23 @@ LayerMask WorldState::Meets(int layer) const {
     return LayerBit(layer) ? matrix[size_t(layer)] : 0;
 }
 
+void WorldState::CloseGaps() {
+    if (!hasGaps) {
+        return;
+    }
+    hasGaps = false;
+    std::erase(colliders, nullptr);
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        colliders[i]->slot = i;
+    }
+    std::erase(bodies, nullptr);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        bodies[i]->slot = i;
+    }
+}
+
 void WorldState::Step(float dt) {
+    CloseGaps();
     // Moves asked for since the last step land on the transforms; kinematic bodies sweep there.
     for (const auto& body : bodies) {
         RigidBody& component = *body->body;
@@ -937,6 +957,7 @@ void WorldState::DeliverContacts() {
     size_t j = 0;
     while (i < contacts.size() || j < found.size()) {
         if (j == found.size() || (i < contacts.size() && contacts[i].key < found[j].key)) {
+            CountContact(contacts[i], -1);
             exits.push_back(std::move(contacts[i++]));
         } else if (i == contacts.size() || found[j].key < contacts[i].key) {
             const FoundPair& pair = found[j++];
@@ -961,6 +982,7 @@ void WorldState::DeliverContacts() {
         }
         const auto at = std::ranges::lower_bound(contacts, enter.key, {}, &Contact::key);
         contacts.insert(at, enter);
+        CountContact(enter, 1);
         Deliver(enter, true);
     }
     DeliverPendingExits();
@@ -977,6 +999,9 @@ void WorldState::DeliverPendingExits() {
 }
 
 void WorldState::FlushExits(Collider& collider) {
+    if (pendingExits.empty()) {
+        return;
+    }
     std::vector<Contact> mine;
     MoveContacts(pendingExits, mine, [&](const Contact& contact) {
         return contact.a.Get() == &collider || contact.b.Get() == &collider;
@@ -986,10 +1011,27 @@ void WorldState::FlushExits(Collider& collider) {
     }
 }
 
-void WorldState::EndContacts(const ColliderRecord& record) {
+void WorldState::CountContact(const Contact& contact, int change) {
+    for (const auto& [collider, id] :
+         {std::pair{contact.a, contact.idA}, std::pair{contact.b, contact.idB}}) {
+        if (Registered(collider, id)) {
+            collider->record_->contactCount += change;
+        }
+    }
+}
+
+void WorldState::EndContacts(ColliderRecord& record) {
+    if (record.contactCount == 0) {
+        return;
+    }
+    const size_t kept = contacts.size();
     MoveContacts(contacts, pendingExits, [&](const Contact& contact) {
         return contact.idA == record.id || contact.idB == record.id;
     });
+    // Both sides of each ended pair are one pair lighter; the record's own count ends at 0.
+    for (size_t i = pendingExits.size() - (kept - contacts.size()); i < pendingExits.size(); ++i) {
+        CountContact(pendingExits[i], -1);
+    }
 }
 
 }  // namespace engine::detail

@@ -61,6 +61,10 @@ struct ColliderRecord {
     Collider* collider = nullptr;
     // Unique for every registration, so that a collider enabled again starts new pairs.
     uint32_t id = 0;
+    // Its index in WorldState::colliders, so that leaving the world costs no search.
+    size_t slot = 0;
+    // Delivered trigger pairs it is part of: without any, leaving the world ends none.
+    int contactCount = 0;
     BodyRecord* body = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> object;
@@ -72,6 +76,8 @@ struct ColliderRecord {
 
 struct BodyRecord {
     RigidBody* body = nullptr;
+    // Its index in WorldState::bodies.
+    size_t slot = 0;
     // Colliders that move with this body, in the order they were registered.
     std::vector<ColliderRecord*> members;
     // Dynamic bodies only: the Bullet body, and its solids in the order of the compound's children
@@ -163,8 +169,11 @@ struct WorldState {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     std::array<LayerMask, LayerCount> matrix;
+    // In the order they joined. A record that leaves empties its slot at once; the next step
+    // closes the gaps, keeping that order.
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<std::unique_ptr<BodyRecord>> bodies;
+    bool hasGaps = false;
     std::vector<std::unique_ptr<JointRecord>> joints;
     uint32_t nextId = 1;
     bool ownersDirty = false;
@@ -179,6 +188,7 @@ struct WorldState {
     std::vector<BodyRecord*> moved;
 
 private:
+    void CloseGaps();
     void ResolveOwners();
     void SetOwner(ColliderRecord& record, BodyRecord* body);
     BodyRecord* FindOwner(const SceneObject& object) const;
@@ -200,7 +210,8 @@ private:
     void FindPairs();
     void DeliverContacts();
     void DeliverPendingExits();
-    void EndContacts(const ColliderRecord& record);
+    void CountContact(const Contact& contact, int change);
+    void EndContacts(ColliderRecord& record);
 };
 
 // Conversions shared by the world and the queries.

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/BehaviourSchedule.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ private:
 
     bool started_ = false;
     uint64_t sequence_ = 0;
+    BehaviourSchedule::Slot scheduleSlot_;
 };
 
 }  // namespace engine

@@ -8,27 +8,33 @@ namespace engine {
 
 void BehaviourSchedule::Register(Behaviour& behaviour) {
     behaviour.sequence_ = nextSequence_++;
+    behaviour.scheduleSlot_.list = Slot::List::Pending;
+    behaviour.scheduleSlot_.index = pending_.size();
     pending_.push_back(&behaviour);
     ++count_;
 }
 
 void BehaviourSchedule::Unregister(Behaviour& behaviour) {
-    for (auto& [order, list] : byOrder_) {
-        if (auto it = std::ranges::find(list, &behaviour); it != list.end()) {
-            *it = nullptr;
-            hasHoles_ = true;
-            --count_;
-            break;
-        }
-    }
-    if (auto it = std::ranges::find(pending_, &behaviour); it != pending_.end()) {
-        pending_.erase(it);
+    Slot& slot = behaviour.scheduleSlot_;
+    // A hole rather than an erase: a phase may be walking the list, and erasing would shift it.
+    if (slot.list == Slot::List::Ordered) {
+        byOrder_[slot.order][slot.index] = nullptr;
+        hasHoles_ = true;
+        --count_;
+    } else if (slot.list == Slot::List::Pending) {
+        pending_[slot.index] = nullptr;
         --count_;
     }
-    std::ranges::replace(startQueue_, &behaviour, static_cast<Behaviour*>(nullptr));
+    slot.list = Slot::List::None;
+    // Only a behaviour that leaves before its start, which is rare, is looked for in the queue.
+    if (slot.startEntries > 0) {
+        std::ranges::replace(startQueue_, &behaviour, static_cast<Behaviour*>(nullptr));
+        slot.startEntries = 0;
+    }
 }
 
 void BehaviourSchedule::QueueStart(Behaviour& behaviour) {
+    ++behaviour.scheduleSlot_.startEntries;
     startQueue_.push_back(&behaviour);
 }
 
@@ -36,7 +42,11 @@ void BehaviourSchedule::RunStarts() {
     // Behaviours that go live during a Start are started in the same pass.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Behaviour* behaviour = startQueue_[i];
-        if (behaviour && behaviour->IsLive() && !behaviour->started_) {
+        if (!behaviour) {
+            continue;
+        }
+        --behaviour->scheduleSlot_.startEntries;
+        if (behaviour->IsLive() && !behaviour->started_) {
             behaviour->started_ = true;
             behaviour->Start();
         }
@@ -86,7 +96,15 @@ void BehaviourSchedule::ForEachAwake(const std::function<void(Behaviour&)>& visi
 void BehaviourSchedule::MergePending() {
     // Sequence numbers only grow, so appending keeps each order's list in creation order.
     for (Behaviour* behaviour : pending_) {
-        byOrder_[behaviour->ExecutionOrder()].push_back(behaviour);
+        if (!behaviour) {
+            continue;
+        }
+        Slot& slot = behaviour->scheduleSlot_;
+        slot.list = Slot::List::Ordered;
+        slot.order = behaviour->ExecutionOrder();
+        std::vector<Behaviour*>& list = byOrder_[slot.order];
+        slot.index = list.size();
+        list.push_back(behaviour);
     }
     pending_.clear();
 }
@@ -98,6 +116,9 @@ void BehaviourSchedule::Compact() {
     hasHoles_ = false;
     for (auto& [order, list] : byOrder_) {
         std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) {
+            list[i]->scheduleSlot_.index = i;
+        }
     }
 }
 

@@ -178,6 +178,36 @@ TEST_F(TriggerTest, ADestroyedColliderTellsTheLiveSideItLeftWhileItStillExists) 
         << "the exit names the collider going away";
 }
 
+TEST_F(TriggerTest, ManyBodiesLeavingTogetherEndTheirOwnPairsAndLeaveTheRestWorking) {
+    SceneObject& volume = MakeTrigger("Volume", {0, 0, 0}, {20, 2, 2});
+    auto& volumeLog = volume.AddComponent<TriggerLog>();
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < 12; ++i) {
+        SceneObject& box = MakeBox("Box" + std::to_string(i), {float(i) - 6.0f, 0, 0}, Vec3{0.4f});
+        box.AddComponent<RigidBody>().SetKinematic(true);
+        boxes.push_back(&box);
+    }
+    MakeGround();
+    SceneObject& faller = MakeBox("Faller", {0, 5, 20}, Vec3{0.5f});
+    faller.AddComponent<RigidBody>();
+    StepPhysics(2);
+    ASSERT_EQ(volumeLog.events.size(), 12u);
+
+    volumeLog.events.clear();
+    for (const int gone : {0, 5, 6, 11}) {
+        runtime.Destroy(*boxes[static_cast<size_t>(gone)]);
+    }
+    StepPhysics(2);
+    EXPECT_EQ(volumeLog.events, (Events{"exit Box0", "exit Box5", "exit Box6", "exit Box11"}));
+
+    volumeLog.events.clear();
+    boxes[7]->GetTransform().SetPosition({1, 0, 10});
+    const float fallerHeight = faller.GetTransform().Position().y;
+    StepPhysics(2);
+    EXPECT_EQ(volumeLog.events, (Events{"exit Box7"})) << "those left still report";
+    EXPECT_LT(faller.GetTransform().Position().y, fallerHeight) << "and bodies left still move";
+}
+
 TEST_F(TriggerTest, TwoStaticCollidersNeverReportButAMovingBodyAgainstAStaticOneDoes) {
     SceneObject& volume = MakeTrigger("Volume", {0, 0, 0}, {2, 2, 2});
     auto& log = volume.AddComponent<TriggerLog>();

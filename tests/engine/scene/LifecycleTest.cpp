@@ -158,6 +158,58 @@ TEST_F(LifecycleTest, ExecutionOrderRunsFirstThenCreationOrder) {
     EXPECT_THAT(journal, ElementsAre("first", "second", "third"));
 }
 
+TEST_F(LifecycleTest, BehavioursLeavingAnywhereInTheScheduleLeaveTheRestInOrder) {
+    struct Ordered : Behaviour {
+        Ordered(Journal& journal, std::string label, int order)
+            : journal(journal), label(std::move(label)), order(order) {}
+        int ExecutionOrder() const override { return order; }
+        void Update() override { journal.push_back(label); }
+        Journal& journal;
+        std::string label;
+        int order;
+    };
+    // Made in the late update and destroyed at the end of the same frame: it leaves before it is
+    // ever merged into its order's list or started.
+    struct LateMaker : Behaviour {
+        void LateUpdate() override {
+            if (!made) {
+                SceneObject& late = GetSceneObject().CreateChild("late");
+                late.AddComponent<Recorder>(*journal, "late");
+                GetRuntime().Destroy(late);
+                made = true;
+            }
+        }
+        Journal* journal = nullptr;
+        bool made = false;
+    };
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 9; ++i) {
+        SceneObject& object = scene.CreateObject("b" + std::to_string(i));
+        object.AddComponent<Ordered>(journal, object.Name(), i % 3 == 0 ? -5 : 0);
+        objects.push_back(&object);
+    }
+    scene.CreateObject("maker").AddComponent<LateMaker>().journal = &journal;
+    runtime.Step();
+    EXPECT_THAT(journal, ElementsAre("b0", "b3", "b6", "b1", "b2", "b4", "b5", "b7", "b8", "late.Awake",
+                                     "late.OnEnable", "late.OnDisable", "late.OnDestroy"));
+    const size_t scheduled = runtime.Behaviours().Count();
+
+    // The first and last of each order, and one from the middle.
+    for (const int gone : {0, 6, 1, 4, 8}) {
+        runtime.Destroy(*objects[static_cast<size_t>(gone)]);
+    }
+    runtime.Step();
+    journal.clear();
+    runtime.Step();
+    EXPECT_THAT(journal, ElementsAre("b3", "b2", "b5", "b7"));
+    EXPECT_EQ(runtime.Behaviours().Count(), scheduled - 5);
+
+    scene.CreateObject("b9").AddComponent<Ordered>(journal, "b9", -5);
+    journal.clear();
+    runtime.Step();
+    EXPECT_THAT(journal, ElementsAre("b3", "b9", "b2", "b5", "b7")) << "a newcomer joins behind its order";
+}
+
 TEST_F(LifecycleTest, ApplicationPauseAndQuitReachEveryAwakeBehaviour) {
     SceneObject& active = scene.CreateObject("active");
     active.AddComponent<Recorder>(journal, "active");
