@@ -21,6 +21,7 @@
 #include "app/autoplay/LevelLoop.h"
 #include "bench/ConsoleOptions.h"
 #include "bench/FreshFolder.h"
+#include "bench/RunOptions.h"
 #include "engine/core/Log.h"
 #include "game/scenes/GameHost.h"
 
@@ -59,9 +60,7 @@ void BM_TenLevelsInAWindow(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         app::ApplyWindowScreen(graphics->window);
         const bench::FreshFolder data;
-        app::AppOptions options;
-        options.contentFolder = game::GameHostOptions{}.contentFolder;
-        options.dataFolder = data.Path();
+        app::AppOptions options = bench::RunOptions(data);
         const std::unique_ptr<game::GameHost> host =
             app::StartGame(options, engine::AdvertPolicy::Complete, true);
         app::LevelLoop bot(*host, options.seed,

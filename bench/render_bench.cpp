@@ -25,6 +25,7 @@
 #include "app/autoplay/ThreadCpuTime.h"
 #include "bench/ConsoleOptions.h"
 #include "bench/FreshFolder.h"
+#include "bench/RunOptions.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Framebuffer.h"
 #include "engine/gfx/Image.h"
@@ -66,9 +67,7 @@ struct PlayedLevel {
         const glm::vec2 screen{engine::gfx::PortraitViewport::Fit(size).size};
         engine::Canvas::SetScreenSize(screen);
         game::DeviceScreen::SetScreen(screen);
-        app::AppOptions options;
-        options.contentFolder = game::GameHostOptions{}.contentFolder;
-        options.dataFolder = data.Path();
+        app::AppOptions options = bench::RunOptions(data);
         options.level = level;
         host = app::StartGame(options, engine::AdvertPolicy::Complete, true);
         bot = std::make_unique<app::AutoplaySession>(*host, options.seed, level);

@@ -25,6 +25,7 @@
 #include "app/WindowScreen.h"
 #include "bench/ConsoleOptions.h"
 #include "bench/FreshFolder.h"
+#include "bench/RunOptions.h"
 #include "engine/core/Log.h"
 #include "game/scenes/GameHost.h"
 
@@ -45,9 +46,7 @@ int DrawFirstFrame() {
     }
     app::ApplyWindowScreen(graphics->window);
     const bench::FreshFolder data;
-    app::AppOptions options;
-    options.contentFolder = game::GameHostOptions{}.contentFolder;
-    options.dataFolder = data.Path();
+    app::AppOptions options = bench::RunOptions(data);
     const std::unique_ptr<game::GameHost> host =
         app::StartGame(options, engine::AdvertPolicy::Complete, true);
     host->Runtime().Step();
