@@ -141,16 +141,18 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(journal.back(), "a.OnDestroy");
 }
 
+// Writes its label on every update, at the execution order it is given.
+struct Ordered : Behaviour {
+    Ordered(Journal& journal, std::string label, int order)
+        : journal(journal), label(std::move(label)), order(order) {}
+    int ExecutionOrder() const override { return order; }
+    void Update() override { journal.push_back(label); }
+    Journal& journal;
+    std::string label;
+    int order;
+};
+
 TEST_F(LifecycleTest, ExecutionOrderRunsFirstThenCreationOrder) {
-    struct Ordered : Behaviour {
-        Ordered(Journal& journal, std::string label, int order)
-            : journal(journal), label(std::move(label)), order(order) {}
-        int ExecutionOrder() const override { return order; }
-        void Update() override { journal.push_back(label); }
-        Journal& journal;
-        std::string label;
-        int order;
-    };
     scene.CreateObject("x").AddComponent<Ordered>(journal, "second", 0);
     scene.CreateObject("y").AddComponent<Ordered>(journal, "third", 0);
     scene.CreateObject("z").AddComponent<Ordered>(journal, "first", -100);
@@ -159,15 +161,6 @@ TEST_F(LifecycleTest, ExecutionOrderRunsFirstThenCreationOrder) {
 }
 
 TEST_F(LifecycleTest, BehavioursLeavingAnywhereInTheScheduleLeaveTheRestInOrder) {
-    struct Ordered : Behaviour {
-        Ordered(Journal& journal, std::string label, int order)
-            : journal(journal), label(std::move(label)), order(order) {}
-        int ExecutionOrder() const override { return order; }
-        void Update() override { journal.push_back(label); }
-        Journal& journal;
-        std::string label;
-        int order;
-    };
     // Made in the late update and destroyed at the end of the same frame: it leaves before it is
     // ever merged into its order's list or started.
     struct LateMaker : Behaviour {
