@@ -1,0 +1,17 @@
+// The leaderboard's country flags, painted at start-up in simplified but recognisable designs and
+// registered as "Flag_" and the country's two-letter code, the names CountrySetting's "flagImage"
+// uses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/SpriteRegistry.h"
+
+namespace game {
+
+void PaintFlagSprites(engine::SpriteRegistry& sprites);
+// Every name PaintFlagSprites registers.
+std::vector<std::string> FlagSpriteNames();
+
+}  // namespace game
