@@ -246,12 +246,4 @@ void PaintFlagSprites(engine::SpriteRegistry& sprites) {
     }
 }
 
-std::vector<std::string> FlagSpriteNames() {
-    std::vector<std::string> names;
-    for (const Flag& flag : Flags()) {
-        names.emplace_back(flag.name);
-    }
-    return names;
-}
-
 }  // namespace game

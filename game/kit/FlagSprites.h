@@ -3,15 +3,10 @@
 // uses.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/ui/SpriteRegistry.h"
 
 namespace game {
 
 void PaintFlagSprites(engine::SpriteRegistry& sprites);
-// Every name PaintFlagSprites registers.
-std::vector<std::string> FlagSpriteNames();
 
 }  // namespace game
