@@ -158,6 +158,9 @@ void Leaderboard::Animate(std::function<void()> onAnimationEnd) {
         }
         return;
     }
+    // Started in the frame the rows were built (a window shown without a fade), the list is not
+    // centred yet: the lift starts from the player's row in the middle all the same.
+    CentrePlayerRow();
     _isAnimating = true;
     player->SetInfo(_playerAfterRank, PlayerName, "");
 

@@ -141,6 +141,12 @@ TEST_F(LeaderboardTest, AContentNoTallerThanTheViewHasNothingToScroll) {
     EXPECT_EQ(position, 0.0f);
 }
 
+TEST_F(LeaderboardTest, ARiseStartedInTheFrameOfItsRowsLiftsThePlayersRowFromTheMiddle) {
+    board->ShowRise({.beforeRank = 15894, .afterRank = 15800}, 0);
+    board->Animate({});
+    EXPECT_NEAR(MiddleY(RectOf(*board->PlayerCell())), MiddleY(*scroll->Viewport()), 1.0f);
+}
+
 TEST_F(LeaderboardTest, FromFirstPlaceTheAnimationEndsAtOnce) {
     Show(1, 1);
     bool ended = false;
