@@ -20,7 +20,7 @@
 namespace app {
 namespace {
 
-constexpr std::array<std::string_view, 3> WindowsToCome{"settings", "leaderboard", "debug"};
+constexpr std::array<std::string_view, 2> WindowsToCome{"settings", "debug"};
 constexpr std::string_view InterfaceRoot = "UI";
 constexpr float FadeSeconds = 0.3f;
 
@@ -100,6 +100,10 @@ private:
             case StartWindow::SkinProgress:
                 BuildAndShowProgress(GetRuntime(), *ui);
                 break;
+            case StartWindow::Leaderboard:
+                // Over the home screen, as its trophy button opens it.
+                ShowManaged(*manager, game::WindowType::Leaderboard, "leaderboard");
+                break;
         }
     }
 
@@ -121,6 +125,9 @@ std::optional<StartWindow> ParseStartWindow(std::string_view name) {
     }
     if (name == "skin-progress") {
         return StartWindow::SkinProgress;
+    }
+    if (name == "leaderboard") {
+        return StartWindow::Leaderboard;
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // The window a run opens over the home screen once its first level stands ready (--show), so that
-// a picture can show it: the home screen itself, the skin shop, the skin reward window, or the
-// stand-alone skin progress window, which no window type opens and which is built for this.
+// a picture can show it: the home screen itself, the skin shop, the skin reward window, the
+// leaderboard, or the stand-alone skin progress window, which no window type opens and which is
+// built for this.
 #pragma once
 
 #include <optional>
@@ -10,11 +11,11 @@
 
 namespace app {
 
-enum class StartWindow { Home, Shop, SkinReward, SkinProgress };
+enum class StartWindow { Home, Shop, SkinReward, SkinProgress, Leaderboard };
 
-// "home", "shop", "skin-reward", "skin-progress".
+// "home", "shop", "skin-reward", "skin-progress", "leaderboard".
 std::optional<StartWindow> ParseStartWindow(std::string_view name);
-// The names of windows still to come ("settings", "leaderboard", "debug").
+// The names of windows still to come ("settings", "debug").
 bool IsWindowToCome(std::string_view name);
 
 // Opens the window one frame after the first level has loaded (after the home screen is up).

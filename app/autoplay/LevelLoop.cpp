@@ -155,7 +155,7 @@ void LevelLoop::EndPlay(const char* outcome) {
     const game::SaveData data = saves ? saves->Data() : game::SaveData{};
     lines_.push_back(fmt::format(
         "level: n={} name={} outcome={} choice={} multiplier={} picked={} stored_coin={} clear_count={} "
-        "gift={} {}",
+        "gift={} {} rank={}",
         play.number, play.level, outcome, play.choice.Text(),
         play.multiplier ? std::to_string(*play.multiplier) : "none", play.picked, data.StoredCoin,
         data.ClearCount, data.CurrentSkinGiftProgress,
@@ -164,7 +164,8 @@ void LevelLoop::EndPlay(const char* outcome) {
             ? fmt::format("char_skin={} barbell_skin={}",
                           SkinText(data.CurrentCharSkinRarity, data.CurrentCharSkinIndex),
                           SkinText(data.CurrentBarbellSkinRarity, data.CurrentBarbellSkinIndex))
-            : play.skins));
+            : play.skins,
+        data.CurrentRank));
     if (play.choice.SeeksDeath() && play.deaths == 0 && play.cleared) {
         lines_.push_back(
             fmt::format("note: n={} no way to die seen on {}; played to the clear", play.number, play.level));

@@ -61,6 +61,10 @@ void SaveData::AddCoins(int64_t coins) {
     StoredCoin = static_cast<int32_t>(std::clamp<int64_t>(int64_t{StoredCoin} + coins, INT32_MIN, INT32_MAX));
 }
 
+void SaveData::AddTotalScore(int64_t score) {
+    TotalScore = static_cast<int32_t>(std::clamp<int64_t>(int64_t{TotalScore} + score, INT32_MIN, INT32_MAX));
+}
+
 nlohmann::json SaveData::ToJson() const {
     return {
         {"ClearCount", ClearCount},

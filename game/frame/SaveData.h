@@ -54,6 +54,8 @@ struct SaveData {
     // StoredCoin += coins (a negative sum takes coins away), kept within int32: no sum wraps the
     // purse round.
     void AddCoins(int64_t coins);
+    // TotalScore += score, kept within int32 the same way.
+    void AddTotalScore(int64_t score);
     // The loop-back index: after the last level, play resumes at the fifth.
     void ResetNextLevelIndex() { NextLevelIndex = 4; }
 

@@ -17,6 +17,7 @@ enum class WindowType : int32_t {
     SkinReward = 8,
     DebugButton = 9,
     DebugMenu = 10,
+    Leaderboard = 11,
 };
 
 }  // namespace game

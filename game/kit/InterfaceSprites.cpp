@@ -6,6 +6,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "game/kit/FlagSprites.h"
 #include "game/kit/InterfaceStyle.h"
 #include "game/kit/SpritePainter.h"
 #include "game/kit/SpriteShapes.h"
@@ -198,6 +199,7 @@ void PaintInterfaceSprites(engine::SpriteRegistry& sprites) {
     sprites.Add("Radial_Glow", RadialGlow());
     sprites.Add("UpgradeIcon_DefaultWeight", DefaultWeightIcon());
     sprites.Add("UpgradeIcon_HorizontalMoveSpeed", MoveSpeedIcon());
+    PaintFlagSprites(sprites);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/ui/play/AdCreativeFailedWindowBuilder.h"
 #include "game/ui/play/AdCreativeResultWindowBuilder.h"
 #include "game/ui/play/FailedWindowBuilder.h"
+#include "game/ui/play/LeaderboardResultWindowBuilder.h"
 #include "game/ui/play/NoticeWindowTemplate.h"
 #include "game/ui/play/PlayingWindowHandler.h"
 #include "game/ui/play/PlayingWindowTemplate.h"
@@ -98,6 +99,10 @@ engine::SceneObject& BuildInterface(engine::Scene& scene, const MainSceneSetup& 
         engine::SceneObject& skinReward = AddWindowRoot(ui, "SkinRewardWindow", withCanvas);
         BuildSkinRewardWindow(skinReward);
         windows.skinReward = &skinReward;
+        // The leaderboard, opened from the home window over it.
+        engine::SceneObject& leaderboard = AddWindowRoot(ui, "LeaderboardWindow", withCanvas);
+        BuildLeaderboardResultWindow(leaderboard);
+        windows.leaderboard = &leaderboard;
         // Over every other window, so that the debug tooling can always be reached.
         engine::SceneObject& debugButton = AddWindowRoot(ui, "DebugButtonWindow", withCanvas);
         BuildDebugButtonWindow(debugButton);

@@ -19,9 +19,10 @@ TEST(StartWindowTest, TheNamedWindowOpensOverTheHomeScreenOnceTheLevelIsReady) {
         std::vector<std::string> closed;
     };
     const std::vector<Case> cases = {
-        {"home", {"HomeWindow"}, {"SkinRewardWindow", "SkinProgressWindow"}},
+        {"home", {"HomeWindow"}, {"SkinRewardWindow", "SkinProgressWindow", "LeaderboardWindow"}},
         {"skin-reward", {"HomeWindow", "SkinRewardWindow"}, {"SkinProgressWindow"}},
         {"skin-progress", {"HomeWindow", "SkinProgressWindow"}, {"SkinRewardWindow"}},
+        {"leaderboard", {"HomeWindow", "LeaderboardWindow"}, {"SkinRewardWindow"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,6 +32,9 @@ void HomeWindowHandler::Awake() {
     if (_fields.skinShopButton) {
         _fields.skinShopButton->AddClickListener([this] { OnClickSkinShopButton(); });
     }
+    if (_fields.leaderboardButton) {
+        _fields.leaderboardButton->AddClickListener([this] { OnClickLeaderboardButton(); });
+    }
     const SaveDataManager* saves = SaveDataManager::Instance();
     const int32_t clearCount = saves ? saves->Data().ClearCount : 0;
     if (clearCount == 0) {
@@ -94,6 +97,12 @@ void HomeWindowHandler::OnClickSkinShopButton() {
     }
     if (engine::Services* services = engine::Services::Current()) {
         services->CrossPromotion().Hide();
+    }
+}
+
+void HomeWindowHandler::OnClickLeaderboardButton() {
+    if (WindowManager* manager = FindWindowManager(GetSceneObject())) {
+        manager->SetWindowVisible(WindowType::Leaderboard, true, LeaderboardFade, 0.0f);
     }
 }
 

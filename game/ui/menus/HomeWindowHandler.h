@@ -1,5 +1,5 @@
-// The home window, shown on a freshly loaded level before the run: the coin counter, the shop
-// button, the level number, the upgrades and the offer to start with the maximum weight after a
+// The home window, shown on a freshly loaded level before the run: the coin counter, the shop and
+// leaderboard buttons, the level number, the upgrades and the offer to start with the maximum weight after a
 // rewarded video. The first press that is not on the interface, once the character stands at the
 // start, starts the run. It starts each level once, because the level counts as started from then
 // on.
@@ -27,6 +27,7 @@ class HomeWindowHandler : public engine::Behaviour,
                           public IEventSubscribable<AdsEventType> {
 public:
     static constexpr float GreyedOfferAlpha = 0.4f;
+    static constexpr float LeaderboardFade = 0.2f;
 
     // Every part is optional: a window without a part skips what that part would do.
     struct Fields {
@@ -42,6 +43,7 @@ public:
         engine::Ref<MoveNavigationHorizontalSwipe> horizontalFingerAnimation;
         engine::Ref<MoveNavigationJoystick> joystickFingerAnimation;
         engine::Ref<engine::Button> skinShopButton;
+        engine::Ref<engine::Button> leaderboardButton;
     };
 
     explicit HomeWindowHandler(Fields fields);
@@ -50,6 +52,8 @@ public:
     void OnClickStartButton();
     // Opens the skin shop in place of the home window.
     void OnClickSkinShopButton();
+    // Opens the leaderboard over the home window.
+    void OnClickLeaderboardButton();
     // Shows a rewarded video for the maximum weight, when one is available and none was watched
     // to the end on this visit.
     void OnClickMaxWeightButton();

@@ -14,6 +14,8 @@ struct InterfaceWindows {
     // Opened from the home window by both build modes.
     engine::SceneObject* setting = nullptr;
     engine::SceneObject* skinShop = nullptr;
+    // Opened from the normal game's home window, over it.
+    engine::SceneObject* leaderboard = nullptr;
     // The normal game's end-of-level windows.
     engine::SceneObject* result = nullptr;
     engine::SceneObject* failed = nullptr;

@@ -15,6 +15,7 @@ UIManager::UIManager(engine::Canvas* rootCanvas, const InterfaceWindows& windows
                 {WindowType::Playing, windows.playing},
                 {WindowType::Setting, windows.setting},
                 {WindowType::SkinShop, windows.skinShop},
+                {WindowType::Leaderboard, windows.leaderboard},
                 {WindowType::Result, windows.result},
                 {WindowType::Failed, windows.failed},
                 {WindowType::SkinReward, windows.skinReward},
@@ -25,8 +26,8 @@ UIManager::UIManager(engine::Canvas* rootCanvas, const InterfaceWindows& windows
 void UIManager::Awake() {
     InGameEvents::Subscribe(this);
     for (WindowType type : {WindowType::Home, WindowType::Playing, WindowType::Setting, WindowType::SkinShop,
-                            WindowType::Result, WindowType::Failed, WindowType::SkinReward,
-                            WindowType::DebugMenu, WindowType::DebugButton}) {
+                            WindowType::Leaderboard, WindowType::Result, WindowType::Failed,
+                            WindowType::SkinReward, WindowType::DebugMenu, WindowType::DebugButton}) {
         SetWindowVisible(type, false, 0.0f, 0.0f);
     }
 }

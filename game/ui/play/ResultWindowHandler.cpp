@@ -15,6 +15,7 @@
 #include "game/frame/GameManager.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
+#include "game/frame/LeaderboardStanding.h"
 #include "game/frame/SaveDataManager.h"
 #include "game/frame/TagName.h"
 #include "game/kit/Term.h"
@@ -99,6 +100,16 @@ void ResultWindowHandler::OnTriggerEvent(GameEventType eventType) {
     } else if (eventType == GameEventType::LevelClear) {
         // The game flow stores the clear in this same dispatch: the pay goes with it.
         _progress.ClearLevel(SaveDataManager::Instance());
+        RecordLeaderboardClear();
+    }
+}
+
+void ResultWindowHandler::RecordLeaderboardClear() {
+    if (SaveData* data = Save()) {
+        const int32_t score =
+            LeaderboardStanding::LevelScore(_progress.CoinMultiplierInEndGame(), _progress.PickedCoinCount());
+        // The board only shows the rank: its draws must not move the run's own.
+        LeaderboardStanding::RecordClear(*data, score, GetRuntime().GetEffectsRandom());
     }
 }
 
@@ -216,7 +227,12 @@ void ResultWindowHandler::OnWatchedRV(bool isComplete) {
         TakePlainReward();
         return;
     }
-    _progress.PayBonus(_fields.rvGauge ? _fields.rvGauge->NowMultiplier() : 2, SaveDataManager::Instance());
+    const int32_t bonus = _progress.PayBonus(_fields.rvGauge ? _fields.rvGauge->NowMultiplier() : 2,
+                                             SaveDataManager::Instance());
+    // The video's top-up counts towards the leaderboard's total score too; the rank moved at the clear.
+    if (SaveData* data = Save()) {
+        data->AddTotalScore(bonus);
+    }
     if (_fields.storedCoinArea) {
         _fields.storedCoinArea->Refresh();
     }

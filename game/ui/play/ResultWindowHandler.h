@@ -92,6 +92,9 @@ protected:
 private:
     void SetGiftProgress(int32_t percent);
     void TakePlainReward();
+    // The clear moves the player up the leaderboard by the level's score (the coins are paid
+    // apart, by the level's progress).
+    void RecordLeaderboardClear();
     // A completed gift goes on to the skin reward window only where the interface has one.
     bool GoesToSkinReward() const;
     engine::Routine ConfettiLoop();

@@ -76,6 +76,9 @@ TEST_F(ResultWindowTest, AVideoStoppedOnX4PaysFourTimesTheRewardOnTopAndMovesOn)
     ClearLevel(12, 3);
     EXPECT_EQ(Save().StoredCoin, 36);
     EXPECT_EQ(Text(Parts(), "ClearLevelText"), "Level 1");
+    // The clear scores the same 36 on the leaderboard, which gains the least, 3 places.
+    EXPECT_EQ(Save().TotalScore, 36);
+    EXPECT_EQ(Save().CurrentRank, 15894 - 3);
 
     // The offer follows the cursor while it swings.
     ASSERT_TRUE(runtime->RunUntil([&] { return Gauge().NowMultiplier() == 4; }, 1.0));
@@ -96,6 +99,8 @@ TEST_F(ResultWindowTest, AVideoStoppedOnX4PaysFourTimesTheRewardOnTopAndMovesOn)
 
     FinishAdvert(true);
     EXPECT_EQ(Save().StoredCoin, 36 + 144);
+    EXPECT_EQ(Save().TotalScore, 36 + 144) << "the top-up scores too";
+    EXPECT_EQ(Save().CurrentRank, 15894 - 3) << "the rank moves at the clear only";
     EXPECT_EQ(mainBuilds, 1);
     WaitForReload(2);
     // The reload stored the record first.
