@@ -208,6 +208,49 @@ TEST_F(TriggerTest, ManyBodiesLeavingTogetherEndTheirOwnPairsAndLeaveTheRestWork
     EXPECT_LT(faller.GetTransform().Position().y, fallerHeight) << "and bodies left still move";
 }
 
+TEST_F(TriggerTest, AKinematicBodyStillLongEnoughToSleepStillMeetsWhatMovesAndWakesWhenMoved) {
+    SceneObject& box = MakeBox("Box", {0, 0, 0}, Vec3{0.5f});
+    box.AddComponent<RigidBody>().SetKinematic(true);
+    auto& boxLog = box.AddComponent<TriggerLog>();
+    SceneObject& sweeper = MakeTrigger("Sweeper", {0, 0, 5}, Vec3{1.0f});
+    MakeTrigger("Gate", {0, 0, 10}, Vec3{1.0f});
+    StepPhysics(200);  // far longer than any sleep delay
+
+    sweeper.GetTransform().SetPosition({0, 0, 0});
+    StepPhysics(1);
+    EXPECT_EQ(boxLog.events, (Events{"enter Sweeper"})) << "a static volume moved onto it";
+    sweeper.GetTransform().SetPosition({0, 0, 0.8f});
+    StepPhysics(1);
+    EXPECT_EQ(boxLog.events, (Events{"enter Sweeper", "exit Sweeper"})) << "and off it again";
+
+    boxLog.events.clear();
+    StepPhysics(200);
+    box.GetTransform().SetPosition({0, 0, 10});
+    StepPhysics(1);
+    EXPECT_EQ(boxLog.events, (Events{"enter Gate"})) << "moved through its transform";
+    StepPhysics(200);
+    box.GetTransform().SetPosition({0, 0, 20});
+    StepPhysics(1);
+    EXPECT_EQ(boxLog.events, (Events{"enter Gate", "exit Gate"}));
+}
+
+TEST_F(TriggerTest, ASleptKinematicBodyMovedBySweepsStillPushesWhatItMeets) {
+    MakeGround();
+    SceneObject& pusher = MakeBox("Pusher", {0, 0.5f, 0}, Vec3{1.0f});
+    auto& body = pusher.AddComponent<RigidBody>();
+    body.SetKinematic(true);
+    SceneObject& crate = MakeBox("Crate", {0, 0.5f, 2}, Vec3{1.0f});
+    crate.AddComponent<RigidBody>();
+    StepPhysics(200);
+    const float crateZ = crate.GetTransform().Position().z;
+
+    for (int i = 1; i <= 50; ++i) {
+        body.MovePosition({0, 0.5f, 0.05f * float(i)});
+        StepPhysics(1);
+    }
+    EXPECT_GT(crate.GetTransform().Position().z, crateZ + 1.0f);
+}
+
 TEST_F(TriggerTest, TwoStaticCollidersNeverReportButAMovingBodyAgainstAStaticOneDoes) {
     SceneObject& volume = MakeTrigger("Volume", {0, 0, 0}, {2, 2, 2});
     auto& log = volume.AddComponent<TriggerLog>();
