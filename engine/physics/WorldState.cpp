@@ -652,12 +652,15 @@ void WorldState::SyncCollider(ColliderRecord& record) {
         if (!record.body || &record.body->body->GetSceneObject() != &object) {
             SetOwner(record, FindOwner(object));  // it may have been reparented
         }
-        const ColliderWorld world = WorldOf(*record.collider);
-        if (!record.dirty && SameAxes(world.axes, record.axes)) {
-            MoveObject(record, world.pose, version);
+        const ColliderWorld placed = WorldOf(*record.collider);
+        if (!record.dirty) {
+            if (SameAxes(placed.axes, record.axes)) {
+                MoveObject(record, placed.pose, version);
+            } else {
+                Reshape(record, placed.pose, placed.axes, version);
+            }
             return;
         }
-        record.dirty = true;
     }
     if (!record.dirty) {
         return;
@@ -698,6 +701,27 @@ void WorldState::SyncCollider(ColliderRecord& record) {
     world.addRigidBody(record.object.get());
     record.placement = placement;
     record.poseVersion = transform.PoseVersion();
+}
+
+void WorldState::Reshape(ColliderRecord& record, const btTransform& pose, const Vec3& axes,
+                         uint64_t version) {
+    // Plates and limbs swell for many steps in a row: the object keeps its place in the world and
+    // its pairs, and only the contacts worked out for the old size go.
+    record.scale = AbsoluteScale(record.collider->GetTransform());
+    std::unique_ptr<btCollisionShape> shape = MakeShape(record.collider->ScaledShape(record.scale));
+    shape->setUserPointer(&record);
+    record.object->setCollisionShape(shape.get());
+    world.getPairCache()->cleanProxyFromPairs(record.object->getBroadphaseHandle(), &dispatcher);
+    record.shape = std::move(shape);
+    record.axes = axes;
+    record.poseVersion = version;
+    // Like a collider built anew, it lands where it is without sweeping there.
+    record.object->setWorldTransform(pose);
+    record.object->setInterpolationWorldTransform(pose);
+    world.updateSingleAabb(record.object.get());
+    if (record.placement == Placement::Follow) {
+        record.object->activate(true);
+    }
 }
 
 void WorldState::MoveObject(ColliderRecord& record, const btTransform& pose, uint64_t version) {

@@ -204,6 +204,8 @@ private:
     static Placement WantedPlacement(const ColliderRecord& record);
     void SyncCollider(ColliderRecord& record);
     void MoveObject(ColliderRecord& record, const btTransform& pose, uint64_t version);
+    // Gives an object of its own a shape of its new scale in place.
+    void Reshape(ColliderRecord& record, const btTransform& pose, const Vec3& axes, uint64_t version);
     void SyncBody(BodyRecord& body, float dt);
     void BuildBody(BodyRecord& body, float dt);
     void UpdateBodyLink(BodyRecord& body);

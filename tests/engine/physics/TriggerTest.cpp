@@ -251,6 +251,31 @@ TEST_F(TriggerTest, ASleptKinematicBodyMovedBySweepsStillPushesWhatItMeets) {
     EXPECT_GT(crate.GetTransform().Position().z, crateZ + 1.0f);
 }
 
+// Scaled a little at every step, as a swelling plate or limb is: whether the one that swells is a
+// static volume or a kinematic body's, the other side hears it arrive once and leave once.
+TEST_F(TriggerTest, AColliderSwellingStepByStepMeetsWhatItGrowsOntoOnceAndLeavesAsItShrinks) {
+    for (const bool swellerHasBody : {false, true}) {
+        SCOPED_TRACE(swellerHasBody ? "kinematic volume" : "static volume");
+        SceneObject& sweller = MakeTrigger("Sweller", {0, 0, 0}, Vec3{1.0f});
+        SceneObject& box = MakeBox("Box", {0, 0, 3}, Vec3{1.0f});
+        (swellerHasBody ? sweller : box).AddComponent<RigidBody>().SetKinematic(true);
+        auto& log = box.AddComponent<TriggerLog>();
+        StepPhysics(1);
+        // Its half size passes 2.5, where the box begins, at scale 5.
+        for (const float scale : {2.0f, 3.0f, 4.0f, 5.5f, 6.0f, 7.0f, 8.0f, 7.0f, 6.0f, 5.5f, 4.0f, 3.0f}) {
+            sweller.GetTransform().SetLocalScale(Vec3{scale});
+            StepPhysics(1);
+            const bool overlaps = scale > 5.0f;
+            EXPECT_EQ(log.events.size(), overlaps ? 1u : (log.events.empty() ? 0u : 2u))
+                << "at scale " << scale;
+        }
+        EXPECT_EQ(log.events, (Events{"enter Sweller", "exit Sweller"}));
+        runtime.Destroy(sweller);
+        runtime.Destroy(box);
+        StepPhysics(1);
+    }
+}
+
 TEST_F(TriggerTest, TwoStaticCollidersNeverReportButAMovingBodyAgainstAStaticOneDoes) {
     SceneObject& volume = MakeTrigger("Volume", {0, 0, 0}, {2, 2, 2});
     auto& log = volume.AddComponent<TriggerLog>();
