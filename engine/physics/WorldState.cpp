@@ -261,6 +261,14 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     return (a->meets & b->layers) != 0 && (b->meets & a->layers) != 0;
 }
 
+bool Dispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
+    if (btCollisionDispatcher::needsCollision(body0, body1)) {
+        return true;
+    }
+    return (body0->isKinematicObject() || body1->isKinematicObject()) && body0->checkCollideWith(body1) &&
+           body1->checkCollideWith(body0);
+}
+
 WorldState::WorldState() {
     matrix.fill(AllLayers);
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -644,12 +652,15 @@ void WorldState::SyncCollider(ColliderRecord& record) {
         if (!record.body || &record.body->body->GetSceneObject() != &object) {
             SetOwner(record, FindOwner(object));  // it may have been reparented
         }
-        const ColliderWorld world = WorldOf(*record.collider);
-        if (!record.dirty && SameAxes(world.axes, record.axes)) {
-            MoveObject(record, world.pose, version);
+        const ColliderWorld placed = WorldOf(*record.collider);
+        if (!record.dirty) {
+            if (SameAxes(placed.axes, record.axes)) {
+                MoveObject(record, placed.pose, version);
+            } else {
+                Reshape(record, placed.pose, placed.axes, version);
+            }
             return;
         }
-        record.dirty = true;
     }
     if (!record.dirty) {
         return;
@@ -688,11 +699,29 @@ void WorldState::SyncCollider(ColliderRecord& record) {
     record.object->setWorldTransform(placed.pose);
     record.object->setInterpolationWorldTransform(placed.pose);
     world.addRigidBody(record.object.get());
-    if (placement == Placement::Follow) {
-        record.object->setActivationState(DISABLE_DEACTIVATION);
-    }
     record.placement = placement;
     record.poseVersion = transform.PoseVersion();
+}
+
+void WorldState::Reshape(ColliderRecord& record, const btTransform& pose, const Vec3& axes,
+                         uint64_t version) {
+    // Plates and limbs swell for many steps in a row: the object keeps its place in the world and
+    // its pairs, and only the contacts worked out for the old size go.
+    record.scale = AbsoluteScale(record.collider->GetTransform());
+    std::unique_ptr<btCollisionShape> shape = MakeShape(record.collider->ScaledShape(record.scale));
+    shape->setUserPointer(&record);
+    record.object->setCollisionShape(shape.get());
+    world.getPairCache()->cleanProxyFromPairs(record.object->getBroadphaseHandle(), &dispatcher);
+    record.shape = std::move(shape);
+    record.axes = axes;
+    record.poseVersion = version;
+    // Like a collider built anew, it lands where it is without sweeping there.
+    record.object->setWorldTransform(pose);
+    record.object->setInterpolationWorldTransform(pose);
+    world.updateSingleAabb(record.object.get());
+    if (record.placement == Placement::Follow) {
+        record.object->activate(true);
+    }
 }
 
 void WorldState::MoveObject(ColliderRecord& record, const btTransform& pose, uint64_t version) {
@@ -701,7 +730,11 @@ void WorldState::MoveObject(ColliderRecord& record, const btTransform& pose, uin
     if (record.placement == Placement::Static) {
         record.object->setInterpolationWorldTransform(pose);
         world.updateSingleAabb(record.object.get());
-    } else if (!record.body->swept) {
+        return;
+    }
+    // A kinematic object that has been still long enough sleeps; moving it wakes it.
+    record.object->activate(true);
+    if (!record.body->swept) {
         // Moved by its transform rather than MovePosition: a teleport, which pushes nothing.
         record.object->setInterpolationWorldTransform(pose);
     }
@@ -908,6 +941,19 @@ void WorldState::WriteBack() {
     }
 }
 
+void WorldState::WakeAgainstDynamic(const ObjectLink& a, const ObjectLink& b) {
+    // Bullet keeps a dynamic body awake while an awake solid kinematic one lies against it; a
+    // kinematic body that could sleep there would let it doze off, so it stays up as well.
+    const auto solidKinematic = [](const ObjectLink& link) {
+        return link.collider && link.body && !link.dynamic && !link.trigger;
+    };
+    if (solidKinematic(a) && b.dynamic) {
+        a.collider->object->activate(true);
+    } else if (solidKinematic(b) && a.dynamic) {
+        b.collider->object->activate(true);
+    }
+}
+
 void WorldState::FindPairs() {
     found.clear();
     const int manifolds = dispatcher.getNumManifolds();
@@ -915,6 +961,7 @@ void WorldState::FindPairs() {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         const ObjectLink& a = *LinkOf(manifold.getBody0());
         const ObjectLink& b = *LinkOf(manifold.getBody1());
+        WakeAgainstDynamic(a, b);
         if ((!a.trigger && !b.trigger) || manifold.getNumContacts() == 0) {
             continue;
         }

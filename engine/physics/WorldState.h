@@ -126,6 +126,14 @@ public:
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Kinematic objects sleep while nothing moves them, which spares their upkeep at every step; they
+// still meet what lies against them as if awake, so sleeping changes no contact.
+class Dispatcher final : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
+};
+
 struct WorldState {
     WorldState();
     ~WorldState();
@@ -162,7 +170,7 @@ struct WorldState {
 
     // Bullet; the pair filter outlives the world that points at it.
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;
@@ -196,6 +204,8 @@ private:
     static Placement WantedPlacement(const ColliderRecord& record);
     void SyncCollider(ColliderRecord& record);
     void MoveObject(ColliderRecord& record, const btTransform& pose, uint64_t version);
+    // Gives an object of its own a shape of its new scale in place.
+    void Reshape(ColliderRecord& record, const btTransform& pose, const Vec3& axes, uint64_t version);
     void SyncBody(BodyRecord& body, float dt);
     void BuildBody(BodyRecord& body, float dt);
     void UpdateBodyLink(BodyRecord& body);
@@ -207,6 +217,7 @@ private:
     void Release(JointRecord& joint);
     void Readd(btRigidBody& object);
     void WriteBack();
+    void WakeAgainstDynamic(const ObjectLink& a, const ObjectLink& b);
     void FindPairs();
     void DeliverContacts();
     void DeliverPendingExits();

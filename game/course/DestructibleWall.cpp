@@ -16,7 +16,11 @@ DestructibleWall::DestructibleWall(Fields fields) : _fields(std::move(fields)) {
 
 void DestructibleWall::Awake() {
     // Debris flies ahead of a runner who has just paid for the way through; it must not trip it.
-    GetRuntime().Physics().SetLayerCollision(LayerNo::DESTRUCTIBLE_WALL_CHIP, LayerNo::PLAYER, false);
+    engine::PhysicsWorld& physics = GetRuntime().Physics();
+    physics.SetLayerCollision(LayerNo::DESTRUCTIBLE_WALL_CHIP, LayerNo::PLAYER, false);
+    // The standing bricks fill the wall's own volume; as pairs they would be tested at every step
+    // for a wall that may stand for the whole run, and nothing listens to them.
+    physics.SetLayerCollision(LayerNo::DESTRUCTIBLE_WALL_CHIP, LayerNo::DESTRUCTIBLE_WALL_TRIGGER, false);
     if (_fields.countText) {
         _fields.countText->SetText(std::to_string(_fields.requiredPlateCount));
     }

@@ -110,6 +110,7 @@ LevelPiece DestructibleWallPiece() {
 
             engine::SceneObject& trigger = root.CreateChild("PlayerTrigger");
             trigger.SetTag(TagName::DESTRUCTIBLE_WALL);
+            trigger.SetLayer(LayerNo::DESTRUCTIBLE_WALL_TRIGGER);
             const float triggerDepth = TriggerLead + WallDepth;
             auto& playerTrigger =
                 trigger.AddComponent<engine::BoxCollider>(engine::Vec3{WallWidth, WallHeight, triggerDepth});

@@ -6,6 +6,7 @@
 #include "game/course/BarbellSkinTemplates.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
+#include "game/frame/LayerNo.h"
 #include "game/frame/SceneObjectExtensions.h"
 
 namespace game {
@@ -19,6 +20,17 @@ void WeightPlate::Awake() {
 
 void WeightPlate::OnDestroy() {
     InGameEvents::Dispose(this);
+}
+
+void WeightPlate::OnTriggerExit(engine::Collider& other) {
+    if (other.GetSceneObject().Layer() != LayerNo::DEAD_ZONE || !_rb || _rb->IsKinematic() ||
+        GetTransform().Parent()) {
+        return;
+    }
+    // Out of the zone and below its middle: it has fallen through, and nothing below catches it.
+    if (GetTransform().Position().y < other.GetTransform().TransformPoint(other.Center()).y) {
+        GetSceneObject().SetActive(false);
+    }
 }
 
 void WeightPlate::LoadSkin() {

@@ -5,7 +5,8 @@
 //
 // A plate held kinematically (on the bar, or stuck to a magnet) has a trigger collider, so that it
 // reports what it touches without shoving the character that carries it; a plate let go under
-// physics is solid, so that it tumbles and lands.
+// physics is solid, so that it tumbles and lands. A free plate that falls through a dead zone is
+// lost for good and retires (deactivated), so that it stops falling through the simulation.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void OnTriggerExit(engine::Collider& other) override;
 
 private:
     // Builds the model of the skin unless it is worn already; false, wearing nothing, when the

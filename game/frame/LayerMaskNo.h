@@ -27,6 +27,7 @@ struct LayerMaskNo {
     static constexpr int32_t GROUND_COLLIDER = 4194304;
     static constexpr int32_t ENEMY = 8388608;
     static constexpr int32_t DESTRUCTIBLE_WALL_CHIP = 16777216;
+    static constexpr int32_t DESTRUCTIBLE_WALL_TRIGGER = 33554432;
     static constexpr int32_t ENEMY_RAGDOLL = 134217728;
     static constexpr int32_t RENDER_TEXTURE_TARGET = 268435456;
     static constexpr int32_t SKIN_ICON_STAGE = 536870912;

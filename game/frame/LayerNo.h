@@ -1,5 +1,5 @@
 // The physics layers by number, as the scenes and object templates assign them.
-// Layers 3, 6, 7, 20, 25, 26, 30 and 31 are unnamed.
+// Layers 3, 6, 7, 20, 26, 30 and 31 are unnamed.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@ struct LayerNo {
     static constexpr int32_t GROUND_COLLIDER = 22;
     static constexpr int32_t ENEMY = 23;
     static constexpr int32_t DESTRUCTIBLE_WALL_CHIP = 24;
+    // The game's own: a wall's player volume, kept apart from the chips standing inside it.
+    static constexpr int32_t DESTRUCTIBLE_WALL_TRIGGER = 25;
     static constexpr int32_t ENEMY_RAGDOLL = 27;
     static constexpr int32_t RENDER_TEXTURE_TARGET = 28;
     // The game's own: the stage that films the shop's skin icons once, with a light of its own.

@@ -208,6 +208,74 @@ TEST_F(TriggerTest, ManyBodiesLeavingTogetherEndTheirOwnPairsAndLeaveTheRestWork
     EXPECT_LT(faller.GetTransform().Position().y, fallerHeight) << "and bodies left still move";
 }
 
+TEST_F(TriggerTest, AKinematicBodyStillLongEnoughToSleepStillMeetsWhatMovesAndWakesWhenMoved) {
+    SceneObject& box = MakeBox("Box", {0, 0, 0}, Vec3{0.5f});
+    box.AddComponent<RigidBody>().SetKinematic(true);
+    auto& boxLog = box.AddComponent<TriggerLog>();
+    SceneObject& sweeper = MakeTrigger("Sweeper", {0, 0, 5}, Vec3{1.0f});
+    MakeTrigger("Gate", {0, 0, 10}, Vec3{1.0f});
+    StepPhysics(200);  // far longer than any sleep delay
+
+    sweeper.GetTransform().SetPosition({0, 0, 0});
+    StepPhysics(1);
+    EXPECT_EQ(boxLog.events, (Events{"enter Sweeper"})) << "a static volume moved onto it";
+    sweeper.GetTransform().SetPosition({0, 0, 0.8f});
+    StepPhysics(1);
+    EXPECT_EQ(boxLog.events, (Events{"enter Sweeper", "exit Sweeper"})) << "and off it again";
+
+    boxLog.events.clear();
+    StepPhysics(200);
+    box.GetTransform().SetPosition({0, 0, 10});
+    StepPhysics(1);
+    EXPECT_EQ(boxLog.events, (Events{"enter Gate"})) << "moved through its transform";
+    StepPhysics(200);
+    box.GetTransform().SetPosition({0, 0, 20});
+    StepPhysics(1);
+    EXPECT_EQ(boxLog.events, (Events{"enter Gate", "exit Gate"}));
+}
+
+TEST_F(TriggerTest, ASleptKinematicBodyMovedBySweepsStillPushesWhatItMeets) {
+    MakeGround();
+    SceneObject& pusher = MakeBox("Pusher", {0, 0.5f, 0}, Vec3{1.0f});
+    auto& body = pusher.AddComponent<RigidBody>();
+    body.SetKinematic(true);
+    SceneObject& crate = MakeBox("Crate", {0, 0.5f, 2}, Vec3{1.0f});
+    crate.AddComponent<RigidBody>();
+    StepPhysics(200);
+    const float crateZ = crate.GetTransform().Position().z;
+
+    for (int i = 1; i <= 50; ++i) {
+        body.MovePosition({0, 0.5f, 0.05f * float(i)});
+        StepPhysics(1);
+    }
+    EXPECT_GT(crate.GetTransform().Position().z, crateZ + 1.0f);
+}
+
+// Scaled a little at every step, as a swelling plate or limb is: whether the one that swells is a
+// static volume or a kinematic body's, the other side hears it arrive once and leave once.
+TEST_F(TriggerTest, AColliderSwellingStepByStepMeetsWhatItGrowsOntoOnceAndLeavesAsItShrinks) {
+    for (const bool swellerHasBody : {false, true}) {
+        SCOPED_TRACE(swellerHasBody ? "kinematic volume" : "static volume");
+        SceneObject& sweller = MakeTrigger("Sweller", {0, 0, 0}, Vec3{1.0f});
+        SceneObject& box = MakeBox("Box", {0, 0, 3}, Vec3{1.0f});
+        (swellerHasBody ? sweller : box).AddComponent<RigidBody>().SetKinematic(true);
+        auto& log = box.AddComponent<TriggerLog>();
+        StepPhysics(1);
+        // Its half size passes 2.5, where the box begins, at scale 5.
+        for (const float scale : {2.0f, 3.0f, 4.0f, 5.5f, 6.0f, 7.0f, 8.0f, 7.0f, 6.0f, 5.5f, 4.0f, 3.0f}) {
+            sweller.GetTransform().SetLocalScale(Vec3{scale});
+            StepPhysics(1);
+            const bool overlaps = scale > 5.0f;
+            EXPECT_EQ(log.events.size(), overlaps ? 1u : (log.events.empty() ? 0u : 2u))
+                << "at scale " << scale;
+        }
+        EXPECT_EQ(log.events, (Events{"enter Sweller", "exit Sweller"}));
+        runtime.Destroy(sweller);
+        runtime.Destroy(box);
+        StepPhysics(1);
+    }
+}
+
 TEST_F(TriggerTest, TwoStaticCollidersNeverReportButAMovingBodyAgainstAStaticOneDoes) {
     SceneObject& volume = MakeTrigger("Volume", {0, 0, 0}, {2, 2, 2});
     auto& log = volume.AddComponent<TriggerLog>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -56,6 +58,44 @@ TEST_F(BarbellPhysicsTest, AKnockedOffPlateTumblesDownAndLandsWhileTheOthersStay
     EXPECT_GT(height, 0.0f) << "it rests on the floor";
     EXPECT_LT(height, 0.4f);
     EXPECT_LT(glm::distance(stays.GetTransform().Position(), staysAt), 1e-4f);
+    EXPECT_EQ(barbell.GetCurrentPlateCount(), 5);
+}
+
+TEST_F(BarbellPhysicsTest, APlateFallenThroughADeadZoneRetiresButPlatesCarriedThroughStay) {
+    // Beside the floor, over a dead zone laid as the level piece lays it.
+    hand.GetTransform().SetPosition({30.0f, 1.5f, 2.0f});
+    engine::SceneObject& zone = runtime->Scenes().ActiveScene()->CreateObject("DeadZone");
+    zone.SetLayer(LayerNo::DEAD_ZONE);
+    zone.GetTransform().SetPosition({30.0f, -6.0f, 2.0f});
+    zone.AddComponent<engine::BoxCollider>(engine::Vec3{20.0f, 2.0f, 20.0f}).SetTrigger(true);
+    runtime->RunFor(0.1);
+    engine::SceneObject* plate = barbell.GetFarthestPlate();
+    ASSERT_NE(plate, nullptr);
+    barbell.DetachPlate(*plate);
+    plate->SetTag(TagName::REMOVED_WEIGHT_PLATE);
+    plate->GetComponent<WeightPlate>()->SetKinematic(false);
+
+    ASSERT_TRUE(runtime->RunUntil([&] { return plate->GetTransform().Position().y < -6.0f; }, 3.0));
+    EXPECT_TRUE(plate->ActiveSelf()) << "still inside the zone";
+    ASSERT_TRUE(runtime->RunUntil([&] { return !plate->ActiveSelf(); }, 1.0));
+    EXPECT_LT(plate->GetTransform().Position().y, -7.0f) << "retired only once through";
+
+    std::vector<engine::SceneObject*> stacked;
+    for (const bool left : {true, false}) {
+        for (engine::Transform* held : Side(barbell, left).Children()) {
+            if (held->GetSceneObject().ActiveSelf()) {
+                stacked.push_back(&held->GetSceneObject());
+            }
+        }
+    }
+    ASSERT_EQ(stacked.size(), 5u);
+    hand.GetTransform().SetPosition({30.0f, -12.0f, 2.0f});
+    runtime->RunFor(0.2);
+    hand.GetTransform().SetPosition({30.0f, -6.0f, 2.0f});
+    runtime->RunFor(0.2);
+    for (const engine::SceneObject* held : stacked) {
+        EXPECT_TRUE(held->ActiveSelf()) << "a plate on the bar is not lost with it";
+    }
     EXPECT_EQ(barbell.GetCurrentPlateCount(), 5);
 }
 

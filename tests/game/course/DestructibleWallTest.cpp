@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/ContentError.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/ui/TextLabel.h"
 #include "game/course/Barbell.h"
 #include "game/course/DestructibleWall.h"
@@ -127,6 +129,32 @@ TEST_F(DestructibleWallTest, ThePlatesSpentAreTheFarthestFromTheBarsCentre) {
     }
     EXPECT_EQ(spent, 4);
     EXPECT_GT(nearestSpent, farthestKept);
+}
+
+// Names what a wall's volume hears entering it.
+struct EntryLog : engine::Behaviour {
+    std::vector<std::string> entered;
+    void OnTriggerEnter(engine::Collider& other) override {
+        entered.push_back(other.GetSceneObject().Name());
+    }
+};
+
+TEST_F(DestructibleWallTest, ItsVolumeHearsTheRunnerAndNoneOfTheBricksStandingInsideIt) {
+    StartWithWall(2);
+    Spawn();
+    auto& heard = PlayerTrigger().GetSceneObject().AddComponent<EntryLog>();
+    // Switched on again, a volume meets at once everything it holds.
+    PlayerTrigger().SetEnabled(false);
+    RunFor(0.1);
+    PlayerTrigger().SetEnabled(true);
+    RunFor(0.5);
+    EXPECT_THAT(heard.entered, ::testing::IsEmpty()) << "the bricks stand inside it";
+
+    ASSERT_TRUE(RunIntoWall());
+    ASSERT_THAT(heard.entered, ::testing::Not(::testing::IsEmpty()));
+    for (const std::string& name : heard.entered) {
+        EXPECT_THAT(name, ::testing::Not(::testing::StartsWith("Chip")));
+    }
 }
 
 class WallLookTest : public DestructibleWallTest, public ::testing::WithParamInterface<int> {};
