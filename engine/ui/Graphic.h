@@ -17,6 +17,10 @@ enum class GraphicKind { Image, RawImage, Text };
 
 class Graphic : public Component {
 public:
+    // The component as a graphic, or null. Told by exact type (every kind of graphic is final), as
+    // the interface walks ask it of every component of every canvas each frame.
+    static Graphic* Of(Component* component);
+
     virtual GraphicKind Kind() const = 0;
 
     const Color& GetColor() const { return color_; }
