@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/scene/CloneContext.h"
@@ -11,6 +12,9 @@
 #include "engine/ui/TextLabel.h"
 
 namespace engine {
+
+// Of tells graphics by exact type: a kind that could be derived from would go undrawn and unhit.
+static_assert(std::is_final_v<Image> && std::is_final_v<RawImage> && std::is_final_v<TextLabel>);
 
 Graphic* Graphic::Of(Component* component) {
     if (!component) {

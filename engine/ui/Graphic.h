@@ -12,7 +12,8 @@ namespace engine {
 
 class Selectable;
 
-// What a graphic draws, so that the renderer picks its drawing without asking the type.
+// What a graphic draws, so that the renderer picks its drawing without asking the type. A new kind
+// joins Graphic::Of as well.
 enum class GraphicKind { Image, RawImage, Text };
 
 class Graphic : public Component {
