@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -52,10 +54,22 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // The component as a T, or null. A final T is told by its exact type, which is one comparison
+    // where a cast searches the class tree: the interface walks ask this of every object every
+    // frame.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->IsBeingDestroyed()) {
+            if (auto* found = As<T>(component.get()); found && !component->IsBeingDestroyed()) {
                 return found;
             }
         }
@@ -125,7 +139,7 @@ private:
     template <class T>
     void AppendComponents(std::vector<T*>& found) const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->IsBeingDestroyed()) {
+            if (auto* match = As<T>(component.get()); match && !component->IsBeingDestroyed()) {
                 found.push_back(match);
             }
         }

@@ -82,7 +82,7 @@ public:
         }
         if (placement) {
             for (const auto& component : object.Components()) {
-                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                Graphic* graphic = Graphic::Of(component.get());
                 if (graphic && graphic->IsLive()) {
                     Add(*graphic, *placement, groups, clip);
                 }

@@ -13,7 +13,7 @@ CanvasGroup::State OwnGroups(const SceneObject& object, bool& ignoresParents) {
     CanvasGroup::State state;
     ignoresParents = false;
     for (const auto& component : object.Components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        const CanvasGroup* group = SceneObject::As<CanvasGroup>(component.get());
         if (!group || !group->Enabled() || group->IsBeingDestroyed()) {
             continue;
         }

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -20,20 +22,20 @@ std::vector<Ref<EventSystem>>& Registry() {
     return systems;
 }
 
-// The nearest live component of that kind at or above the hit graphic.
+// The nearest live component of that kind at or above the hit graphic, and it as that handler.
 template <class Handler>
-Component* FindHandler(const Graphic* hit) {
+std::pair<Component*, Handler*> FindHandler(const Graphic* hit) {
     if (!hit) {
-        return nullptr;
+        return {};
     }
     for (const Transform* node = &hit->GetTransform(); node; node = node->Parent()) {
         for (const auto& component : node->GetSceneObject().Components()) {
-            if (component->IsLive() && dynamic_cast<Handler*>(component.get())) {
-                return component.get();
+            if (auto* handler = dynamic_cast<Handler*>(component.get()); handler && component->IsLive()) {
+                return {component.get(), handler};
             }
         }
     }
-    return nullptr;
+    return {};
 }
 
 // The target as a handler of that kind, if it is still there and live.
@@ -41,6 +43,12 @@ template <class Handler>
 Handler* LiveHandler(const Ref<Component>& target) {
     Component* component = target.Get();
     return component && component->IsLive() ? dynamic_cast<Handler*>(component) : nullptr;
+}
+
+// The drag handler found at the press, while the component it is stays there and live.
+DragHandler* LiveDrag(const Ref<Component>& target, DragHandler* drag) {
+    const Component* component = target.Get();
+    return component && component->IsLive() ? drag : nullptr;
 }
 
 }  // namespace
@@ -64,12 +72,12 @@ void EventSystem::PointerDown(int pointerId, const Vec2& screenPixels) {
     Press press;
     press.position = screenPixels;
     press.pressPosition = screenPixels;
-    Component* pressTarget = FindHandler<PressHandler>(hit);
-    press.pressTarget = pressTarget ? pressTarget : FindHandler<ClickHandler>(hit);
-    press.dragTarget = FindHandler<DragHandler>(hit);
+    Component* pressTarget = FindHandler<PressHandler>(hit).first;
+    press.pressTarget = pressTarget ? pressTarget : FindHandler<ClickHandler>(hit).first;
+    std::tie(press.dragTarget, press.drag) = FindHandler<DragHandler>(hit);
     presses_[pointerId] = press;
 
-    auto* selectable = dynamic_cast<Selectable*>(FindHandler<Selectable>(hit));
+    Selectable* selectable = FindHandler<Selectable>(hit).second;
     SetSelected(selectable && selectable->IsInteractable() ? selectable : nullptr);
     if (auto* handler = LiveHandler<PressHandler>(press.pressTarget)) {
         handler->OnPointerDown(EventFor(pointerId, press, Vec2{0.0f}));
@@ -85,7 +93,8 @@ void EventSystem::PointerMove(int pointerId, const Vec2& screenPixels) {
     const Vec2 delta = screenPixels - press.position;
     press.position = screenPixels;
     const Ref<Component> dragTarget = press.dragTarget;
-    auto* drag = LiveHandler<DragHandler>(dragTarget);
+    DragHandler* const dragHandler = press.drag;
+    DragHandler* drag = LiveDrag(dragTarget, dragHandler);
     if (!drag) {
         return;
     }
@@ -109,11 +118,11 @@ void EventSystem::PointerMove(int pointerId, const Vec2& screenPixels) {
         handler->OnPointerUp(event);
     }
     if (beginning) {
-        if (auto* handler = LiveHandler<DragHandler>(dragTarget)) {
+        if (DragHandler* handler = LiveDrag(dragTarget, dragHandler)) {
             handler->OnBeginDrag(event);
         }
     }
-    if (auto* handler = LiveHandler<DragHandler>(dragTarget)) {
+    if (DragHandler* handler = LiveDrag(dragTarget, dragHandler)) {
         handler->OnDrag(event);
     }
 }
@@ -214,7 +223,8 @@ void EventSystem::EndPress(int pointerId, const Vec2& screenPixels, bool cancell
     presses_.erase(it);
     const Vec2 delta = screenPixels - press.position;
     press.position = screenPixels;
-    const Component* clickUnder = cancelled ? nullptr : FindHandler<ClickHandler>(Raycast(screenPixels));
+    const Component* clickUnder =
+        cancelled ? nullptr : FindHandler<ClickHandler>(Raycast(screenPixels)).first;
     const PointerEvent event = EventFor(pointerId, press, delta);
     if (auto* handler = LiveHandler<PressHandler>(press.pressTarget)) {
         handler->OnPointerUp(event);
@@ -225,7 +235,7 @@ void EventSystem::EndPress(int pointerId, const Vec2& screenPixels, bool cancell
         }
     }
     if (press.dragging) {
-        if (auto* handler = LiveHandler<DragHandler>(press.dragTarget)) {
+        if (DragHandler* handler = LiveDrag(press.dragTarget, press.drag)) {
             handler->OnEndDrag(event);
         }
     }

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class DragHandler;
 class Graphic;
 class Selectable;
 
@@ -63,6 +64,9 @@ private:
         Vec2 pressPosition{0.0f};
         Ref<Component> pressTarget;
         Ref<Component> dragTarget;
+        // The drag target as the handler it is, found once at the press: a drag sends events every
+        // frame, and the target ref says whether it is still there.
+        DragHandler* drag = nullptr;
         bool dragging = false;
         bool eligibleForClick = true;
     };

@@ -12,11 +12,16 @@ namespace engine {
 
 class Selectable;
 
-// What a graphic draws, so that the renderer picks its drawing without asking the type.
+// What a graphic draws, so that the renderer picks its drawing without asking the type. A new kind
+// joins Graphic::Of as well.
 enum class GraphicKind { Image, RawImage, Text };
 
 class Graphic : public Component {
 public:
+    // The component as a graphic, or null. Told by exact type (every kind of graphic is final), as
+    // the interface walks ask it of every component of every canvas each frame.
+    static Graphic* Of(Component* component);
+
     virtual GraphicKind Kind() const = 0;
 
     const Color& GetColor() const { return color_; }

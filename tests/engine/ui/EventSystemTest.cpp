@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DragHandler.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine::testing {
@@ -28,6 +29,16 @@ protected:
         return object;
     }
     static Button& ButtonOf(SceneObject& object) { return *object.GetComponent<Button>(); }
+};
+
+// Notes every drag call that reaches it.
+class DragJournal final : public Component, public DragHandler {
+public:
+    std::vector<std::string> calls;
+
+    void OnBeginDrag(const PointerEvent& /*event*/) override { calls.push_back("begin"); }
+    void OnDrag(const PointerEvent& /*event*/) override { calls.push_back("drag"); }
+    void OnEndDrag(const PointerEvent& /*event*/) override { calls.push_back("end"); }
 };
 
 TEST_F(EventSystemTest, ClickNeedsDownAndUpOnTheSameButton) {
@@ -198,6 +209,39 @@ TEST_F(EventSystemTest, CurrentIsTheFirstLiveEventSystem) {
     runtime.Destroy(second.GetSceneObject());
     runtime.Step();
     EXPECT_EQ(EventSystem::Current(), nullptr);
+}
+
+// The drag target is found once, at the press; a target that stops being live or goes before the
+// drag ends hears nothing more, and what it was is never called again.
+TEST_F(EventSystemTest, DragTargetThatStopsOrGoesMidDragHearsNoMore) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "disabled");
+        SceneObject& strip = Panel(canvasObject, "strip", {600, 100}, {0, -500});
+        auto& journal = strip.AddComponent<DragJournal>();
+        const Vec2 onStrip = ScreenCentre + Vec2{0, -500};
+        events.PointerDown(0, onStrip);
+        events.PointerMove(0, onStrip + Vec2{40, 0});
+        events.PointerMove(0, onStrip + Vec2{80, 0});
+        EXPECT_EQ(journal.calls, (std::vector<std::string>{"begin", "drag", "drag"}));
+
+        std::vector<std::string>* heard = &journal.calls;
+        std::vector<std::string> kept;
+        if (destroy) {
+            kept = journal.calls;
+            heard = &kept;
+            runtime.Destroy(strip);
+            runtime.Step();
+        } else {
+            journal.SetEnabled(false);
+        }
+        events.PointerMove(0, onStrip + Vec2{120, 0});
+        events.PointerUp(0, onStrip + Vec2{120, 0});
+        EXPECT_EQ(*heard, (std::vector<std::string>{"begin", "drag", "drag"}));
+        if (!destroy) {
+            runtime.Destroy(strip);
+            runtime.Step();
+        }
+    }
 }
 
 }  // namespace
