@@ -130,6 +130,14 @@ HomeWindowHandler& BuildHomeWindow(engine::SceneObject& root) {
         kit::AddPanel(shop.GetSceneObject(), "Icon", {.size = Vec2{76.0f}}, engine::Color::White(), 0.0f);
     shopIcon.SetSprite("Icon_Shop");
     fields.skinShopButton = shop.GetButton();
+    // Settings under the shop, so that the right-hand column under the counter stays free.
+    SquaredButton& settings = AddSquaredButton(
+        safeArea, "SettingButton",
+        {.anchor = {0.0f, 1.0f}, .position = {40.0f, -234.0f}, .size = Vec2{104.0f}}, style::Blue, "", 1.0f);
+    engine::Image& settingsIcon =
+        kit::AddPanel(settings.GetSceneObject(), "Icon", {.size = Vec2{76.0f}}, engine::Color::White(), 0.0f);
+    settingsIcon.SetSprite("Icon_Settings");
+    fields.settingButton = settings.GetButton();
     fields.levelText =
         &kit::AddLabel(safeArea, "LevelText",
                        {.anchor = {0.5f, 1.0f}, .position = {0.0f, -TitleFromTop}, .size = {900.0f, 150.0f}},

@@ -32,6 +32,9 @@ void HomeWindowHandler::Awake() {
     if (_fields.skinShopButton) {
         _fields.skinShopButton->AddClickListener([this] { OnClickSkinShopButton(); });
     }
+    if (_fields.settingButton) {
+        _fields.settingButton->AddClickListener([this] { OnClickSettingButton(); });
+    }
     const SaveDataManager* saves = SaveDataManager::Instance();
     const int32_t clearCount = saves ? saves->Data().ClearCount : 0;
     if (clearCount == 0) {
@@ -83,6 +86,15 @@ void HomeWindowHandler::ShowSteeringHint(bool isFirstLevel) {
     _fields.joystickFingerAnimation->GetSceneObject().SetActive(!isFirstLevel);
     if (_fields.horizontalFingerAnimation) {
         _fields.horizontalFingerAnimation->GetSceneObject().SetActive(isFirstLevel);
+    }
+}
+
+void HomeWindowHandler::OnClickSettingButton() {
+    if (WindowManager* manager = FindWindowManager(GetSceneObject())) {
+        manager->SetWindowVisible(WindowType::Setting, true, SettingFadeSeconds, 0.0f);
+    }
+    if (engine::Services* services = engine::Services::Current()) {
+        services->CrossPromotion().Hide();
     }
 }
 
