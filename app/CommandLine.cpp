@@ -263,7 +263,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
                           "shop:rare+ or shop:epic+ if wanted, or a shop visit alone"));
     cli.add_option("--show", show,
                    "open this window over the home screen once the first level is ready: home, shop, "
-                   "skin-reward, skin-progress")
+                   "settings, skin-reward, skin-progress")
         ->type_name("WINDOW")
         ->check(CLI::Validator(
             [](std::string& name) {
@@ -272,7 +272,8 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
                 }
                 return IsWindowToCome(name)
                            ? fmt::format("there is no {} window yet", name)
-                           : std::string("a window is one of home, shop, skin-reward, skin-progress");
+                           : std::string(
+                                 "a window is one of home, shop, settings, skin-reward, skin-progress");
             },
             ""));
     cli.add_option("--language", options.language,

@@ -20,7 +20,7 @@
 namespace app {
 namespace {
 
-constexpr std::array<std::string_view, 3> WindowsToCome{"settings", "leaderboard", "debug"};
+constexpr std::array<std::string_view, 2> WindowsToCome{"leaderboard", "debug"};
 constexpr std::string_view InterfaceRoot = "UI";
 constexpr float FadeSeconds = 0.3f;
 
@@ -94,6 +94,10 @@ private:
                     manager->SetWindowVisible(game::WindowType::Playing, false, 0.0f, 0.0f);
                 }
                 break;
+            case StartWindow::Settings:
+                // As the home screen's settings button opens it: over the home screen.
+                ShowManaged(*manager, game::WindowType::Setting, "settings");
+                break;
             case StartWindow::SkinReward:
                 ShowManaged(*manager, game::WindowType::SkinReward, "skin-reward");
                 break;
@@ -115,6 +119,9 @@ std::optional<StartWindow> ParseStartWindow(std::string_view name) {
     }
     if (name == "shop") {
         return StartWindow::Shop;
+    }
+    if (name == "settings") {
+        return StartWindow::Settings;
     }
     if (name == "skin-reward") {
         return StartWindow::SkinReward;

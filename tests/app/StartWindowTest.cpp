@@ -19,7 +19,8 @@ TEST(StartWindowTest, TheNamedWindowOpensOverTheHomeScreenOnceTheLevelIsReady) {
         std::vector<std::string> closed;
     };
     const std::vector<Case> cases = {
-        {"home", {"HomeWindow"}, {"SkinRewardWindow", "SkinProgressWindow"}},
+        {"home", {"HomeWindow"}, {"SettingWindow", "SkinRewardWindow", "SkinProgressWindow"}},
+        {"settings", {"HomeWindow", "SettingWindow"}, {"SkinRewardWindow", "SkinProgressWindow"}},
         {"skin-reward", {"HomeWindow", "SkinRewardWindow"}, {"SkinProgressWindow"}},
         {"skin-progress", {"HomeWindow", "SkinProgressWindow"}, {"SkinRewardWindow"}},
     };
