@@ -53,9 +53,6 @@ public:
     // Fades the window out, then brings the cross-promotion tile back to the home window.
     void OnClickCloseButton();
 
-    int32_t LeftCommandCount() const { return _leftCommandCount; }
-    int32_t RightCommandCount() const { return _rightCommandCount; }
-
     void WindowWillAppear() override;
     void WindowDidAppear() override {}
     void WindowWillDisappear() override;
