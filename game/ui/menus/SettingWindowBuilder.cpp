@@ -35,18 +35,19 @@ struct SwitchRow {
     engine::Button* button = nullptr;
 };
 
-// A row with its caption on the left and its switch on the right; the switch is its own button.
+// The row "<name>Row" with its caption on the left and its switch "<name>Switch" on the right; the
+// switch is its own button.
 SwitchRow AddSwitchRow(engine::SceneObject& popup, const std::string& name, const std::string& caption,
                        float fromTop) {
-    engine::Image& row =
-        kit::AddPanel(popup, name, {.anchor = {0.5f, 1.0f}, .position = {0.0f, -fromTop}, .size = RowSize},
-                      RowColor, style::CornerRadius);
+    engine::Image& row = kit::AddPanel(
+        popup, name + "Row", {.anchor = {0.5f, 1.0f}, .position = {0.0f, -fromTop}, .size = RowSize},
+        RowColor, style::CornerRadius);
     kit::AddLabel(
         row.GetSceneObject(), "Caption",
         {.anchor = {0.0f, 0.5f}, .position = {40.0f, 0.0f}, .size = {440.0f, 90.0f}}, caption,
         {.fontSize = style::BodyFontSize, .alignment = engine::Alignment::MiddleLeft, .shrinksToFit = true});
     engine::Image& picture =
-        kit::AddPanel(row.GetSceneObject(), "Switch",
+        kit::AddPanel(row.GetSceneObject(), name + "Switch",
                       {.anchor = {1.0f, 0.5f}, .position = {-30.0f, 0.0f}, .size = SwitchSize},
                       engine::Color::White(), 0.0f, true);
     picture.SetSprite(SwitchSpriteOn);
@@ -83,9 +84,9 @@ SettingWindowHandler& BuildSettingWindow(engine::SceneObject& root) {
         "\u2715", 60.0f);
 
     const SwitchRow vibration =
-        AddSwitchRow(panel, "VibrationRow", kit::Term("Settings/Vibration"), FirstRowFromTop);
+        AddSwitchRow(panel, "Vibration", kit::Term("Settings/Vibration"), FirstRowFromTop);
     const SwitchRow sound =
-        AddSwitchRow(panel, "SoundRow", kit::Term("Settings/Sound"), FirstRowFromTop + RowGap);
+        AddSwitchRow(panel, "Sound", kit::Term("Settings/Sound"), FirstRowFromTop + RowGap);
 
     const kit::ButtonParts privacy =
         kit::AddButton(panel, "PrivacyButton",

@@ -89,8 +89,8 @@ protected:
                     .GetComponent<engine::RectTransform>();
     }
     engine::RectTransform& Popup(const std::string& path) { return Part(*window, "PopupBase/" + path); }
-    std::string SwitchSprite(const std::string& row) {
-        return Popup(row + "/Switch").GetComponent<engine::Image>()->Sprite();
+    std::string SwitchSprite(const std::string& name) {
+        return Popup(name + "Row/" + name + "Switch").GetComponent<engine::Image>()->Sprite();
     }
     float PopupScale() { return Part(*window, "PopupBase").GetTransform().LocalScale().x; }
     float Alpha() { return window->GetComponent<engine::CanvasGroup>()->Alpha(); }
@@ -131,34 +131,34 @@ TEST_F(SettingWindowTest, TheHomeButtonPopsThePanelInAndTheCloseButtonPutsItAway
 TEST_F(SettingWindowTest, ANewSaveShowsBothOnAndEachSwitchFlipsItsOwnFlagInTheStoreAtOnce) {
     StartSettings();
     Open();
-    EXPECT_EQ(SwitchSprite("VibrationRow"), SwitchSpriteOn);
-    EXPECT_EQ(SwitchSprite("SoundRow"), SwitchSpriteOn);
+    EXPECT_EQ(SwitchSprite("Vibration"), SwitchSpriteOn);
+    EXPECT_EQ(SwitchSprite("Sound"), SwitchSpriteOn);
 
-    Tap(Popup("VibrationRow/Switch"));
+    Tap(Popup("VibrationRow/VibrationSwitch"));
     Step();
     EXPECT_FALSE(Save().HapticEnabled);
     EXPECT_TRUE(Save().SoundsEnabled);
     EXPECT_EQ(StoredSwitches(), (std::vector<bool>{false, true}));
-    EXPECT_EQ(SwitchSprite("VibrationRow"), SwitchSpriteOff);
-    EXPECT_EQ(SwitchSprite("SoundRow"), SwitchSpriteOn);
+    EXPECT_EQ(SwitchSprite("Vibration"), SwitchSpriteOff);
+    EXPECT_EQ(SwitchSprite("Sound"), SwitchSpriteOn);
 
-    Tap(Popup("SoundRow/Switch"));
+    Tap(Popup("SoundRow/SoundSwitch"));
     Step();
     EXPECT_EQ(StoredSwitches(), (std::vector<bool>{false, false}));
-    EXPECT_EQ(SwitchSprite("SoundRow"), SwitchSpriteOff);
+    EXPECT_EQ(SwitchSprite("Sound"), SwitchSpriteOff);
 
-    Tap(Popup("VibrationRow/Switch"));
+    Tap(Popup("VibrationRow/VibrationSwitch"));
     Step();
     EXPECT_EQ(StoredSwitches(), (std::vector<bool>{true, false}));
-    EXPECT_EQ(SwitchSprite("VibrationRow"), SwitchSpriteOn);
+    EXPECT_EQ(SwitchSprite("Vibration"), SwitchSpriteOn);
 }
 
 TEST_F(SettingWindowTest, ASavedSwitchOffShowsOffWhenTheWindowIsBuilt) {
     Options options;
     options.save = [](SaveData& save) { save.SoundsEnabled = false; };
     StartSettings(options);
-    EXPECT_EQ(SwitchSprite("VibrationRow"), SwitchSpriteOn);
-    EXPECT_EQ(SwitchSprite("SoundRow"), SwitchSpriteOff);
+    EXPECT_EQ(SwitchSprite("Vibration"), SwitchSpriteOn);
+    EXPECT_EQ(SwitchSprite("Sound"), SwitchSpriteOff);
 }
 
 TEST_F(SettingWindowTest, ThePrivacyButtonIsThereOnlyWhereConsentAppliesAndOpensTheConsentSettings) {
