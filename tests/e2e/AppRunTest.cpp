@@ -114,9 +114,8 @@ TEST(AppRunTest, BadCommandLineInputIsRefusedWithTheOptionNamedAndNothingStored)
         {"--content " + (empty.Path() / "missing").string(), "--content: the folder"},
         {"--content " + empty.Path().string(), "has no settings folder"},
         {"--content " + empty.Path().string() + " --level TestLevel", "has no settings folder"},
-        {"--show settings", "--show: there is no settings window yet"},
         {"--show leaderboard", "--show: there is no leaderboard window yet"},
-        {"--show result", "--show: a window is one of home, shop, skin-reward, skin-progress"},
+        {"--show result", "--show: a window is one of home, shop, settings, skin-reward, skin-progress"},
     };
     for (const Case& bad : cases) {
         const RunResult run = RunApp("--headless " + bad.arguments + " --data-dir " + data.Path().string());
