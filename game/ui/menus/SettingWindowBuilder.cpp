@@ -27,6 +27,8 @@ constexpr float PrivacyFromBottom = 150.0f;
 // Big enough to hit without looking, in the corners where no other part lies.
 constexpr float CommandAreaSize = 150.0f;
 
+// Solid, so that the home window's parts do not show through the rows.
+constexpr engine::Color PopupColor = style::PanelDark.WithAlpha(1.0f);
 constexpr engine::Color RowColor = engine::Color::FromBytes(255, 255, 255, 28);
 constexpr engine::Color Invisible{0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -73,7 +75,7 @@ SettingWindowHandler& BuildSettingWindow(engine::SceneObject& root) {
     dim.SetColor(style::Backdrop);
 
     engine::Image& popup =
-        kit::AddPanel(root, "PopupBase", {.size = PopupSize}, style::PanelDark, style::CornerRadius, true);
+        kit::AddPanel(root, "PopupBase", {.size = PopupSize}, PopupColor, style::CornerRadius, true);
     engine::SceneObject& panel = popup.GetSceneObject();
     kit::AddLabel(panel, "Title",
                   {.anchor = {0.5f, 1.0f}, .position = {0.0f, -TitleFromTop}, .size = {560.0f, 120.0f}},
