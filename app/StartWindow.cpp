@@ -7,6 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/Services.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/IEventSubscribable.h"
 #include "game/frame/InGameEvents.h"
@@ -95,8 +96,13 @@ private:
                 }
                 break;
             case StartWindow::Settings:
-                // As the home screen's settings button opens it: over the home screen.
-                ShowManaged(*manager, game::WindowType::Setting, "settings");
+                // As the home screen's settings button opens it: over the home screen, with the
+                // cross-promotion tile put away.
+                if (ShowManaged(*manager, game::WindowType::Setting, "settings")) {
+                    if (engine::Services* services = engine::Services::Current()) {
+                        services->CrossPromotion().Hide();
+                    }
+                }
                 break;
             case StartWindow::SkinReward:
                 ShowManaged(*manager, game::WindowType::SkinReward, "skin-reward");
