@@ -130,10 +130,11 @@ HomeWindowHandler& BuildHomeWindow(engine::SceneObject& root) {
         kit::AddPanel(shop.GetSceneObject(), "Icon", {.size = Vec2{76.0f}}, engine::Color::White(), 0.0f);
     shopIcon.SetSprite("Icon_Shop");
     fields.skinShopButton = shop.GetButton();
-    // Settings under the shop, so that the right-hand column under the counter stays free.
+    // Settings under the coin counter, at the right edge; the left column holds the shop and what
+    // goes with the player's progress.
     SquaredButton& settings = AddSquaredButton(
         safeArea, "SettingButton",
-        {.anchor = {0.0f, 1.0f}, .position = {40.0f, -234.0f}, .size = Vec2{104.0f}}, style::Blue, "", 1.0f);
+        {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -234.0f}, .size = Vec2{104.0f}}, style::Blue, "", 1.0f);
     engine::Image& settingsIcon =
         kit::AddPanel(settings.GetSceneObject(), "Icon", {.size = Vec2{76.0f}}, engine::Color::White(), 0.0f);
     settingsIcon.SetSprite("Icon_Settings");
