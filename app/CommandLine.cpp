@@ -255,25 +255,28 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
                        "(die, retry); +wear or +skip after one of them (or wear or skip alone, with the "
                        "plain reward) wears or skips a gift skin the play wins (skip unless told); "
                        "shop:<common|rare|epic>+ in front (or alone, for plain) first buys one skin of that "
-                       "rarity in the shop when the coins suffice and one is locked, and wears it")
+                       "rarity in the shop when the coins suffice and one is locked, and wears it; "
+                       "quiet+ or loud+ in front of all (or alone, for plain) first opens the settings "
+                       "and switches vibration and sound both off or both on")
             ->type_name("LIST")
             ->check(Check([](const std::string& text) { return ParseChoices(text).has_value(); },
                           "choices are a comma list of plain, video:2 to video:5, revive, retry, each "
                           "with +wear or +skip if wanted, or wear or skip alone, each after shop:common+, "
-                          "shop:rare+ or shop:epic+ if wanted, or a shop visit alone"));
+                          "shop:rare+ or shop:epic+ if wanted, or a shop visit alone, and all of it after "
+                          "quiet+ or loud+ if wanted, or a settings visit alone"));
     cli.add_option("--show", show,
                    "open this window over the home screen once the first level is ready: home, shop, "
-                   "skin-reward, skin-progress, leaderboard")
+                   "settings, skin-reward, skin-progress, leaderboard")
         ->type_name("WINDOW")
         ->check(CLI::Validator(
             [](std::string& name) {
                 if (ParseStartWindow(name)) {
                     return std::string();
                 }
-                return IsWindowToCome(name)
-                           ? fmt::format("there is no {} window yet", name)
-                           : std::string(
-                                 "a window is one of home, shop, skin-reward, skin-progress, leaderboard");
+                return IsWindowToCome(name) ? fmt::format("there is no {} window yet", name)
+                                            : std::string(
+                                                  "a window is one of home, shop, settings, skin-reward, "
+                                                  "skin-progress, leaderboard");
             },
             ""));
     cli.add_option("--language", options.language,

@@ -7,6 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/Services.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/IEventSubscribable.h"
 #include "game/frame/InGameEvents.h"
@@ -20,7 +21,7 @@
 namespace app {
 namespace {
 
-constexpr std::array<std::string_view, 2> WindowsToCome{"settings", "debug"};
+constexpr std::array<std::string_view, 1> WindowsToCome{"debug"};
 constexpr std::string_view InterfaceRoot = "UI";
 constexpr float FadeSeconds = 0.3f;
 
@@ -94,6 +95,15 @@ private:
                     manager->SetWindowVisible(game::WindowType::Playing, false, 0.0f, 0.0f);
                 }
                 break;
+            case StartWindow::Settings:
+                // As the home screen's settings button opens it: over the home screen, with the
+                // cross-promotion tile put away.
+                if (ShowManaged(*manager, game::WindowType::Setting, "settings")) {
+                    if (engine::Services* services = engine::Services::Current()) {
+                        services->CrossPromotion().Hide();
+                    }
+                }
+                break;
             case StartWindow::SkinReward:
                 ShowManaged(*manager, game::WindowType::SkinReward, "skin-reward");
                 break;
@@ -119,6 +129,9 @@ std::optional<StartWindow> ParseStartWindow(std::string_view name) {
     }
     if (name == "shop") {
         return StartWindow::Shop;
+    }
+    if (name == "settings") {
+        return StartWindow::Settings;
     }
     if (name == "skin-reward") {
         return StartWindow::SkinReward;

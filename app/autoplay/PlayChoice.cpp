@@ -10,6 +10,8 @@ namespace {
 constexpr std::string_view VideoPrefix = "video:";
 constexpr char RewardSeparator = '+';
 constexpr std::string_view ShopPrefix = "shop:";
+constexpr std::string_view SwitchesOff = "quiet";
+constexpr std::string_view SwitchesOn = "loud";
 
 constexpr std::pair<std::string_view, game::SkinRarity> ShopRarities[] = {
     {"common", game::SkinRarity::Common}, {"rare", game::SkinRarity::Rare}, {"epic", game::SkinRarity::Epic}};
@@ -85,17 +87,33 @@ std::string ShopText(game::SkinRarity shop) {
 std::string PlayChoice::Text() const {
     const std::string windows =
         reward == Reward::Wear ? KindText(*this) + RewardSeparator + "wear" : KindText(*this);
-    return shop ? ShopText(*shop) + windows : windows;
+    const std::string visits = shop ? ShopText(*shop) + windows : windows;
+    if (!switchesOn) {
+        return visits;
+    }
+    return fmt::format("{}{}{}", *switchesOn ? SwitchesOn : SwitchesOff, RewardSeparator, visits);
 }
 
 std::optional<PlayChoice> PlayChoice::Parse(std::string_view text) {
+    const size_t first = text.find(RewardSeparator);
+    const std::string_view head = text.substr(0, first);
+    if (head == SwitchesOff || head == SwitchesOn) {
+        std::optional<PlayChoice> choice =
+            first == std::string_view::npos ? PlayChoice{} : Parse(text.substr(first + 1));
+        // One settings visit at most, before the rest.
+        if (!choice || choice->switchesOn) {
+            return std::nullopt;
+        }
+        choice->switchesOn = head == SwitchesOn;
+        return choice;
+    }
     if (text.starts_with(ShopPrefix)) {
         const size_t joint = text.find(RewardSeparator);
         const std::optional<game::SkinRarity> rarity = ParseShop(text.substr(0, joint));
         std::optional<PlayChoice> choice =
             joint == std::string_view::npos ? PlayChoice{} : Parse(text.substr(joint + 1));
         // One visit at most, before the rest.
-        if (!rarity || !choice || choice->shop) {
+        if (!rarity || !choice || choice->shop || choice->switchesOn) {
             return std::nullopt;
         }
         choice->shop = rarity;

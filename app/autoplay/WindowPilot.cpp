@@ -24,6 +24,10 @@ constexpr std::string_view ShopWindow = "SkinShopWindow";
 constexpr std::string_view ShopButton = "SkinShopButton";
 constexpr std::string_view UnlockButton = "UnlockButton";
 constexpr std::string_view CloseButton = "CloseButton";
+constexpr std::string_view SettingWindow = "SettingWindow";
+constexpr std::string_view SettingButton = "SettingButton";
+constexpr std::string_view VibrationSwitch = "VibrationSwitch";
+constexpr std::string_view SoundSwitch = "SoundSwitch";
 constexpr std::string_view RewardWindow = "SkinRewardWindow";
 constexpr std::string_view UseButton = "UseButton";
 constexpr std::string_view NotUseButton = "NotUseButton";
@@ -46,6 +50,8 @@ constexpr double VideoPatienceSeconds = 4.0;
 constexpr double RevivePatienceSeconds = 2.0;
 // A shop visit gives up on a step that cannot be done in this long (past the pause between taps).
 constexpr double ShopStepPatienceSeconds = 4.0;
+// A settings visit gives up on a step that cannot be done in this long.
+constexpr double SettingsStepPatienceSeconds = 4.0;
 // The unlock roll lands within this long.
 constexpr double UnlockRollSeconds = 2.0;
 // After the revive was pressed, retry only once the retry button has stood unhidden by any
@@ -71,6 +77,8 @@ void WindowPilot::BeginPlay(const PlayChoice& choice) {
     deviation_.clear();
     shopStep_ = ShopStep::Done;
     shopStepSince_.reset();
+    settingsStep_ = choice.switchesOn ? SettingsStep::Open : SettingsStep::Done;
+    settingsStepSince_.reset();
     if (choice.shop) {
         const game::SaveDataManager* saves = game::SaveDataManager::Instance();
         const game::GameSetting* settings = game::GameSetting::Instance();
@@ -163,6 +171,77 @@ std::optional<FingerStep> WindowPilot::VisitShop(double now) {
     return std::nullopt;
 }
 
+void WindowPilot::BeginSettingsStep(SettingsStep step, double now) {
+    settingsStep_ = step;
+    settingsStepSince_ = now;
+}
+
+std::optional<FingerStep> WindowPilot::VisitSettings(double now) {
+    if (game::LevelManager::LevelStarted()) {
+        Note("settings:run_started");
+        settingsStep_ = SettingsStep::Done;
+        return std::nullopt;
+    }
+    if (!settingsStepSince_) {
+        settingsStepSince_ = now;
+    }
+    const bool patienceOver = now - *settingsStepSince_ >= SettingsStepPatienceSeconds;
+    switch (settingsStep_) {
+        case SettingsStep::Open:
+            if (view_.IsOpen(SettingWindow)) {
+                BeginSettingsStep(SettingsStep::Switch, now);
+            } else if (patienceOver) {
+                Note("settings:no_setting_button");
+                settingsStep_ = SettingsStep::Done;
+                return std::nullopt;
+            } else if (std::optional<FingerStep> press =
+                           TryPress(now, std::string(HomeWindow), std::string(SettingButton), Release::Tap)) {
+                return press;
+            }
+            return FingerStep{};
+        case SettingsStep::Switch: {
+            // The switch to tap is read from the save data after every tap, so a tap that was lost
+            // is made again and one that went through is not undone.
+            const game::SaveDataManager* saves = game::SaveDataManager::Instance();
+            const bool wanted = *choice_.switchesOn;
+            std::string_view next;
+            if (saves && saves->Data().HapticEnabled != wanted) {
+                next = VibrationSwitch;
+            } else if (saves && saves->Data().SoundsEnabled != wanted) {
+                next = SoundSwitch;
+            } else {
+                BeginSettingsStep(SettingsStep::Close, now);
+                return FingerStep{};
+            }
+            if (std::optional<FingerStep> press =
+                    TryPress(now, std::string(SettingWindow), std::string(next), Release::Tap)) {
+                settingsStepSince_ = now;
+                return press;
+            }
+            if (patienceOver) {
+                Note("settings:no_switch");
+                BeginSettingsStep(SettingsStep::Close, now);
+            }
+            return FingerStep{};
+        }
+        case SettingsStep::Close:
+            if (!view_.IsOpen(SettingWindow)) {
+                settingsStep_ = SettingsStep::Done;
+                return std::nullopt;
+            }
+            if (patienceOver) {
+                Note("settings:no_close");
+                settingsStep_ = SettingsStep::Done;
+                return std::nullopt;
+            }
+            return TryPress(now, std::string(SettingWindow), std::string(CloseButton), Release::Tap)
+                .value_or(FingerStep{});
+        case SettingsStep::Done:
+            break;
+    }
+    return std::nullopt;
+}
+
 void WindowPilot::Note(std::string deviation) {
     if (deviation_.empty()) {
         deviation_ = std::move(deviation);
@@ -172,6 +251,11 @@ void WindowPilot::Note(std::string deviation) {
 std::optional<FingerStep> WindowPilot::Decide(double now) {
     if (hold_) {
         return KeepHolding(now);
+    }
+    if (settingsStep_ != SettingsStep::Done) {
+        if (std::optional<FingerStep> step = VisitSettings(now)) {
+            return step;
+        }
     }
     if (shopStep_ != ShopStep::Done) {
         if (std::optional<FingerStep> step = VisitShop(now)) {

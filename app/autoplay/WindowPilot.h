@@ -2,7 +2,9 @@
 // scripted choice. On the result window it takes the plain reward, or holds its finger on the
 // video button and lifts it when the swinging gauge's cursor is in the zone of the multiplier it
 // wants; on the failed window it revives by video once, or retries; on the skin reward window it
-// wears the won skin or keeps the one worn. Told to visit the shop, it does so on the home window
+// wears the won skin or keeps the one worn. Told to set the switches, it opens the settings from
+// the home window before the run, taps each of the vibration and sound switches that is not yet as
+// wanted and closes the settings again. Told to visit the shop, it does so on the home window
 // before the run when the coins suffice and a skin of the rarity is still locked: it opens the
 // shop, picks the rarity's tab, presses the unlock button once, lets the roll land and closes the
 // shop again, and only then lets the run start. It presses only what a player
@@ -67,6 +69,10 @@ private:
     std::optional<FingerStep> VisitShop(double now);
     enum class ShopStep { Done, Open, PickTab, Unlock, AwaitRoll, Close };
     void BeginShopStep(ShopStep step, double now);
+    // The same for a settings visit, which comes first.
+    std::optional<FingerStep> VisitSettings(double now);
+    enum class SettingsStep { Done, Open, Switch, Close };
+    void BeginSettingsStep(SettingsStep step, double now);
     std::optional<FingerStep> KeepHolding(double now);
     // A press on the button if it can be pressed and was not tapped a moment ago.
     // `steadySeconds`: how long the button must have been on offer first.
@@ -85,6 +91,8 @@ private:
     ShopStep shopStep_ = ShopStep::Done;
     // When the present step of the visit began; unset until the pilot first looks at it.
     std::optional<double> shopStepSince_;
+    SettingsStep settingsStep_ = SettingsStep::Done;
+    std::optional<double> settingsStepSince_;
     // When the current window was first seen open, and the last tap made.
     std::string openWindow_;
     double openedAt_ = 0.0;

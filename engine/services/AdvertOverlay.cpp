@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/services/OverlayParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -18,78 +19,12 @@
 namespace engine {
 namespace {
 
-constexpr Color Ink = Color::FromBytes(32, 28, 48);
+using namespace overlay;
+
 constexpr Color Gold = Color::FromBytes(255, 200, 40);
 constexpr Color Green = Color::FromBytes(70, 200, 90);
 constexpr Color Red = Color::FromBytes(235, 70, 70);
 constexpr Color Backdrop = Color::FromBytes(10, 10, 22, 242);
-
-struct Place {
-    Vec2 anchor{0.5f};
-    Vec2 position{0.0f};
-    Vec2 size{100.0f};
-    Vec2 pivot{0.5f};
-};
-
-void SetLayerInTree(SceneObject& object, int layer) {
-    object.SetLayer(layer);
-    for (Transform* child : object.GetTransform().Children()) {
-        SetLayerInTree(child->GetSceneObject(), layer);
-    }
-}
-
-RectTransform& Element(SceneObject& parent, std::string name, const Place& place) {
-    auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors(place.anchor, place.anchor);
-    rect.SetPivot(place.pivot);
-    rect.SetAnchoredPosition(place.position);
-    rect.SetSizeDelta(place.size);
-    return rect;
-}
-
-RectTransform& Fill(SceneObject& parent, std::string name, float margin = 0.0f) {
-    auto& rect = parent.CreateChild(std::move(name)).AddComponent<RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.SetOffsets(Vec2{margin}, Vec2{-margin});
-    return rect;
-}
-
-// Decoration: it never takes a finger.
-Image& Paint(RectTransform& rect, const Color& color, float cornerRadius) {
-    auto& image = rect.GetSceneObject().AddComponent<Image>();
-    image.SetColor(color);
-    image.SetCornerRadius(cornerRadius);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-Image& Panel(SceneObject& parent, std::string name, const Place& place, const Color& color,
-             float cornerRadius) {
-    return Paint(Element(parent, std::move(name), place), color, cornerRadius);
-}
-
-struct TextStyle {
-    float fontSize = 56.0f;
-    Color color = Color::White();
-    bool outline = true;
-    Alignment alignment = Alignment::MiddleCenter;
-    bool shrinksToFit = false;
-};
-
-TextLabel& Write(RectTransform& rect, const TextStyle& style) {
-    auto& label = rect.GetSceneObject().AddComponent<TextLabel>();
-    label.SetFontSize(style.fontSize);
-    label.SetBold(true);
-    label.SetColor(style.color);
-    label.SetAlignment(style.alignment);
-    label.SetShrinksToFit(style.shrinksToFit);
-    if (style.outline) {
-        label.SetOutlineColor(Ink);
-        label.SetOutlineWidth(style.fontSize * 0.08f);
-    }
-    label.SetRaycastTarget(false);
-    return label;
-}
 
 // A vertical gradient filling a rounded panel: the bottom colour under everything, a rounded cap
 // in the top colour, and square slices between the two rounded ends, so that no band shows a

@@ -2,6 +2,8 @@
 // only while the debug menu's analytics switch is on, which it is not at program start.
 #pragma once
 
+#include "game/frame/DevelopmentBuild.h"
+
 namespace game {
 
 class AnalyticsRule {
@@ -14,13 +16,7 @@ public:
     static constexpr bool IsAllowed(bool developmentBuild, bool sendGAEvent) {
         return !developmentBuild || sendGAEvent;
     }
-    static bool IsAllowed() {
-#ifdef IRONSTACK_DEVELOPMENT
-        return IsAllowed(true, SendGAEvent);
-#else
-        return IsAllowed(false, SendGAEvent);
-#endif
-    }
+    static bool IsAllowed() { return IsAllowed(DevelopmentBuild::IsOn(), SendGAEvent); }
 };
 
 }  // namespace game

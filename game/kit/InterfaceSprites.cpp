@@ -184,6 +184,24 @@ engine::SpritePixels MoveSpeedIcon() {
                    Flat(Color::White().WithAlpha(0.7f))}});
 }
 
+// A settings switch: a rounded track, green with the knob to the right when on, grey with the
+// knob to the left when off. Twice as wide as high.
+engine::SpritePixels Switch(bool on) {
+    constexpr float MidHeight = 0.25f;
+    const Vec2 knob{on ? 0.73f : 0.27f, MidHeight};
+    const Color track = on ? style::Green : style::Grey;
+    return Paint(2 * IconSide, IconSide,
+                 {{[](Vec2 p) {
+                       return RoundedBox(p, {0.5f, MidHeight}, {0.47f, 0.22f}, 0.22f);
+                   },
+                   Lit(track, 0.03f, 0.47f)},
+                  {[=](Vec2 p) {
+                       return Circle(p, knob + Vec2{0.0f, 0.02f}, 0.18f);
+                   },
+                   Flat(Shade)},
+                  {[=](Vec2 p) { return Circle(p, knob, 0.18f); }, Lit(Color::White(), 0.07f, 0.43f)}});
+}
+
 }  // namespace
 
 void PaintInterfaceSprites(engine::SpriteRegistry& sprites) {
@@ -196,6 +214,8 @@ void PaintInterfaceSprites(engine::SpriteRegistry& sprites) {
     sprites.Add("Icon_Shop", ShopBag());
     sprites.Add("Icon_Trophy", Trophy());
     sprites.Add("Icon_Settings", Gear());
+    sprites.Add("Switch_On", Switch(true));
+    sprites.Add("Switch_Off", Switch(false));
     sprites.Add("Radial_Glow", RadialGlow());
     sprites.Add("UpgradeIcon_DefaultWeight", DefaultWeightIcon());
     sprites.Add("UpgradeIcon_HorizontalMoveSpeed", MoveSpeedIcon());

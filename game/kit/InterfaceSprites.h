@@ -1,7 +1,8 @@
 // The interface's own pictures, painted at start-up and registered under the sprite names that the
 // windows and the settings assets use: the skin shop's lock and rarity gradients, the home window's
-// shop, trophy and settings icons, the rays behind a reward, the upgrade icons named by
-// IncrementalsSetting and the leaderboard's flags (FlagSprites). Painting again replaces them in place.
+// shop, trophy and settings icons, the settings switches, the rays behind a reward, the upgrade icons
+// named by IncrementalsSetting and the leaderboard's flags (FlagSprites). Painting again replaces them
+// in place.
 #pragma once
 
 #include "engine/ui/SpriteRegistry.h"

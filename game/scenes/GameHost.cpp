@@ -7,6 +7,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Logger.h"
 #include "engine/services/AdvertOverlay.h"
+#include "engine/services/ConsentOverlay.h"
 #include "game/device/DeviceScreen.h"
 #include "game/frame/Application.h"
 #include "game/frame/CanvasSortOrder.h"
@@ -81,6 +82,8 @@ GameHost::GameHost(GameHostOptions options) : _dataFolderLock(LockDataFolder(opt
                                       {.sortOrder = CanvasSortOrder::ADVERT_OVERLAY, .layer = LayerNo::UI});
     // The banner stays above a phone's home indicator, as the windows' parts do.
     adverts.SetSafeAreaBottom([] { return DeviceScreen::SafeArea().min.y / DeviceScreen::Resolution().y; });
+    engine::ConsentOverlay::Create(*_runtime, _services->Consent(),
+                                   {.sortOrder = CanvasSortOrder::CONSENT_OVERLAY, .layer = LayerNo::UI});
     if (options.drawn) {
         PaintInterfaceSprites(_runtime->Sprites());
     }

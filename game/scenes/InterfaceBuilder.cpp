@@ -10,6 +10,7 @@
 #include "game/ui/menus/DebugButtonWindowBuilder.h"
 #include "game/ui/menus/HomeWindowBuilder.h"
 #include "game/ui/menus/InterfaceWindows.h"
+#include "game/ui/menus/SettingWindowBuilder.h"
 #include "game/ui/menus/SkinShopWindowBuilder.h"
 #include "game/ui/menus/UIManager.h"
 #include "game/ui/menus/UIManagerFB.h"
@@ -78,6 +79,13 @@ engine::SceneObject& BuildInterface(engine::Scene& scene, const MainSceneSetup& 
         engine::SceneObject& window = AddWindowRoot(ui, "SkinShopWindow", withCanvas);
         BuildSkinShopWindow(window);
         windows.skinShop = &window;
+    }
+
+    // Settings, a pop-up over the home window.
+    {
+        engine::SceneObject& window = AddWindowRoot(ui, "SettingWindow", withCanvas);
+        BuildSettingWindow(window);
+        windows.setting = &window;
     }
 
     // End-of-level windows: the result and failed windows, or the ad-creative mode's pair.

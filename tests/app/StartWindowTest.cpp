@@ -19,7 +19,10 @@ TEST(StartWindowTest, TheNamedWindowOpensOverTheHomeScreenOnceTheLevelIsReady) {
         std::vector<std::string> closed;
     };
     const std::vector<Case> cases = {
-        {"home", {"HomeWindow"}, {"SkinRewardWindow", "SkinProgressWindow", "LeaderboardWindow"}},
+        {"home",
+         {"HomeWindow"},
+         {"SettingWindow", "SkinRewardWindow", "SkinProgressWindow", "LeaderboardWindow"}},
+        {"settings", {"HomeWindow", "SettingWindow"}, {"SkinRewardWindow", "SkinProgressWindow"}},
         {"skin-reward", {"HomeWindow", "SkinRewardWindow"}, {"SkinProgressWindow"}},
         {"skin-progress", {"HomeWindow", "SkinProgressWindow"}, {"SkinRewardWindow"}},
         {"leaderboard", {"HomeWindow", "LeaderboardWindow"}, {"SkinRewardWindow"}},

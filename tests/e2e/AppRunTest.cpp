@@ -114,8 +114,9 @@ TEST(AppRunTest, BadCommandLineInputIsRefusedWithTheOptionNamedAndNothingStored)
         {"--content " + (empty.Path() / "missing").string(), "--content: the folder"},
         {"--content " + empty.Path().string(), "has no settings folder"},
         {"--content " + empty.Path().string() + " --level TestLevel", "has no settings folder"},
-        {"--show settings", "--show: there is no settings window yet"},
-        {"--show result", "--show: a window is one of home, shop, skin-reward, skin-progress, leaderboard"},
+        {"--show debug", "--show: there is no debug window yet"},
+        {"--show result",
+         "--show: a window is one of home, shop, settings, skin-reward, skin-progress, leaderboard"},
     };
     for (const Case& bad : cases) {
         const RunResult run = RunApp("--headless " + bad.arguments + " --data-dir " + data.Path().string());

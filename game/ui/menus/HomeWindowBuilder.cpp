@@ -138,6 +138,15 @@ HomeWindowHandler& BuildHomeWindow(engine::SceneObject& root) {
         kit::AddPanel(trophy.GetSceneObject(), "Icon", {.size = Vec2{76.0f}}, engine::Color::White(), 0.0f);
     trophyIcon.SetSprite("Icon_Trophy");
     fields.leaderboardButton = trophy.GetButton();
+    // Settings under the coin counter, at the right edge; the left column holds the shop and what
+    // goes with the player's progress.
+    SquaredButton& settings = AddSquaredButton(
+        safeArea, "SettingButton",
+        {.anchor = {1.0f, 1.0f}, .position = {-40.0f, -234.0f}, .size = Vec2{104.0f}}, style::Blue, "", 1.0f);
+    engine::Image& settingsIcon =
+        kit::AddPanel(settings.GetSceneObject(), "Icon", {.size = Vec2{76.0f}}, engine::Color::White(), 0.0f);
+    settingsIcon.SetSprite("Icon_Settings");
+    fields.settingButton = settings.GetButton();
     fields.levelText =
         &kit::AddLabel(safeArea, "LevelText",
                        {.anchor = {0.5f, 1.0f}, .position = {0.0f, -TitleFromTop}, .size = {900.0f, 150.0f}},

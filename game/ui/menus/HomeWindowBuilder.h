@@ -1,7 +1,7 @@
-// The home window's tree: the shop button with the leaderboard's trophy under it, the coin counter and
-// the level number at the top, the steering hint over the character, and at the bottom the offer to
-// start with the maximum weight and the two upgrade cards. Only the buttons stop a finger; everywhere
-// else a press starts the run.
+// The home window's tree: the shop button with the leaderboard's trophy under it, the settings button
+// under the coin counter, the level number at the top, the steering hint over the character, and at the
+// bottom the offer to start with the maximum weight and the two upgrade cards. Only the buttons stop a
+// finger; everywhere else a press starts the run.
 #pragma once
 
 #include "engine/scene/SceneObject.h"

@@ -35,6 +35,9 @@ void HomeWindowHandler::Awake() {
     if (_fields.leaderboardButton) {
         _fields.leaderboardButton->AddClickListener([this] { OnClickLeaderboardButton(); });
     }
+    if (_fields.settingButton) {
+        _fields.settingButton->AddClickListener([this] { OnClickSettingButton(); });
+    }
     const SaveDataManager* saves = SaveDataManager::Instance();
     const int32_t clearCount = saves ? saves->Data().ClearCount : 0;
     if (clearCount == 0) {
@@ -86,6 +89,15 @@ void HomeWindowHandler::ShowSteeringHint(bool isFirstLevel) {
     _fields.joystickFingerAnimation->GetSceneObject().SetActive(!isFirstLevel);
     if (_fields.horizontalFingerAnimation) {
         _fields.horizontalFingerAnimation->GetSceneObject().SetActive(isFirstLevel);
+    }
+}
+
+void HomeWindowHandler::OnClickSettingButton() {
+    if (WindowManager* manager = FindWindowManager(GetSceneObject())) {
+        manager->SetWindowVisible(WindowType::Setting, true, SettingFadeSeconds, 0.0f);
+    }
+    if (engine::Services* services = engine::Services::Current()) {
+        services->CrossPromotion().Hide();
     }
 }
 

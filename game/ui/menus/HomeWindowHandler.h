@@ -1,8 +1,8 @@
-// The home window, shown on a freshly loaded level before the run: the coin counter, the shop and
-// leaderboard buttons, the level number, the upgrades and the offer to start with the maximum weight after a
-// rewarded video. The first press that is not on the interface, once the character stands at the
-// start, starts the run. It starts each level once, because the level counts as started from then
-// on.
+// The home window, shown on a freshly loaded level before the run: the coin counter, the shop,
+// leaderboard and settings buttons, the level number, the upgrades and the offer to start with the
+// maximum weight after a rewarded video. The first press that is not on the interface, once the
+// character stands at the start, starts the run. It starts each level once, because the level counts
+// as started from then on.
 #pragma once
 
 #include <vector>
@@ -28,6 +28,7 @@ class HomeWindowHandler : public engine::Behaviour,
 public:
     static constexpr float GreyedOfferAlpha = 0.4f;
     static constexpr float LeaderboardFade = 0.2f;
+    static constexpr float SettingFadeSeconds = 0.3f;
 
     // Every part is optional: a window without a part skips what that part would do.
     struct Fields {
@@ -44,12 +45,15 @@ public:
         engine::Ref<MoveNavigationJoystick> joystickFingerAnimation;
         engine::Ref<engine::Button> skinShopButton;
         engine::Ref<engine::Button> leaderboardButton;
+        engine::Ref<engine::Button> settingButton;
     };
 
     explicit HomeWindowHandler(Fields fields);
 
     // Starts the run.
     void OnClickStartButton();
+    // Opens the settings pop-up over the home window.
+    void OnClickSettingButton();
     // Opens the skin shop in place of the home window.
     void OnClickSkinShopButton();
     // Opens the leaderboard over the home window.

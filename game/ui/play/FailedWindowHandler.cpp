@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "game/frame/AdsEventType.h"
+#include "game/frame/DevelopmentBuild.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/GameManager.h"
 #include "game/frame/InGameEvents.h"
@@ -17,12 +18,6 @@
 
 namespace game {
 namespace {
-
-#ifdef IRONSTACK_DEVELOPMENT
-constexpr bool IsDevelopmentBuild = true;
-#else
-constexpr bool IsDevelopmentBuild = false;
-#endif
 
 bool IsRewardedVideoAvailable() {
     engine::Services* services = engine::Services::Current();
@@ -44,7 +39,8 @@ void FailedWindowHandler::Awake() {
     }
     if (_fields.debugReviveButton) {
         // Debug tooling: there in development builds and once run-time debugging is on.
-        _fields.debugReviveButton->SetActive(IsDevelopmentBuild || GameManager::IsRuntimeDebugEnabled());
+        _fields.debugReviveButton->SetActive(DevelopmentBuild::IsOn() ||
+                                             GameManager::IsRuntimeDebugEnabled());
         if (auto* button = _fields.debugReviveButton->GetComponent<engine::Button>()) {
             button->AddClickListener([this] { OnClickDebugReviveButton(); });
         }

@@ -29,6 +29,12 @@ TEST(PlayChoiceTest, AWindowAnswerCombinesWithAGiftAnswerAndReadsBackAsWritten) 
         {"shop:rare", {Kind::Plain, 0, Reward::Skip, Rarity::Rare}, "shop:rare+plain"},
         {"shop:epic+video:3+wear", {Kind::Video, 3, Reward::Wear, Rarity::Epic}, "shop:epic+video:3+wear"},
         {"shop:common+wear", {Kind::Plain, 0, Reward::Wear, Rarity::Common}, "shop:common+plain+wear"},
+        // A settings visit goes before everything; alone, the play takes the plain reward.
+        {"quiet", {Kind::Plain, 0, Reward::Skip, std::nullopt, false}, "quiet+plain"},
+        {"loud+retry", {Kind::Retry, 0, Reward::Skip, std::nullopt, true}, "loud+retry"},
+        {"quiet+shop:epic+video:2+wear",
+         {Kind::Video, 2, Reward::Wear, Rarity::Epic, false},
+         "quiet+shop:epic+video:2+wear"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -40,10 +46,28 @@ TEST(PlayChoiceTest, AWindowAnswerCombinesWithAGiftAnswerAndReadsBackAsWritten) 
     }
 }
 
-TEST(PlayChoiceTest, RefusesWhatIsNotOneWindowAnswerAndAtMostOneGiftAnswerAndShopVisit) {
-    for (const char* text : {"", "+wear", "plain+", "wear+skip", "plain+wear+skip", "video:6+wear",
-                             "retry+keep", "Wear", "skip+plain", "shop:", "shop:gold", "shop:rare+",
-                             "plain+shop:rare", "shop:rare+shop:epic", "Shop:rare"}) {
+TEST(PlayChoiceTest, RefusesWhatIsNotOneWindowAnswerAndAtMostOneGiftAnswerShopAndSettingsVisit) {
+    for (const char* text : {"",
+                             "+wear",
+                             "plain+",
+                             "wear+skip",
+                             "plain+wear+skip",
+                             "video:6+wear",
+                             "retry+keep",
+                             "Wear",
+                             "skip+plain",
+                             "shop:",
+                             "shop:gold",
+                             "shop:rare+",
+                             "plain+shop:rare",
+                             "shop:rare+shop:epic",
+                             "Shop:rare",
+                             "quiet+",
+                             "quiet+loud",
+                             "plain+quiet",
+                             "shop:rare+quiet",
+                             "Quiet",
+                             "quietly"}) {
         EXPECT_FALSE(PlayChoice::Parse(text).has_value()) << text;
     }
 }

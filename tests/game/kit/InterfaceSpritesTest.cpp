@@ -12,6 +12,7 @@
 #include "game/frame/UpgradeType.h"
 #include "game/kit/FlagSprites.h"
 #include "game/kit/InterfaceSprites.h"
+#include "game/ui/menus/SettingWindowBuilder.h"
 #include "tests/game/settings/SettingsFiles.h"
 
 namespace game {
@@ -27,8 +28,9 @@ float CoveredShare(const engine::SpritePixels& pixels) {
 }
 
 TEST(InterfaceSpritesTest, EverySpriteTheWindowsAndTheContentNameIsAPainting) {
-    std::vector<std::string> names{"SkinLock",  "Gradient_Common", "Gradient_Rare", "Gradient_Epic",
-                                   "Icon_Shop", "Icon_Trophy",     "Icon_Settings", "Radial_Glow"};
+    std::vector<std::string> names{"SkinLock",     "Gradient_Common", "Gradient_Rare", "Gradient_Epic",
+                                   "Icon_Shop",    "Icon_Trophy",     "Icon_Settings", "Radial_Glow",
+                                   SwitchSpriteOn, SwitchSpriteOff};
     engine::ResourceStore store(testing::SettingsFolder());
     RegisterSettingsAssetTypes(store);
     const auto incrementals = store.Load<IncrementalsSetting>("IncrementalsSetting");

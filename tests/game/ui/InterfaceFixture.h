@@ -30,6 +30,7 @@ protected:
     struct Options {
         BuildSettings::Fields build;
         engine::BuildRegion buildRegion = engine::BuildRegion::Global;
+        engine::PrivacyRegion privacyRegion = engine::PrivacyRegion::Eea;
         // Stored as the player's save data before the managers wake.
         std::function<void(SaveData&)> save;
     };
@@ -39,6 +40,7 @@ protected:
     void Start(const Options& options, const std::function<void(engine::SceneObject& ui)>& build) {
         engine::ServicesOptions serviceOptions;
         serviceOptions.buildRegion = options.buildRegion;
+        serviceOptions.privacyRegion = options.privacyRegion;
         GameHost& game = host.Start(serviceOptions);
         services = &game.Services();
         runtime = &game.Runtime();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/frame/DevelopmentBuild.h"
 #include "game/frame/GameEventType.h"
 #include "game/ui/play/FailedWindowHandler.h"
 #include "game/ui/play/ReviveWindowHandler.h"
@@ -8,12 +9,6 @@
 
 namespace game::testing {
 namespace {
-
-#ifdef IRONSTACK_DEVELOPMENT
-constexpr bool IsDevelopmentBuild = true;
-#else
-constexpr bool IsDevelopmentBuild = false;
-#endif
 
 class FailedWindowTest : public EndWindowFixture {
 protected:
@@ -103,8 +98,8 @@ TEST_F(FailedWindowTest, DevelopmentBuildsOfferADebugReviveThatLeavesTheVideoRev
     Start();
     GameEventLog events;
     Die();
-    ASSERT_EQ(IsShown(DebugReviveButton()), IsDevelopmentBuild);
-    if (!IsDevelopmentBuild) {
+    ASSERT_EQ(IsShown(DebugReviveButton()), DevelopmentBuild::IsOn());
+    if (!DevelopmentBuild::IsOn()) {
         return;
     }
     Click(Parts(), "DebugReviveButton");
