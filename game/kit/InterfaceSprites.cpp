@@ -1,6 +1,7 @@
 #include "game/kit/InterfaceSprites.h"
 
 #include <cmath>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -183,21 +184,30 @@ engine::SpritePixels MoveSpeedIcon() {
                    Flat(Color::White().WithAlpha(0.7f))}});
 }
 
+// Sixteen samples a pixel through every layer take a while: each picture is painted on a thread of
+// its own while the game builds its first scenes, and the first image that shows it waits for it.
+template <typename Painting>
+void PaintApart(engine::SpriteRegistry& sprites, const std::string& name, Painting painting) {
+    sprites.Add(name, std::async(std::launch::async, std::move(painting)).share());
+}
+
 }  // namespace
 
 void PaintInterfaceSprites(engine::SpriteRegistry& sprites) {
-    sprites.Add("SkinLock", Lock());
-    sprites.Add("Gradient_Common",
-                VerticalGradient(Color::FromBytes(150, 162, 186), Color::FromBytes(84, 94, 118)));
-    sprites.Add("Gradient_Rare",
-                VerticalGradient(Color::FromBytes(120, 190, 255), Color::FromBytes(36, 96, 206)));
-    sprites.Add("Gradient_Epic", VerticalGradient(style::Purple, style::Gold));
-    sprites.Add("Icon_Shop", ShopBag());
-    sprites.Add("Icon_Trophy", Trophy());
-    sprites.Add("Icon_Settings", Gear());
-    sprites.Add("Radial_Glow", RadialGlow());
-    sprites.Add("UpgradeIcon_DefaultWeight", DefaultWeightIcon());
-    sprites.Add("UpgradeIcon_HorizontalMoveSpeed", MoveSpeedIcon());
+    PaintApart(sprites, "SkinLock", Lock);
+    PaintApart(sprites, "Gradient_Common", [] {
+        return VerticalGradient(Color::FromBytes(150, 162, 186), Color::FromBytes(84, 94, 118));
+    });
+    PaintApart(sprites, "Gradient_Rare", [] {
+        return VerticalGradient(Color::FromBytes(120, 190, 255), Color::FromBytes(36, 96, 206));
+    });
+    PaintApart(sprites, "Gradient_Epic", [] { return VerticalGradient(style::Purple, style::Gold); });
+    PaintApart(sprites, "Icon_Shop", ShopBag);
+    PaintApart(sprites, "Icon_Trophy", Trophy);
+    PaintApart(sprites, "Icon_Settings", Gear);
+    PaintApart(sprites, "Radial_Glow", RadialGlow);
+    PaintApart(sprites, "UpgradeIcon_DefaultWeight", DefaultWeightIcon);
+    PaintApart(sprites, "UpgradeIcon_HorizontalMoveSpeed", MoveSpeedIcon);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// The interface's own pictures, painted at start-up and registered under the sprite names that the
+// The interface's own pictures, painted at start-up (each on a thread of its own, ready by the time
+// an image first shows it) and registered under the sprite names that the
 // windows and the settings assets use: the skin shop's lock and rarity gradients, the home window's
 // shop, trophy and settings icons, the rays behind a reward, and the upgrade icons named by
 // IncrementalsSetting. Painting again replaces them in place.
