@@ -16,7 +16,7 @@ namespace {
 constexpr int MaxOutline = 64;
 // Room for every text an interface and a level show at once, most of them small.
 constexpr size_t PicturesKept = 64;
-constexpr size_t PictureBytesKept = size_t{4} << 20;
+constexpr size_t PictureBytesKept = size_t{256} << 10;
 
 int PixelSize(float size, float pixelsPerUnit) {
     return std::clamp(static_cast<int>(std::lround(size * pixelsPerUnit)), Font::MinPixelSize,
