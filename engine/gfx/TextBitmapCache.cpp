@@ -20,9 +20,9 @@ void TextBitmapCache::Keep(TextBitmapKey key, const TextBitmap& bitmap) {
         return;
     }
     while (!entries_.empty() && (entries_.size() >= maxPictures_ || bytes_ + bytes > maxBytes_)) {
-        const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-            return a.lastUse < b.lastUse;
-        });
+        const auto oldest =
+            std::min_element(entries_.begin(), entries_.end(),
+                             [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
         bytes_ -= oldest->bitmap.pixels.size();
         entries_.erase(oldest);
     }

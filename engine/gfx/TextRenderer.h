@@ -59,7 +59,7 @@ class TextRenderer {
 public:
     // Faces kept open between texts: enough for every size an interface shows at once, with room
     // for a label growing in a tween.
-    static constexpr size_t FacesKept = 48;
+    static constexpr size_t FacesKept = 16;
 
     // Null with the reason in `error` when the font (a path or a fontconfig pattern) cannot be had.
     static std::unique_ptr<TextRenderer> Create(const std::string& fontRequest, std::string& error);
