@@ -87,9 +87,11 @@ Font::~Font() {
 TTF_Font* Font::Face(int pixelSize, bool bold, int outline) {
     pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
     outline = std::max(outline, 0);
-    const auto key = std::make_tuple(pixelSize, bold, outline);
-    if (const auto it = faces_.find(key); it != faces_.end()) {
-        return it->second;
+    for (OpenFace& open : faces_) {
+        if (open.pixelSize == pixelSize && open.bold == bold && open.outline == outline) {
+            open.lastUse = ++uses_;
+            return open.face;
+        }
     }
     TTF_Font* face = TTF_OpenFont(path_.c_str(), pixelSize);
     if (!face) {
@@ -98,18 +100,18 @@ TTF_Font* Font::Face(int pixelSize, bool bold, int outline) {
     TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
     TTF_SetFontStyle(face, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontOutline(face, outline);
-    faces_.emplace(key, face);
+    faces_.push_back({pixelSize, bold, outline, face, ++uses_});
     return face;
 }
 
 void Font::Trim(size_t keep) {
-    if (faces_.size() <= keep) {
-        return;
+    while (faces_.size() > keep) {
+        const auto oldest =
+            std::min_element(faces_.begin(), faces_.end(),
+                             [](const OpenFace& a, const OpenFace& b) { return a.lastUse < b.lastUse; });
+        TTF_CloseFont(oldest->face);
+        faces_.erase(oldest);
     }
-    for (const auto& [key, face] : faces_) {
-        TTF_CloseFont(face);
-    }
-    faces_.clear();
 }
 
 }  // namespace engine::gfx

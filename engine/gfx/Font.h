@@ -1,14 +1,14 @@
-// The interface font: one font file opened through SDL_ttf at every pixel size text is drawn at,
+// The interface font: one font file opened through SDL_ttf at the pixel sizes text is drawn at,
 // plain or emboldened, with or without an outline (SDL_ttf needs a face of its own for each). The
 // file is named by a path or found through fontconfig; IRONSTACK_FONT overrides the default,
 // DejaVu Sans Bold.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
-#include <tuple>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -36,18 +36,31 @@ public:
     Font& operator=(const Font&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    // A face kept open until Trim; the size is clamped to the bounds above, and the outline is in
-    // pixels. Null only if SDL_ttf fails to open a file it opened before.
+    // A face kept open until Trim lets it go; the size is clamped to the bounds above, and the
+    // outline is in pixels. Null only if SDL_ttf fails to open a file it opened before.
     _TTF_Font* Face(int pixelSize, bool bold, int outline);
-    // Closes every face once more than `keep` are open, so text drawn at ever new sizes (a zoom)
-    // cannot pile them up. Faces handed out before are invalid afterwards.
+    // Closes the faces used longest ago until at most `keep` are open, so text drawn at ever new
+    // sizes (a zoom, a label growing in a tween) cannot pile them up while the sizes in use stay
+    // open. The faces it closes are invalid afterwards.
     void Trim(size_t keep);
+    size_t OpenFaces() const { return faces_.size(); }
 
 private:
+    struct OpenFace {
+        int pixelSize = 0;
+        bool bold = false;
+        int outline = 0;
+        _TTF_Font* face = nullptr;
+        // When the face was last handed out, counted in hand-outs.
+        uint64_t lastUse = 0;
+    };
+
     explicit Font(std::filesystem::path path) : path_(std::move(path)) {}
 
     std::filesystem::path path_;
-    std::map<std::tuple<int, bool, int>, _TTF_Font*> faces_;
+    // Few enough to look through: the sizes an interface shows at once.
+    std::vector<OpenFace> faces_;
+    uint64_t uses_ = 0;
 };
 
 }  // namespace engine::gfx

@@ -16,8 +16,11 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::Allocate(int width, int height) {
     if (width < 1 || height < 1) {
         return std::nullopt;
     }
-    const bool fitsPage = width <= PageSize && height <= PageSize;
-    if (fitsPage) {
+    // A picture past half a page both ways leaves no room beside or under it (a world label close
+    // to the camera): a page just its size wastes none, and goes with it.
+    const bool sharesPage =
+        width <= PageSize && height <= PageSize && (width <= PageSize / 2 || height <= PageSize / 2);
+    if (sharesPage) {
         for (auto& [id, page] : pages_) {
             if (page.width == PageSize && page.height == PageSize) {
                 if (std::optional<Slot> slot = Place(page, width, height)) {
@@ -29,8 +32,8 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::Allocate(int width, int height) {
     }
     const int id = nextPage_++;
     Page& page = pages_
-                     .emplace(id, Page{.width = fitsPage ? PageSize : width,
-                                       .height = fitsPage ? PageSize : height,
+                     .emplace(id, Page{.width = sharesPage ? PageSize : width,
+                                       .height = sharesPage ? PageSize : height,
                                        .shelves = {}})
                      .first->second;
     std::optional<Slot> slot = Place(page, width, height);

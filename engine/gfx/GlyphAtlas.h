@@ -1,6 +1,7 @@
 // Finds room for the pictures of laid-out labels (rows of glyphs) in shared atlas pages, so that a
 // whole interface draws its text from one or two textures instead of one per label. Pages are
-// square and PageSize wide, except that a picture too large for one gets a page of its own size.
+// square and PageSize wide, except that a picture too large for one, or past half a page both
+// ways, gets a page of its own size.
 // Each page is a stack of shelves; a shelf keeps its free stretches, so that a label whose text
 // changes (a counter) gets its old place back. Only the places are kept here; the caller owns the
 // textures.

@@ -8,13 +8,29 @@
 
 #include "engine/gfx/Font.h"
 #include "engine/gfx/RichText.h"
+#include "engine/gfx/TextBitmapCache.h"
 
 namespace engine::gfx {
 namespace {
 
-// Enough for every size an interface shows at once, with room for a label growing in a tween.
-constexpr size_t FacesKept = 48;
 constexpr int MaxOutline = 64;
+// Room for every text an interface and a level show at once, most of them small.
+constexpr size_t PicturesKept = 64;
+constexpr size_t PictureBytesKept = size_t{256} << 10;
+
+int PixelSize(float size, float pixelsPerUnit) {
+    return std::clamp(static_cast<int>(std::lround(size * pixelsPerUnit)), Font::MinPixelSize,
+                      Font::MaxPixelSize);
+}
+
+// Lines break where a word's right edge, a whole number of pixels, passes the wrap width, so the
+// width's whole pixels decide the breaks.
+int WrapPixels(float wrapWidth) {
+    if (!(wrapWidth > 0.0f)) {
+        return -1;
+    }
+    return static_cast<int>(std::floor(std::min(wrapWidth, 1e9f)));
+}
 
 // A stretch of one run that lines can break around: a word, spaces, or a line break.
 struct Token {
@@ -47,8 +63,7 @@ public:
 
     void Tokenise(const std::vector<TextRun>& runs) {
         for (const TextRun& run : runs) {
-            const int pixelSize = std::clamp(static_cast<int>(std::lround(run.size * pixelsPerUnit_)),
-                                             Font::MinPixelSize, Font::MaxPixelSize);
+            const int pixelSize = PixelSize(run.size, pixelsPerUnit_);
             TTF_Font* face = font_.Face(pixelSize, run.bold, 0);
             if (!face) {
                 continue;
@@ -237,7 +252,8 @@ std::unique_ptr<TextRenderer> TextRenderer::Create(const std::string& fontReques
     return std::unique_ptr<TextRenderer>(new TextRenderer(std::move(font)));
 }
 
-TextRenderer::TextRenderer(std::unique_ptr<Font> font) : font_(std::move(font)) {}
+TextRenderer::TextRenderer(std::unique_ptr<Font> font)
+    : font_(std::move(font)), pictures_(std::make_unique<TextBitmapCache>(PicturesKept, PictureBytesKept)) {}
 
 TextRenderer::~TextRenderer() = default;
 
@@ -252,7 +268,6 @@ TextBitmap TextRenderer::Render(std::string_view text, const TextStyle& style, f
     if (runs.empty()) {
         return bitmap;
     }
-    rasterisations_.fetch_add(1, std::memory_order_relaxed);
     float largest = 0.0f;
     for (const TextRun& run : runs) {
         largest = std::max(largest, run.size);
@@ -264,6 +279,16 @@ TextBitmap TextRenderer::Render(std::string_view text, const TextStyle& style, f
     }
     // Pixel scale shrinks with the text, so the wrap width in pixels does too.
     wrapWidth *= bitmap.pixelsPerUnit / pixelsPerUnit;
+
+    TextBitmapKey key{std::string(text), style, {}, bitmap.margin, WrapPixels(wrapWidth)};
+    for (const TextRun& run : runs) {
+        key.runPixelSizes.push_back(PixelSize(run.size, bitmap.pixelsPerUnit));
+    }
+    if (std::optional<TextBitmap> kept = pictures_->Find(key)) {
+        kept->pixelsPerUnit = bitmap.pixelsPerUnit;
+        return std::move(*kept);
+    }
+    rasterisations_.fetch_add(1, std::memory_order_relaxed);
 
     font_->Trim(FacesKept);
     Layout layout(*font_, bitmap.pixelsPerUnit, wrapWidth);
@@ -277,6 +302,7 @@ TextBitmap TextRenderer::Render(std::string_view text, const TextStyle& style, f
         blockHeight += line.height;
     }
     if (blockWidth == 0) {
+        pictures_->Keep(std::move(key), bitmap);
         return bitmap;
     }
     bitmap.width = std::min(blockWidth + 2 * bitmap.margin, TextBitmap::MaxSide);
@@ -314,6 +340,7 @@ TextBitmap TextRenderer::Render(std::string_view text, const TextStyle& style, f
             top += line.height;
         }
     }
+    pictures_->Keep(std::move(key), bitmap);
     return bitmap;
 }
 

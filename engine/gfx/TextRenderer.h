@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 namespace engine::gfx {
 
 class Font;
+class TextBitmapCache;
 
 struct TextStyle {
     // In the label's units.
@@ -55,6 +57,10 @@ struct TextBitmap {
 
 class TextRenderer {
 public:
+    // Faces kept open between texts: enough for every size an interface shows at once, with room
+    // for a label growing in a tween.
+    static constexpr size_t FacesKept = 16;
+
     // Null with the reason in `error` when the font (a path or a fontconfig pattern) cannot be had.
     static std::unique_ptr<TextRenderer> Create(const std::string& fontRequest, std::string& error);
     ~TextRenderer();
@@ -65,15 +71,19 @@ public:
 
     // The text at `pixelsPerUnit`, wrapped between words to lines of at most `wrapWidth` pixels (0
     // or less does not wrap; a word longer than a line keeps its line to itself). Lines also break
-    // at '\n'. Sides past TextBitmap::MaxSide are cut off. Empty for text with nothing to show.
+    // at '\n'. Sides past TextBitmap::MaxSide are cut off. Empty for text with nothing to show. A
+    // text asked for again with the same pixels to show comes from the pictures made last
+    // (TextBitmapCache.h).
     TextBitmap Render(std::string_view text, const TextStyle& style, float pixelsPerUnit, float wrapWidth);
-    // Texts rasterised by every text renderer of the process so far, for the benchmarks.
+    // Texts rasterised by every text renderer of the process so far, for the benchmarks; pictures
+    // found among those made last do not count.
     static int64_t Rasterisations() { return rasterisations_.load(std::memory_order_relaxed); }
 
 private:
     explicit TextRenderer(std::unique_ptr<Font> font);
 
     std::unique_ptr<Font> font_;
+    std::unique_ptr<TextBitmapCache> pictures_;
     static inline std::atomic<int64_t> rasterisations_{0};
 };
 

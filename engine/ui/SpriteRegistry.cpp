@@ -13,7 +13,7 @@ bool SpriteRegistry::Add(const std::string& name, SpritePixels pixels) {
     if (!pixels.Valid()) {
         return false;
     }
-    sprites_[name] = {std::make_shared<const SpritePixels>(std::move(pixels)), nullptr};
+    sprites_[name] = {{std::make_shared<const SpritePixels>(std::move(pixels)), nullptr}, {}};
     return true;
 }
 
@@ -21,7 +21,15 @@ bool SpriteRegistry::Add(const std::string& name, std::shared_ptr<RenderTexture>
     if (!texture) {
         return false;
     }
-    sprites_[name] = {nullptr, std::move(texture)};
+    sprites_[name] = {{nullptr, std::move(texture)}, {}};
+    return true;
+}
+
+bool SpriteRegistry::Add(const std::string& name, std::shared_future<SpritePixels> painting) {
+    if (!painting.valid()) {
+        return false;
+    }
+    sprites_[name] = {{}, std::move(painting)};
     return true;
 }
 
@@ -33,7 +41,18 @@ void SpriteRegistry::Remove(std::string_view name) {
 
 const Sprite* SpriteRegistry::Find(std::string_view name) const {
     const auto found = sprites_.find(name);
-    return found == sprites_.end() ? nullptr : &found->second;
+    if (found == sprites_.end()) {
+        return nullptr;
+    }
+    Entry& entry = found->second;
+    if (entry.painting.valid()) {
+        const SpritePixels& painted = entry.painting.get();
+        if (painted.Valid()) {
+            entry.sprite.pixels = std::make_shared<const SpritePixels>(painted);
+        }
+        entry.painting = {};
+    }
+    return entry.sprite.pixels || entry.sprite.texture ? &entry.sprite : nullptr;
 }
 
 }  // namespace engine

@@ -98,11 +98,7 @@ void BuildSpectator(engine::SceneObject& spectator, const Vec3& position, const 
     place.SetLocalScale(Vec3{SpectatorScale});
     spectator.AddComponent<engine::Animator>(AudienceController());
     engine::SceneObject& models = spectator.CreateChild("Models");
-    for (size_t look = 0; look < Looks().fans.size(); ++look) {
-        engine::SceneObject& model = models.CreateChild("Look" + std::to_string(look));
-        BuildHumanoidFigure(model, Looks().fans[look], NoRagdoll);
-    }
-    spectator.AddComponent<FightEndGameAudience>(&models.GetTransform());
+    spectator.AddComponent<FightEndGameAudience>(&models.GetTransform(), Looks().fans);
 }
 
 // A seat on the bleachers: `along` from 0 to 1 runs from the left wing's front over the back to the

@@ -2,10 +2,13 @@
 // frozen in its first pose, watching the fight.
 #pragma once
 
+#include <span>
+
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
+#include "game/character/HumanoidFigure.h"
 
 namespace game {
 
@@ -14,8 +17,9 @@ public:
     // The spectator freezes this long after it first runs.
     static constexpr float FreezeDelay = 0.5f;
 
-    // models: one child per look.
-    explicit FightAreaAudience(engine::Ref<engine::Transform> models) : _models(std::move(models)) {}
+    // models: where the look it wears is built; looks: the looks to pick from, which outlive it.
+    FightAreaAudience(engine::Ref<engine::Transform> models, std::span<const HumanoidLook> looks)
+        : _models(std::move(models)), _looks(looks) {}
 
 protected:
     void Awake() override;
@@ -23,6 +27,7 @@ protected:
 
 private:
     engine::Ref<engine::Transform> _models;
+    std::span<const HumanoidLook> _looks;
     engine::Ref<engine::Animator> _animator;
 };
 

@@ -45,10 +45,7 @@ void BuildAudience(engine::SceneObject& root, int count, float spacing, float fa
         spectator.GetTransform().SetLocalPosition({0.0f, BenchHeight, static_cast<float>(i) * spacing});
         spectator.GetTransform().SetLocalEulerAngles({0.0f, facing, 0.0f});
         engine::SceneObject& models = spectator.CreateChild("Models");
-        for (size_t look = 0; look < Looks().size(); ++look) {
-            BuildHumanoidFigure(models.CreateChild("Look" + std::to_string(look)), Looks()[look], NoRagdoll);
-        }
-        spectator.AddComponent<FightAreaAudience>(&models.GetTransform());
+        spectator.AddComponent<FightAreaAudience>(&models.GetTransform(), Looks());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/finale/AudienceLook.h"
 #include "game/frame/BehaviourExtensions.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
@@ -10,13 +11,10 @@ namespace game {
 
 void FightEndGameAudience::Awake() {
     InGameEvents::Subscribe(this);
-    if (_models && _models->ChildCount() > 0) {
-        const int chosen = GetRuntime().GetRandom().Range(0, _models->ChildCount());
-        for (int look = 0; look < _models->ChildCount(); ++look) {
-            _models->GetChild(look).GetSceneObject().SetActive(look == chosen);
-        }
+    if (_models) {
+        WearRandomLook(GetRuntime(), *_models, _looks);
     }
-    // Looked up after the look is chosen, so that it is the animator of the body that shows.
+    // Looked up once the look is built, so that it is the animator of its body.
     _animator = GetSceneObject().GetComponentInChildren<engine::Animator>();
 }
 

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
+#include "game/character/HumanoidFigure.h"
 #include "game/frame/IEventSubscribable.h"
 
 namespace game {
@@ -21,8 +23,9 @@ public:
     static constexpr std::string_view CheeringTrigger = "Cheering";
     static constexpr float FreezeDelay = 0.5f;
 
-    // models: one child per look.
-    explicit FightEndGameAudience(engine::Ref<engine::Transform> models) : _models(std::move(models)) {}
+    // models: where the look it wears is built; looks: the looks to pick from, which outlive it.
+    FightEndGameAudience(engine::Ref<engine::Transform> models, std::span<const HumanoidLook> looks)
+        : _models(std::move(models)), _looks(looks) {}
 
     void SetAnimation(FightEndGameAudienceAnimation animation);
 
@@ -35,6 +38,7 @@ protected:
 
 private:
     engine::Ref<engine::Transform> _models;
+    std::span<const HumanoidLook> _looks;
     engine::Ref<engine::Animator> _animator;
 };
 

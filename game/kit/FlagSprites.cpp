@@ -242,7 +242,7 @@ const std::vector<Flag>& Flags() {
 
 void PaintFlagSprites(engine::SpriteRegistry& sprites) {
     for (const Flag& flag : Flags()) {
-        sprites.Add(flag.name, Paint(Width, Pixels, flag.layers()));
+        PaintApart(sprites, flag.name, [layers = flag.layers] { return Paint(Width, Pixels, layers()); });
     }
 }
 

@@ -205,20 +205,22 @@ engine::SpritePixels Switch(bool on) {
 }  // namespace
 
 void PaintInterfaceSprites(engine::SpriteRegistry& sprites) {
-    sprites.Add("SkinLock", Lock());
-    sprites.Add("Gradient_Common",
-                VerticalGradient(Color::FromBytes(150, 162, 186), Color::FromBytes(84, 94, 118)));
-    sprites.Add("Gradient_Rare",
-                VerticalGradient(Color::FromBytes(120, 190, 255), Color::FromBytes(36, 96, 206)));
-    sprites.Add("Gradient_Epic", VerticalGradient(style::Purple, style::Gold));
-    sprites.Add("Icon_Shop", ShopBag());
-    sprites.Add("Icon_Trophy", Trophy());
-    sprites.Add("Icon_Settings", Gear());
-    sprites.Add("Switch_On", Switch(true));
-    sprites.Add("Switch_Off", Switch(false));
-    sprites.Add("Radial_Glow", RadialGlow());
-    sprites.Add("UpgradeIcon_DefaultWeight", DefaultWeightIcon());
-    sprites.Add("UpgradeIcon_HorizontalMoveSpeed", MoveSpeedIcon());
+    PaintApart(sprites, "SkinLock", Lock);
+    PaintApart(sprites, "Gradient_Common", [] {
+        return VerticalGradient(Color::FromBytes(150, 162, 186), Color::FromBytes(84, 94, 118));
+    });
+    PaintApart(sprites, "Gradient_Rare", [] {
+        return VerticalGradient(Color::FromBytes(120, 190, 255), Color::FromBytes(36, 96, 206));
+    });
+    PaintApart(sprites, "Gradient_Epic", [] { return VerticalGradient(style::Purple, style::Gold); });
+    PaintApart(sprites, "Icon_Shop", ShopBag);
+    PaintApart(sprites, "Icon_Trophy", Trophy);
+    PaintApart(sprites, "Icon_Settings", Gear);
+    PaintApart(sprites, "Switch_On", [] { return Switch(true); });
+    PaintApart(sprites, "Switch_Off", [] { return Switch(false); });
+    PaintApart(sprites, "Radial_Glow", RadialGlow);
+    PaintApart(sprites, "UpgradeIcon_DefaultWeight", DefaultWeightIcon);
+    PaintApart(sprites, "UpgradeIcon_HorizontalMoveSpeed", MoveSpeedIcon);
     PaintFlagSprites(sprites);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
+#include <utility>
 
 namespace game::paint {
 namespace {
@@ -85,6 +87,11 @@ Shade Gradient(engine::Color top, engine::Color bottom, float from, float to) {
 
 Shade Lit(engine::Color colour, float top, float bottom) {
     return Gradient(engine::Lerp(colour, engine::Color::White(), 0.25f), colour, top, bottom);
+}
+
+void PaintApart(engine::SpriteRegistry& sprites, const std::string& name,
+                std::function<engine::SpritePixels()> painting) {
+    sprites.Add(name, std::async(std::launch::async, std::move(painting)).share());
 }
 
 }  // namespace game::paint

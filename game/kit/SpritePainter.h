@@ -5,10 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteRegistry.h"
 
 namespace game::paint {
 
@@ -22,6 +24,11 @@ struct Layer {
 
 // Straight-alpha pixels, clear where no layer lies; sizes below 1 count as 1.
 engine::SpritePixels Paint(int width, int height, const std::vector<Layer>& layers);
+
+// Sixteen samples a pixel through every layer take a while: the picture is painted on a thread of
+// its own while the game builds its first scenes, and the first image that shows it waits for it.
+void PaintApart(engine::SpriteRegistry& sprites, const std::string& name,
+                std::function<engine::SpritePixels()> painting);
 
 // One colour all over.
 Shade Flat(engine::Color colour);

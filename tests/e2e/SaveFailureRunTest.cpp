@@ -5,12 +5,12 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/support/RunApp.h"
 #include "tests/e2e/support/RunningApp.h"
 #include "tests/engine/platform/TempFolder.h"
 
@@ -55,15 +55,8 @@ TEST(SaveFailureRunTest, ABotRunThatCannotSaveNamesTheFailureAndExitsNonZeroLeav
 // A player in a window sees the notice; whoever started the game learns it from the exit status.
 TEST(SaveFailureRunTest, AWindowedRunThatCannotSaveExitsNonZero) {
     engine::testing::TempFolder data;
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string previousDriver = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    testing::RunningApp blocked({"--data-dir", data.Path().string(), "--seconds", "2"});
-    if (previous) {
-        setenv("SDL_VIDEODRIVER", previousDriver.c_str(), 1);
-    } else {
-        unsetenv("SDL_VIDEODRIVER");
-    }
+    testing::RunningApp blocked({"--data-dir", data.Path().string(), "--seconds", "2"},
+                                testing::WindowedRunEnvironment);
     ASSERT_TRUE(blocked.Started());
     std::filesystem::create_directories(data.Path() / fmt::format("SaveData.json.{}.tmp", blocked.Pid()));
     const std::optional<int> exit = blocked.WaitForExit(60.0);

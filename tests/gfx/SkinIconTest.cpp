@@ -100,8 +100,20 @@ TEST(SkinIconTest, EverySkinIsFilmedOnceIntoAPictureOfItsOwnThatOutlivesTheReloa
     const game::SkinSetting* catalogue = game::GameSetting::Instance()->Skin();
     ASSERT_NE(catalogue, nullptr);
 
-    // Drawn after each frame, as a window is, until the stage has gone.
+    // The first frame, which the player waits for, films no icon: none shows in it.
     const Framebuffer screen(64, 64);
+    runtime.Step();
+    context.renderer->Render(runtime, RenderSettings::Active(), screen.Target());
+    for (const SkinType type : {SkinType::Char, SkinType::Barbell}) {
+        for (const SkinRarity rarity : {SkinRarity::Common, SkinRarity::Rare, SkinRarity::Epic}) {
+            for (const game::SkinInfo& skin : catalogue->GetSkins(type, rarity)) {
+                const Sprite* sprite = runtime.Sprites().Find(skin.SquareImage());
+                ASSERT_TRUE(sprite && sprite->texture) << skin.SquareImage();
+                EXPECT_EQ(sprite->texture->TimesDrawn(), 0u) << skin.SquareImage();
+            }
+        }
+    }
+    // Then drawn after each frame, as a window is, until the stage has gone.
     for (int frame = 0; frame < 10 && StageStands(runtime); ++frame) {
         runtime.Step();
         context.renderer->Render(runtime, RenderSettings::Active(), screen.Target());

@@ -69,15 +69,23 @@ TEST(GlyphAtlasTest, PagesComeAndGoWithWhatTheyHold) {
     EXPECT_FALSE(atlas.Allocate(10, -1));
 
     const Slot shared = *atlas.Allocate(100, 40);
-    // Too wide for a shared page: one of its own, exactly its size, that nothing else joins.
-    const Slot huge = *atlas.Allocate(GlyphAtlas::PageSize + 500, 60);
-    EXPECT_NE(huge.page, shared.page);
-    EXPECT_EQ(atlas.PageDimensions(huge.page), std::make_pair(GlyphAtlas::PageSize + 500, 60));
-    EXPECT_EQ(atlas.Allocate(10, 10)->page, shared.page);
+    // Too large for a shared page, or past half of one both ways (no room would be left beside or
+    // under it): a page of its own, exactly its size, that nothing else joins.
+    const std::pair<int, int> ownPages[] = {{GlyphAtlas::PageSize + 500, 60},
+                                            {GlyphAtlas::PageSize / 2 + 1, GlyphAtlas::PageSize / 2 + 1}};
+    for (const auto& [width, height] : ownPages) {
+        const Slot own = *atlas.Allocate(width, height);
+        EXPECT_NE(own.page, shared.page) << width << " x " << height;
+        EXPECT_EQ(atlas.PageDimensions(own.page), std::make_pair(width, height));
+        EXPECT_EQ(atlas.Allocate(10, 10)->page, shared.page);
 
-    EXPECT_TRUE(atlas.Release(huge));
-    EXPECT_EQ(atlas.PageDimensions(huge.page), std::make_pair(0, 0));
-    EXPECT_EQ(atlas.PageCount(), 1);
+        EXPECT_TRUE(atlas.Release(own));
+        EXPECT_EQ(atlas.PageDimensions(own.page), std::make_pair(0, 0));
+        EXPECT_EQ(atlas.PageCount(), 1);
+    }
+    // Past half a page one way only still shares.
+    EXPECT_EQ(atlas.Allocate(GlyphAtlas::PageSize - 100, 40)->page, shared.page);
+    EXPECT_EQ(atlas.Allocate(40, GlyphAtlas::PageSize / 2 + 1)->page, shared.page);
 
     // A full page sends pictures to a new one.
     GlyphAtlas full;

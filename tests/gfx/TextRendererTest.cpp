@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/gfx/Font.h"
 #include "engine/gfx/TextRenderer.h"
@@ -161,13 +164,95 @@ TEST_F(TextRendererTest, TextWithNothingToShowOrBrokenInputIsSafe) {
 TEST_F(TextRendererTest, EveryTextRasterisedCountsAndRefusedOnesDoNot) {
     const int64_t before = TextRenderer::Rasterisations();
     Render("Power");
-    Render("Power");
+    Render("Power up");
     EXPECT_EQ(TextRenderer::Rasterisations() - before, 2);
     TextStyle broken;
     broken.fontSize = std::nanf("");
     renderer->Render("Power", broken, 1.0f, 0.0f);
     Render("");
     EXPECT_EQ(TextRenderer::Rasterisations() - before, 2);
+}
+
+// A text asked for again with the same pixels to show comes from memory, exactly as it would have
+// been drawn; anything that changes a pixel draws it afresh.
+TEST_F(TextRendererTest, TextAskedForAgainWithTheSamePixelsIsNotRasterisedAgain) {
+    std::string error;
+    const std::unique_ptr<TextRenderer> fresh = TextRenderer::Create(Font::DefaultPattern, error);
+    ASSERT_TRUE(fresh) << error;
+    TextStyle outlined;
+    outlined.outlineWidth = 2.0f;
+    TextStyle red = outlined;
+    red.color = Color{1.0f, 0.0f, 0.0f, 1.0f};
+    const float oneLine = static_cast<float>(fresh->Render("two words", red, 0.6f, 0.0f).width);
+    struct Case {
+        const char* what;
+        TextStyle style;
+        float pixelsPerUnit;
+        float wrapWidth;
+        bool rasterised;
+    };
+    // Each case after the first is asked for right after the one before it.
+    const Case cases[] = {
+        {"first", outlined, 0.5f, 0.0f, true},
+        {"again", outlined, 0.5f, 0.0f, false},
+        {"scale off in the last digits", outlined, 0.5000001f, 0.0f, false},
+        {"a larger pixel size", outlined, 0.6f, 0.0f, true},
+        {"another colour", red, 0.6f, 0.0f, true},
+        {"a wrap width wider than the text", red, 0.6f, 500.0f, true},
+        {"less than a pixel wider still", red, 0.6f, 500.7f, false},
+        {"a wrap width that breaks the line", red, 0.6f, oneLine * 0.8f, true},
+    };
+    for (const Case& c : cases) {
+        const int64_t before = TextRenderer::Rasterisations();
+        const TextBitmap got = renderer->Render("two words", c.style, c.pixelsPerUnit, c.wrapWidth);
+        EXPECT_EQ(TextRenderer::Rasterisations() - before, c.rasterised ? 1 : 0) << c.what;
+        const TextBitmap drawn = fresh->Render("two words", c.style, c.pixelsPerUnit, c.wrapWidth);
+        EXPECT_EQ(got.width, drawn.width) << c.what;
+        EXPECT_EQ(got.height, drawn.height) << c.what;
+        EXPECT_EQ(got.margin, drawn.margin) << c.what;
+        EXPECT_FLOAT_EQ(got.pixelsPerUnit, drawn.pixelsPerUnit) << c.what;
+        EXPECT_TRUE(got.pixels == drawn.pixels) << c.what;
+    }
+}
+
+// Text drawn at ever new sizes (a zoom) keeps a bounded number of faces open, and each size still
+// comes out at its own height however often its face was let go and opened again.
+TEST_F(TextRendererTest, TextAtMoreSizesThanFacesKeptStillDrawsEverySizeRight) {
+    constexpr int Sizes = static_cast<int>(TextRenderer::FacesKept) + 20;
+    std::vector<int> heights;
+    for (int size = 0; size < Sizes; ++size) {
+        TextStyle style;
+        style.fontSize = static_cast<float>(10 + size);
+        heights.push_back(renderer->Render("Hx", style, 1.0f, 0.0f).height);
+        EXPECT_LE(renderer->GetFont().OpenFaces(), TextRenderer::FacesKept + 1);
+    }
+    EXPECT_LT(heights.front(), heights.back());
+    for (int size = Sizes - 1; size >= 0; --size) {
+        TextStyle style;
+        style.fontSize = static_cast<float>(10 + size);
+        // Another text, so that the face draws it rather than memory.
+        EXPECT_EQ(renderer->Render("xH", style, 1.0f, 0.0f).height, heights[size]) << 10 + size;
+    }
+}
+
+TEST(FontTest, TrimLetsTheFacesUsedLongestAgoGo) {
+    std::string error;
+    const std::unique_ptr<Font> font = Font::Open(Font::DefaultPattern, error);
+    ASSERT_TRUE(font) << error;
+    font->Trim(0);
+    _TTF_Font* small = font->Face(10, false, 0);
+    _TTF_Font* bold = font->Face(10, true, 0);
+    _TTF_Font* outlined = font->Face(10, false, 2);
+    ASSERT_TRUE(small && bold && outlined);
+    EXPECT_EQ(font->Face(10, false, 0), small);
+    font->Trim(2);
+    EXPECT_EQ(font->OpenFaces(), 2u);
+    // The two used last are still the same faces; the bold one is opened afresh.
+    EXPECT_EQ(font->Face(10, false, 2), outlined);
+    EXPECT_EQ(font->Face(10, false, 0), small);
+    EXPECT_EQ(font->OpenFaces(), 2u);
+    EXPECT_NE(font->Face(10, true, 0), nullptr);
+    EXPECT_EQ(font->OpenFaces(), 3u);
 }
 
 TEST(FontTest, RequestsNameAFileOrAFontconfigPattern) {

@@ -77,7 +77,7 @@ void BuildBarbell(engine::SceneObject& slot, const SkinInfo& skin) {
     }
 }
 
-std::shared_ptr<engine::RenderTexture> AddCamera(engine::SceneObject& slot, const Framing& framing) {
+engine::Camera& AddCamera(engine::SceneObject& slot, const Framing& framing) {
     engine::SceneObject& object = slot.CreateChild("Camera");
     object.GetTransform().SetLocalPosition(framing.position);
     object.GetTransform().SetLocalEulerAngles({framing.pitch, 0.0f, 0.0f});
@@ -87,9 +87,9 @@ std::shared_ptr<engine::RenderTexture> AddCamera(engine::SceneObject& slot, cons
     camera.SetClearFlags(engine::CameraClear::SolidColor);
     camera.SetBackgroundColor(engine::Color::Black().WithAlpha(0.0f));
     camera.SetCullingMask(1u << LayerNo::SKIN_ICON_STAGE);
-    auto texture = engine::RenderTexture::Create(SkinIconSide, SkinIconSide);
-    camera.SetTargetTexture(texture);
-    return texture;
+    camera.SetTargetTexture(engine::RenderTexture::Create(SkinIconSide, SkinIconSide));
+    camera.SetEnabled(false);
+    return camera;
 }
 
 }  // namespace
@@ -118,9 +118,11 @@ void BuildSkinIconStage(engine::Runtime& runtime, const SkinSetting& catalogue) 
                 } else {
                     BuildBarbell(slot, skin);
                 }
-                auto texture = AddCamera(slot, type == SkinType::Char ? FigureFraming : BarbellFraming);
-                runtime.Sprites().Add(skin.SquareImage(), texture);
-                fields.icons.push_back(std::move(texture));
+                engine::Camera& camera =
+                    AddCamera(slot, type == SkinType::Char ? FigureFraming : BarbellFraming);
+                runtime.Sprites().Add(skin.SquareImage(), camera.TargetTexture());
+                fields.icons.push_back(camera.TargetTexture());
+                fields.cameras.emplace_back(&camera);
             }
         }
     }

@@ -1,15 +1,18 @@
 // The ironstack executable started in the background, for tests that act on it while it runs
 // (a signal, a second copy) and that must not hang when it does. Its output goes to a file; a copy
-// still running when the test lets go of it is killed.
+// still running when the test lets go of it is killed. `environment` holds NAME=value words that
+// the run gets on top of the test's own environment, as RunApp takes them (WindowedRunEnvironment).
 #pragma once
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,13 +23,20 @@ namespace game::testing {
 
 class RunningApp {
 public:
-    explicit RunningApp(std::vector<std::string> arguments) {
+    explicit RunningApp(std::vector<std::string> arguments, const std::string& environment = "") {
         arguments.insert(arguments.begin(), IRONSTACK_APP_PATH);
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
+        // Made before the fork: the child only execs.
+        std::vector<std::string> variables = Environment(environment);
+        std::vector<char*> envp;
+        for (std::string& variable : variables) {
+            envp.push_back(variable.data());
+        }
+        envp.push_back(nullptr);
         const std::string output = OutputPath().string();
         pid_ = fork();
         if (pid_ == 0) {
@@ -34,7 +44,7 @@ public:
             if (!file || dup2(STDOUT_FILENO, STDERR_FILENO) < 0) {
                 _exit(127);
             }
-            execv(IRONSTACK_APP_PATH, argv.data());
+            execve(IRONSTACK_APP_PATH, argv.data(), envp.data());
             _exit(127);
         }
     }
@@ -71,6 +81,26 @@ public:
     std::string Output() const { return engine::testing::ReadText(OutputPath()); }
 
 private:
+    // The test's environment with the given NAME=value words in place of the variables they name.
+    static std::vector<std::string> Environment(const std::string& given) {
+        std::vector<std::string> added;
+        std::istringstream words(given);
+        for (std::string word; words >> word;) {
+            added.push_back(word);
+        }
+        const auto name = [](const std::string& variable) { return variable.substr(0, variable.find('=')); };
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string kept = *variable;
+            if (std::none_of(added.begin(), added.end(),
+                             [&](const std::string& word) { return name(word) == name(kept); })) {
+                variables.push_back(kept);
+            }
+        }
+        variables.insert(variables.end(), added.begin(), added.end());
+        return variables;
+    }
+
     std::filesystem::path OutputPath() const { return output_.Path() / "output.txt"; }
 
     engine::testing::TempFolder output_;

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
 #include "game/character/CharacterEffectRenderer.h"
 #include "game/character/CharacterMoveGround.h"
 #include "game/character/CharacterMuscleModifier.h"
+#include "game/character/HumanoidPoseDriver.h"
 #include "game/course/Barbell.h"
 #include "game/course/Diamond.h"
 #include "game/device/AutoQuality.h"
@@ -375,6 +379,18 @@ TEST_P(FightStandersTest, EnemiesFreezeAfterOneFrameAndSpectatorsAfterHalfASecon
             shown += look->GetSceneObject().ActiveSelf() ? 1 : 0;
         }
         EXPECT_EQ(shown, 1) << "one look per spectator";
+        // The looks it does not wear are never built; the one it wears is whole and in its own colours.
+        ASSERT_EQ(models.ChildCount(), 1);
+        const engine::SceneObject& worn = models.GetChild(0).GetSceneObject();
+        ASSERT_EQ(worn.Name().rfind("Look", 0), 0u) << worn.Name();
+        const std::string top =
+            std::string("Spectator") + static_cast<char>('A' + (worn.Name()[4] - '0')) + "Top";
+        int inItsTop = 0;
+        for (const engine::Renderer* part : worn.GetComponentsInChildren<engine::Renderer>()) {
+            inItsTop += part->SharedMaterial() && part->SharedMaterial()->Name() == top ? 1 : 0;
+        }
+        EXPECT_GT(inItsTop, 0) << worn.Name() << " wears " << top;
+        EXPECT_NE(worn.GetComponentInChildren<HumanoidPoseDriver>(), nullptr);
         EXPECT_TRUE(spectator->GetSceneObject().GetComponentInChildren<engine::Animator>()->Enabled());
     }
     RunFor(FightAreaAudience::FreezeDelay + 0.05);

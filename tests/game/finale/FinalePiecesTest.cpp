@@ -117,6 +117,7 @@ TEST_F(FinalePiecesTest, EnemiesAndFansWearTheHumanoidFigureAndFreezeInTheirFirs
             shown += look->GetSceneObject().ActiveSelf() ? 1 : 0;
         }
         EXPECT_EQ(shown, 1) << "one look each";
+        EXPECT_EQ(looks.ChildCount(), 1) << "the looks it does not wear are never built";
         EXPECT_NE(fan->GetSceneObject().GetComponentInChildren<HumanoidPoseDriver>(), nullptr);
         EXPECT_TRUE(fan->GetComponent<engine::Animator>()->Enabled());
     }
