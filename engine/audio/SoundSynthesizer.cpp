@@ -1,6 +1,7 @@
 #include "engine/audio/SoundSynthesizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -8,11 +9,30 @@
 namespace engine {
 namespace {
 
+// One cycle of a sine, looked up between entries: a library sine per sample is most of what
+// making the sounds costs, and start-up waits for it.
+constexpr std::size_t SineSteps = 4096;
+
+float Sine(double cycle) {
+    static const std::array<float, SineSteps + 1> table = [] {
+        std::array<float, SineSteps + 1> made{};
+        for (std::size_t i = 0; i <= SineSteps; ++i) {
+            made[i] =
+                static_cast<float>(std::sin(2.0 * std::numbers::pi * static_cast<double>(i) / SineSteps));
+        }
+        return made;
+    }();
+    const double place = cycle * SineSteps;
+    const std::size_t index = std::min(static_cast<std::size_t>(place), SineSteps - 1);
+    const float share = static_cast<float>(place - static_cast<double>(index));
+    return table[index] + share * (table[index + 1] - table[index]);
+}
+
 float Wave(Waveform waveform, double phase) {
     const double cycle = phase - std::floor(phase);
     switch (waveform) {
         case Waveform::Sine:
-            return static_cast<float>(std::sin(2.0 * std::numbers::pi * cycle));
+            return Sine(cycle);
         case Waveform::Triangle:
             return static_cast<float>(cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle);
         case Waveform::Square:
