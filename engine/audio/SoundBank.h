@@ -20,7 +20,8 @@ public:
     void DefineLoop(std::string name, MusicLoop loop);
     bool Contains(std::string_view name) const;
 
-    // Makes every clip not yet made at `sampleRate`; clips of another rate are made again.
+    // Makes every clip not yet made at `sampleRate`; clips of another rate are made again. Only while
+    // no mixer plays them: a clip made again moves its samples.
     void Synthesize(int sampleRate);
     // Null for an unknown name and before Synthesize.
     const SoundClip* Find(std::string_view name) const;
