@@ -94,12 +94,19 @@ int RunBot(game::GameHost& host, Bot& bot, std::optional<double> seconds) {
     return status;
 }
 
+// A headless run opens no audio output: its sounds are only recorded (the bot's lines count them).
+std::unique_ptr<game::GameHost> StartSilentGame(const AppOptions& options, bool drawn) {
+    std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete, drawn);
+    engine::Log::Info("No sound: a headless run plays silently");
+    return host;
+}
+
 LevelLoopOptions LoopOptions(const AppOptions& options) {
     return {.plays = *options.levels, .choices = options.choices, .playSeconds = AppOptions::AutoplaySeconds};
 }
 
 int RunWithoutPictures(const AppOptions& options) {
-    const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete, false);
+    const std::unique_ptr<game::GameHost> host = StartSilentGame(options, false);
     if (options.levels) {
         // Each play has its own time limit; --seconds, if given, bounds the whole run.
         LevelLoop bot(*host, options.seed, LoopOptions(options));
@@ -125,7 +132,7 @@ int RunWithPictures(const AppOptions& options) {
         return 1;
     }
 
-    const std::unique_ptr<game::GameHost> host = StartGame(options, engine::AdvertPolicy::Complete, true);
+    const std::unique_ptr<game::GameHost> host = StartSilentGame(options, true);
     // The pictures follow the level loop when it plays, so that its windows can be filmed too; once
     // its plays are over the game runs on by itself until the last picture.
     std::optional<LevelLoop> loop;

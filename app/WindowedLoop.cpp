@@ -12,6 +12,7 @@
 #include "app/GameStart.h"
 #include "app/LastingGraphics.h"
 #include "app/SaveOutcome.h"
+#include "app/SdlAudioDevice.h"
 #include "app/SdlEventTranslator.h"
 #include "app/SdlRumble.h"
 #include "app/StopSignal.h"
@@ -84,6 +85,8 @@ int RunWindowed(const AppOptions& options) {
         return 1;
     }
     host->Services().Haptics().SetDevice(&rumble);
+    // After the host, so that the output stops pulling before the mixer goes.
+    SdlAudioDevice sound(host->Services().Audio());
     SdlEventTranslator events(host->Input(), window, &rumble);
     // Made after the translator, the bot's finger is the input's source and the mouse stays out.
     std::optional<AutoplaySession> bot;
@@ -116,6 +119,7 @@ int RunWindowed(const AppOptions& options) {
         if (!capturing && events.InBackground() != paused) {
             paused = events.InBackground();
             host->Pause(paused);
+            sound.SetPaused(paused);
             pacer.Restart();
         }
         if (paused) {

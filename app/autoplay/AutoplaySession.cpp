@@ -41,7 +41,8 @@ double MicrosecondsPer(std::chrono::nanoseconds time, int64_t frames) {
 AutoplaySession::AutoplaySession(game::GameHost& host, uint64_t seed, std::string level)
     : host_(host),
       level_(std::move(level)),
-      finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed)) {
+      finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed)),
+      feedback_(host.Services()) {
     game::InGameEvents::Subscribe(this);
 }
 
@@ -55,6 +56,7 @@ void AutoplaySession::OnTriggerEvent(game::GameEventType eventType) {
     }
     switch (eventType) {
         case game::GameEventType::LevelStart:
+            feedback_.Start();
             // The save data forgets the level's name once it is cleared.
             if (level_.empty()) {
                 if (const game::SaveDataManager* saves = game::SaveDataManager::Instance()) {
@@ -63,11 +65,11 @@ void AutoplaySession::OnTriggerEvent(game::GameEventType eventType) {
             }
             break;
         case game::GameEventType::LevelClear:
-            outcome_ = AutoplayOutcome::Clear;
+            SetOutcome(AutoplayOutcome::Clear);
             ReadMultiplier();
             break;
         case game::GameEventType::PlayerDeath:
-            outcome_ = AutoplayOutcome::Death;
+            SetOutcome(AutoplayOutcome::Death);
             break;
         case game::GameEventType::CoinPicked:
             ++coins_;
@@ -84,6 +86,11 @@ void AutoplaySession::OnTriggerEvent(game::GameEventType eventType) {
         default:
             break;
     }
+}
+
+void AutoplaySession::SetOutcome(AutoplayOutcome outcome) {
+    outcome_ = outcome;
+    feedback_.Stop();
 }
 
 void AutoplaySession::ReadMultiplier() {
@@ -115,7 +122,7 @@ void AutoplaySession::Step(std::optional<double> realSeconds) {
 
 void AutoplaySession::TimeOut() {
     if (outcome_ == AutoplayOutcome::Running) {
-        outcome_ = AutoplayOutcome::Timeout;
+        SetOutcome(AutoplayOutcome::Timeout);
     }
 }
 
@@ -140,11 +147,11 @@ std::string AutoplaySession::ResultLine() {
     const BeamBalancer& balance = finger_->Balancer();
     return fmt::format(
         "result: level={} outcome={} plates={} coins={} frames={} sim_us_per_frame={:.1f} beams={} "
-        "max_lean={:.1f} multiplier={} path_multiplier={} blows={} finish={} saved={}",
+        "max_lean={:.1f} multiplier={} path_multiplier={} blows={} finish={} saved={} {}",
         level, OutcomeName(outcome_), finger_->View().PlateCount(), coins_, frames_,
         GameMicrosecondsPerPlayedFrame(), balance.Beams(), balance.LargestLean(),
         multiplier_ ? std::to_string(*multiplier_) : "none", finger_->Finale().PathMultiplier(),
-        finger_->Finale().Blows(), finish_, SaveOutcome());
+        finger_->Finale().Blows(), finish_, SaveOutcome(), feedback_.Text());
 }
 
 }  // namespace app

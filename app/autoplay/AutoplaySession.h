@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/autoplay/AutoplayTouchSource.h"
+#include "app/autoplay/FeedbackTally.h"
 #include "game/frame/IEventSubscribable.h"
 #include "game/scenes/GameHost.h"
 
@@ -37,7 +38,9 @@ public:
     // sim_us_per_frame=<game CPU per played frame> beams=<balance beams walked> max_lean=<largest lean on
     // them, degrees> multiplier=<what the result window was handed, or none> path_multiplier=<what the bot
     // saw the run earn> blows=<fight enemies seen blown away> finish=<panel|roof|stand|none: where the
-    // level's end paid out> saved=<ok|failed: whether the last saves reached the disk>".
+    // level's end paid out> saved=<ok|failed: whether the last saves reached the disk> pulses=<haptic
+    // pulses> sounds=<sounds asked for>", the last two counted from the press that starts the level to
+    // its end.
     std::string ResultLine();
 
     // The bot's finger, and through it what the bot keeps of the run (its plate journal).
@@ -54,6 +57,7 @@ public:
     void OnTriggerEvent(game::GameEventType eventType) override;
 
 private:
+    void SetOutcome(AutoplayOutcome outcome);
     // What the result window was handed for the level's end.
     void ReadMultiplier();
 
@@ -66,6 +70,7 @@ private:
     std::optional<int32_t> multiplier_;
     // A bonus panel landed on, the end run stopped under a roof panel, or the stand reached.
     std::string finish_ = "none";
+    FeedbackTally feedback_;
     int64_t frames_ = 0;
     int64_t playedFrames_ = 0;
     std::chrono::nanoseconds playedGameTime_{};

@@ -43,7 +43,8 @@ std::string ShownSkin(const engine::Transform* models) {
 LevelLoop::LevelLoop(game::GameHost& host, uint64_t seed, LevelLoopOptions options)
     : host_(host),
       options_(std::move(options)),
-      finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed)) {
+      finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed)),
+      playFeedback_(host.Services()) {
     game::InGameEvents::Subscribe(this);
     // The first level may already stand ready.
     if (game::LevelManager::PlayerSpawned()) {
@@ -72,6 +73,7 @@ void LevelLoop::BeginPlay() {
         play.choice = options_.choices[std::min(options_.choices.size(), size_t(play.number)) - 1];
     }
     play.startedAt = Now();
+    playFeedback_.Start();
     finger_->SeekDeath(play.choice.SeeksDeath());
     finger_->Windows().BeginPlay(play.choice);
     play_ = play;
@@ -148,6 +150,9 @@ void LevelLoop::TimeOut() {
 void LevelLoop::EndPlay(const char* outcome) {
     const Play play = *play_;
     play_.reset();
+    playFeedback_.Stop();
+    pulses_ += playFeedback_.Pulses();
+    sounds_ += playFeedback_.Sounds();
     if (play.cleared) {
         ++cleared_;
     }
@@ -155,7 +160,7 @@ void LevelLoop::EndPlay(const char* outcome) {
     const game::SaveData data = saves ? saves->Data() : game::SaveData{};
     lines_.push_back(fmt::format(
         "level: n={} name={} outcome={} choice={} multiplier={} picked={} stored_coin={} clear_count={} "
-        "gift={} {} rank={}",
+        "gift={} {} rank={} {}",
         play.number, play.level, outcome, play.choice.Text(),
         play.multiplier ? std::to_string(*play.multiplier) : "none", play.picked, data.StoredCoin,
         data.ClearCount, data.CurrentSkinGiftProgress,
@@ -165,7 +170,7 @@ void LevelLoop::EndPlay(const char* outcome) {
                           SkinText(data.CurrentCharSkinRarity, data.CurrentCharSkinIndex),
                           SkinText(data.CurrentBarbellSkinRarity, data.CurrentBarbellSkinIndex))
             : play.skins,
-        data.CurrentRank));
+        data.CurrentRank, playFeedback_.Text()));
     if (play.choice.SeeksDeath() && play.deaths == 0 && play.cleared) {
         lines_.push_back(
             fmt::format("note: n={} no way to die seen on {}; played to the clear", play.number, play.level));
@@ -187,8 +192,9 @@ std::vector<std::string> LevelLoop::TakeLines() {
 std::string LevelLoop::ResultLine() const {
     const game::SaveDataManager* saves = game::SaveDataManager::Instance();
     const game::SaveData data = saves ? saves->Data() : game::SaveData{};
-    return fmt::format("result: levels={} cleared={} died={} coins={} clear_count={} saved={}", playsBegun_,
-                       cleared_, died_, data.StoredCoin, data.ClearCount, SaveOutcome());
+    return fmt::format(
+        "result: levels={} cleared={} died={} coins={} clear_count={} saved={} pulses={} sounds={}",
+        playsBegun_, cleared_, died_, data.StoredCoin, data.ClearCount, SaveOutcome(), pulses_, sounds_);
 }
 
 std::string LevelLoop::ProgressLine() {

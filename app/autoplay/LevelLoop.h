@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/autoplay/AutoplayTouchSource.h"
+#include "app/autoplay/FeedbackTally.h"
 #include "app/autoplay/PlayChoice.h"
 #include "game/frame/IEventSubscribable.h"
 #include "game/scenes/GameHost.h"
@@ -41,12 +42,14 @@ public:
     // The lines of the plays ended since the last call: "level: n=<i> name=<level>
     // outcome=<clear|death|timeout> choice=<choice> multiplier=<end-run multiplier, or none>
     // picked=<coins collected> stored_coin=<n> clear_count=<n> gift=<gift progress>
-    // char_skin=<Rarity>:<index> barbell_skin=<Rarity>:<index>", each after the window's payout has
+    // char_skin=<Rarity>:<index> barbell_skin=<Rarity>:<index> pulses=<haptic pulses>
+    // sounds=<sounds asked for>", each after the window's payout has
     // settled (the skins are those the character ran with); and "note: n=<i> ..." where the bot
     // could not do as told.
     std::vector<std::string> TakeLines();
     // "result: levels=<plays> cleared=<n> died=<n> coins=<StoredCoin> clear_count=<ClearCount>
-    // saved=<ok|failed: whether the last saves reached the disk>".
+    // saved=<ok|failed: whether the last saves reached the disk> pulses=<n> sounds=<n>", the last two
+    // summed over the plays.
     std::string ResultLine() const;
     // "progress: play=<i> distance=<metres to the finish> plates=<n>".
     std::string ProgressLine();
@@ -81,6 +84,10 @@ private:
     int died_ = 0;
     bool finished_ = false;
     std::vector<std::string> lines_;
+    // From the level's loading to the reload after it.
+    FeedbackTally playFeedback_;
+    int64_t pulses_ = 0;
+    int64_t sounds_ = 0;
 };
 
 }  // namespace app

@@ -1,12 +1,14 @@
-// The publisher services and haptics in one place: adverts, analytics, consent, cross-promotion,
-// the cohort debug menu, the build region and the haptics. Behaviours reach them through
-// Services::Current(). The bundle is an engine system: add it to the runtime (Runtime::AddSystem),
-// which then delivers the queued service callbacks at the start of each frame, on the main thread.
-// Make it before the runtime and let it outlive it, since behaviours unsubscribe as they go.
+// The publisher services, haptics and sound in one place: adverts, analytics, consent,
+// cross-promotion, the cohort debug menu, the build region, the haptics and the audio. Behaviours
+// reach them through Services::Current(). The bundle is an engine system: add it to the runtime
+// (Runtime::AddSystem), which then delivers the queued service callbacks at the start of each
+// frame, on the main thread. Make it before the runtime and let it outlive it, since behaviours
+// unsubscribe as they go.
 #pragma once
 
 #include <filesystem>
 
+#include "engine/audio/AudioService.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/services/AdvertPolicy.h"
 #include "engine/services/BuildRegion.h"
@@ -48,6 +50,7 @@ public:
     CrossPromotionService& CrossPromotion() { return crossPromotion_; }
     CohortMenuService& CohortMenu() { return cohortMenu_; }
     HapticService& Haptics() { return haptics_; }
+    AudioService& Audio() { return audio_; }
 
     BuildRegion Region() const { return region_; }
     bool IsChineseMarketBuild() const { return region_ == BuildRegion::China; }
@@ -71,6 +74,7 @@ private:
     LocalCrossPromotion crossPromotion_;
     LocalCohortMenu cohortMenu_;
     HapticService haptics_;
+    AudioService audio_;
 };
 
 }  // namespace engine

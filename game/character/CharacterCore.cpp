@@ -17,7 +17,7 @@
 #include "game/character/RailDetection.h"
 #include "game/course/Barbell.h"
 #include "game/course/WeightPlate.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
@@ -296,7 +296,7 @@ void CharacterCore::SetMovement() {
             if (_effectRenderer) {
                 _effectRenderer->PlayLandedEffect();
             }
-            IosVibrationManager::Impact(ImpactFeedback::Medium);
+            GameFeedback::Play(FeedbackMoment::Landed);
         }
         _isFalling = false;
     } else {
@@ -338,7 +338,7 @@ void CharacterCore::CatchBarbell(engine::SceneObject& placedBarbell) {
     bar.SetParent(_rightHand.Get());
     bar.SetLocalPosition(_defaultBarbellLocalPos);
     bar.SetLocalEulerAngles(_defaultBarbellLocalRot);
-    IosVibrationManager::Impact(ImpactFeedback::Medium);
+    GameFeedback::Play(FeedbackMoment::BarbellCaught);
     InGameEvents::Trigger(GameEventType::BarbellPickedUp);
 }
 
@@ -376,7 +376,7 @@ void CharacterCore::Death(const engine::Vec3& force) {
         InGameEvents::Trigger(GameEventType::FightEnemiesPhaseEnded);
     }
     InGameEvents::Trigger(GameEventType::PlayerDeath);
-    IosVibrationManager::Notification(NotificationFeedback::Error);
+    GameFeedback::Play(FeedbackMoment::Death);
 }
 
 void CharacterCore::ReachGoal() {

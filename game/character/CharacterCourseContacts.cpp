@@ -6,7 +6,7 @@
 #include "game/course/BinaryDoor.h"
 #include "game/course/DestructibleWall.h"
 #include "game/course/WeightPlates.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
@@ -81,10 +81,11 @@ void CharacterCourseContacts::OnCollidedDestructibleWall(DestructibleWall& wall)
     const Barbell* barbell = _core->Barbell();
     const int32_t carried = barbell ? barbell->GetCurrentPlateCount() : 0;
     if (carried < required) {
+        GameFeedback::Play(FeedbackMoment::WallHolds);
         _core->Death(engine::Vec3{0.0f});
     } else {
         InGameEvents::Trigger(GameEventType::DestructWall);
-        IosVibrationManager::Notification(NotificationFeedback::Success);
+        GameFeedback::Play(FeedbackMoment::WallSmashed);
         for (int32_t i = 0; i < required; ++i) {
             _core->DropFarthestPlate();
         }

@@ -7,6 +7,7 @@
 #include "game/character/CharacterTuning.h"
 #include "game/character/PlaneProjection.h"
 #include "game/course/Barbell.h"
+#include "game/device/GameFeedback.h"
 #include "game/device/InputManager.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
@@ -71,6 +72,12 @@ void CharacterMoveBalanceBeam::FixedUpdate() {
         return;
     }
     const CharacterSetting* setting = CharacterTuning();
+    // The first creak comes with the first step on the beam.
+    _untilCreak = IsMoving() ? _untilCreak - GetTime().fixedDeltaTime : 0.0f;
+    if (IsMoving() && _untilCreak <= 0.0f) {
+        GameFeedback::Play(FeedbackMoment::BeamCreak);
+        _untilCreak = CreakSeconds;
+    }
     if (IsMoving() && _rb) {
         // The walk is made of position moves alone: nothing the body gathered carries it along.
         _rb->SetVelocity(engine::Vec3{0.0f});

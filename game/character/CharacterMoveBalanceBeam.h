@@ -20,6 +20,8 @@ class Barbell;
 class CharacterMoveBalanceBeam : public CharacterMover, public IEventSubscribable<GameEventType> {
 public:
     static constexpr float StraightenSeconds = 0.5f;
+    // The beam creaks under the walker this often.
+    static constexpr float CreakSeconds = 0.7f;
 
     struct Fields {
         // What leans: the root of the skin models.
@@ -49,6 +51,7 @@ private:
     engine::Ref<Barbell> _barbell;
     bool _isDead = false;
     engine::Tween _straightenTween;
+    float _untilCreak = 0.0f;
 };
 
 }  // namespace game

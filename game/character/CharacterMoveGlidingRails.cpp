@@ -9,7 +9,7 @@
 #include "game/character/CharacterTuning.h"
 #include "game/character/PlaneProjection.h"
 #include "game/character/SteeringDrag.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 
@@ -90,7 +90,7 @@ float CharacterMoveGlidingRails::SnapOntoRail(const engine::Vec3& railPoint, con
 
 engine::Routine CharacterMoveGlidingRails::PlayGlidingVibration() {
     while (true) {
-        IosVibrationManager::Impact(ImpactFeedback::Light);
+        GameFeedback::Play(FeedbackMoment::RailGrind);
         co_await engine::WaitForSeconds{VibrationInterval};
     }
 }

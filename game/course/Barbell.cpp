@@ -8,7 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "game/course/PlateFitEffect.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/frame/CharacterSetting.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
@@ -74,7 +74,7 @@ void Barbell::Stack(int32_t pickedCount) {
     Run(ShowStackEffects(leftAdded, true));
     Run(ShowStackEffects(rightAdded, false));
     // The burst is felt for every plate picked, also those the cap turned away.
-    Run(PlayVibration(pickedCount));
+    Run(PlayStackFeedback(pickedCount));
 
     InGameEvents::Trigger(GameEventType::PlateStacked);
     InGameEvents::Trigger(GameEventType::PlateCountChanged);
@@ -241,9 +241,11 @@ engine::Routine Barbell::ShowStackEffects(int32_t count, bool isLeftPlates) {
     }
 }
 
-engine::Routine Barbell::PlayVibration(int32_t count) {
+engine::Routine Barbell::PlayStackFeedback(int32_t count) {
+    // Each clink of the burst rings a little higher, as the stack it lands on grows.
+    const int32_t below = std::max(GetCurrentPlateCount() - count, 0);
     for (int32_t i = 0; i < count; ++i) {
-        IosVibrationManager::Impact(ImpactFeedback::Heavy);
+        GameFeedback::Play(FeedbackMoment::PlatePicked, GameFeedback::StackPitch(below + i));
         co_await engine::WaitForSeconds{PulseInterval};
     }
 }

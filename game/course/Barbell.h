@@ -66,7 +66,7 @@ public:
     // Flashes the newest `count` plates of one side, oldest first, one per FlashInterval.
     engine::Routine ShowStackEffects(int32_t count, bool isLeftPlates);
     // `count` heavy impacts, one per PulseInterval.
-    engine::Routine PlayVibration(int32_t count);
+    engine::Routine PlayStackFeedback(int32_t count);
     // Lays every plate of each side out along the bar by its place among its siblings.
     void RepositionPlates();
 

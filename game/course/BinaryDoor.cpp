@@ -1,6 +1,6 @@
 #include "game/course/BinaryDoor.h"
 
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/frame/TagName.h"
 
 namespace game {
@@ -46,7 +46,8 @@ void BinaryDoor::OnEnterPlayer() {
     if (effect) {
         effect->Play();
     }
-    IosVibrationManager::Impact(ImpactFeedback::Medium);
+    GameFeedback::Play(_doorType == BinaryDoorType::Good ? FeedbackMoment::GoodDoor
+                                                         : FeedbackMoment::BadDoor);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
@@ -42,6 +43,7 @@ void CoinController::OnTriggerEnter(engine::Collider& other) {
         return;
     }
     InGameEvents::Trigger(GameEventType::CoinPicked);
+    GameFeedback::Play(FeedbackMoment::Coin);
     StartRoutine(PickRoutine());
 }
 

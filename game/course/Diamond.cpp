@@ -8,7 +8,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/frame/LayerNo.h"
@@ -93,7 +93,7 @@ void Diamond::Collect() {
     InGameEvents::Trigger(GameEventType::DiamondCollected);
     _collecting = outer;
     InGameEvents::Trigger(GameEventType::CoinPicked);
-    IosVibrationManager::Impact(ImpactFeedback::Medium);
+    GameFeedback::Play(FeedbackMoment::Diamond);
 }
 
 void Diamond::SetAttractOwner(engine::Transform& target) {

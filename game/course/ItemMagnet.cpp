@@ -2,7 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/frame/LayerNo.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void ItemMagnet::OnTriggerEnter(engine::Collider& other) {
     if (_fields.pickEffect) {
         _fields.pickEffect->Play();
     }
-    IosVibrationManager::Impact(ImpactFeedback::Medium);
+    GameFeedback::Play(FeedbackMoment::ItemMagnet);
 }
 
 }  // namespace game

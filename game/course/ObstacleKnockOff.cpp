@@ -4,7 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/course/ObstaclePlates.h"
 #include "game/course/WeightPlate.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void ObstacleKnockOff::OnTriggerEnter(engine::Collider& other) {
 void ObstacleKnockOff::RemovePlate(WeightPlate& plate) {
     ObstaclePlates::TakeOffBar(plate.GetSceneObject());
     plate.SetKinematic(false);
-    IosVibrationManager::Impact(ImpactFeedback::Light);
+    GameFeedback::Play(FeedbackMoment::PlateKnockedOff);
 }
 
 engine::Tween ObstacleKnockOff::SpinForever(engine::Transform& part, const engine::Vec3& turnDegrees,

@@ -4,7 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/course/ObstaclePlates.h"
 #include "game/course/WeightPlate.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void ObstacleMagnet::Attract(engine::SceneObject& plate) {
     const engine::Vec3 tumble{random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f),
                               random.Range(0.0f, 360.0f)};
     tweens.LocalRotate(transform, tumble, PullSeconds).SetEase(engine::Ease::InCubic);
-    IosVibrationManager::Impact(ImpactFeedback::Light);
+    GameFeedback::Play(FeedbackMoment::MagnetPull);
 }
 
 }  // namespace game

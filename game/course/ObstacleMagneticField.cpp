@@ -3,7 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/course/Barbell.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/frame/TagName.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void ObstacleMagneticField::Attract(engine::SceneObject* plate) {
     const engine::Vec3 tumble{random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f),
                               random.Range(0.0f, 360.0f)};
     tweens.LocalRotate(transform, tumble, AttractSeconds).SetEase(engine::Ease::Linear);
-    IosVibrationManager::Impact(ImpactFeedback::Medium);
+    GameFeedback::Play(FeedbackMoment::MagneticField);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
-// The one door for the game's haptic pulses: impacts, notifications and the selection tick. The
-// pulses go to the engine's haptics on the platform with a native haptic engine, and nowhere
-// elsewhere. They are also dropped while the player has switched vibration off in the settings:
-// the settings window only stores that switch, and this is where it takes effect.
+// The haptics facade: impacts, notifications and the selection tick. Moments of play reach it
+// through GameFeedback, which plays their sounds alongside. The pulses go to the engine's haptics
+// on the platform with a native haptic engine, and nowhere elsewhere. They are also dropped while
+// the player has switched vibration off in the settings: the settings window only stores that
+// switch, and this is where it takes effect.
 #pragma once
 
 #include "game/device/ImpactFeedback.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "game/character/RagdollActivator.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/finale/EnemyLayer.h"
 #include "game/finale/RandomTumble.h"
 #include "game/frame/BehaviourExtensions.h"
@@ -104,7 +104,7 @@ void BlowableBonusEnemy::Death() {
         _blowEffect->GetSceneObject().SetActive(true);
         _blowEffect->Play();
     }
-    IosVibrationManager::Impact(ImpactFeedback::Medium);
+    GameFeedback::Play(FeedbackMoment::BonusEnemyBlown);
 
     engine::Random& random = GetRuntime().GetRandom();
     const engine::Vec3 u = InsideUnitSphere(random);

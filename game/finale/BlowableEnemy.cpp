@@ -8,7 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/course/Diamond.h"
 #include "game/device/AutoQuality.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/finale/EnemyLayer.h"
 #include "game/finale/RandomTumble.h"
 #include "game/frame/BehaviourExtensions.h"
@@ -80,7 +80,7 @@ void BlowableEnemy::Death() {
         _blowEffect->Play();
     }
     InGameEvents::Trigger(GameEventType::BlowEnemy);
-    IosVibrationManager::Impact(ImpactFeedback::Heavy);
+    GameFeedback::Play(FeedbackMoment::EnemyBlown);
     if (_fallingTrail) {
         _fallingTrail->Play();
     }

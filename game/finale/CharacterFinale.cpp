@@ -8,7 +8,7 @@
 #include "game/character/CharacterEffectRenderer.h"
 #include "game/character/GroundDetection.h"
 #include "game/course/Barbell.h"
-#include "game/device/IosVibrationManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/finale/BonusPanel.h"
 #include "game/finale/CharacterMoveFightEnemies.h"
 #include "game/finale/CharacterMoveFightEnemiesEnd.h"
@@ -175,7 +175,7 @@ void CharacterFinale::OnLandedBonusPanel(BonusPanel* panel) {
         // A half turn to face the camera.
         GetRuntime().Tweens().Rotate(*models, {0.0f, 180.0f, 0.0f}, 0.5f).SetTarget(*models);
     }
-    IosVibrationManager::Notification(NotificationFeedback::Success);
+    GameFeedback::Play(FeedbackMoment::BonusPanel);
     InGameEvents::Trigger(GameEventType::LevelClear);
 }
 

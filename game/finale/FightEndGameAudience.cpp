@@ -2,6 +2,7 @@
 
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/device/GameFeedback.h"
 #include "game/finale/AudienceLook.h"
 #include "game/frame/BehaviourExtensions.h"
 #include "game/frame/GameEventType.h"
@@ -33,6 +34,8 @@ void FightEndGameAudience::OnDestroy() {
 void FightEndGameAudience::OnTriggerEvent(GameEventType eventType) {
     if (eventType == GameEventType::FightEnemiesGamePassedFinishLine) {
         SetAnimation(FightEndGameAudienceAnimation::Cheering);
+        // Every fan asks; the door lets one cheer through for the whole stand.
+        GameFeedback::Play(FeedbackMoment::CrowdCheer);
     }
 }
 

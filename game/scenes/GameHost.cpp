@@ -9,6 +9,7 @@
 #include "engine/services/AdvertOverlay.h"
 #include "engine/services/ConsentOverlay.h"
 #include "game/device/DeviceScreen.h"
+#include "game/device/GameSounds.h"
 #include "game/frame/Application.h"
 #include "game/frame/CanvasSortOrder.h"
 #include "game/frame/GameSetting.h"
@@ -64,6 +65,7 @@ GameHost::GameHost(GameHostOptions options) : _dataFolderLock(LockDataFolder(opt
     engine::ServicesOptions services = options.services;
     services.dataFolder = _dataFolderLock.Folder();
     _services = std::make_unique<engine::Services>(services);
+    DefineGameSounds(_services->Audio().Bank());
     _resources = std::make_unique<engine::ResourceStore>(options.contentFolder / "settings");
     _saves = std::make_unique<engine::SaveStore>(_services->DataFolder());
 

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "game/course/BiomeGeneratorTemplate.h"
+#include "game/device/GameMusic.h"
 #include "game/device/InputManager.h"
 #include "game/device/camera/CameraRigSetup.h"
 #include "game/finale/PlayerSpawnPointTemplate.h"
@@ -51,6 +52,7 @@ void BuildMainScene(engine::Scene& scene, const MainSceneSetup& setup) {
     scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     BuildCameraRig(scene);
     BuildLighting(scene);
+    scene.CreateObject("GameMusic").AddComponent<GameMusic>();
     BiomeGeneratorTemplate().Build(scene.CreateObject(BiomeGeneratorTemplate().Name()));
     scene.CreateObject("LevelManager").AddComponent<LevelManager>();
     PlayerSpawnPointTemplate().Build(scene.CreateObject(PlayerSpawnPointTemplate().Name()));

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/device/GameFeedback.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/GameSetting.h"
 #include "game/frame/InGameEvents.h"
@@ -100,6 +101,7 @@ void UpgradeButton::OnClickUpgradeButton() {
             InGameEvents::Trigger(GameEventType::HorizontalMoveSpeedUpgraded);
             break;
     }
+    GameFeedback::Play(FeedbackMoment::UpgradeBought);
     RefreshState();
 }
 

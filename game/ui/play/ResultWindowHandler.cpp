@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/services/Services.h"
 #include "engine/tween/TweenManager.h"
+#include "game/device/GameFeedback.h"
 #include "game/finale/CharacterFinale.h"
 #include "game/frame/AdsEventType.h"
 #include "game/frame/BuildSettings.h"
@@ -166,13 +167,22 @@ void ResultWindowHandler::WindowDidAppear() {
         RunDelayed(ProgressDelay, [this, from, to] {
             GetRuntime()
                 .Tweens()
-                .To<int>([from] { return from; }, [this](const int& percent) { SetGiftProgress(percent); },
+                .To<int>([from] { return from; },
+                         [this, shown = from](const int& percent) mutable {
+                             // The bar counts up with a tick per step it shows.
+                             if (percent != shown) {
+                                 shown = percent;
+                                 GameFeedback::Play(FeedbackMoment::ResultCount);
+                             }
+                             SetGiftProgress(percent);
+                         },
                          to, ProgressSeconds)
                 .SetEase(engine::Ease::OutCubic)
                 .SetTarget(*this)
                 .OnComplete([this, to] {
                     if (to == 100) {
                         SetText(_fields.giftProgressText, kit::Term("Generic/Unlocked") + "!");
+                        GameFeedback::Play(FeedbackMoment::GiftUnlocked);
                     }
                 });
         });

@@ -17,7 +17,9 @@ struct RunResult {
 // are still winding down when the sanitized build's leak check stops every thread at exit; its
 // thread tracer then faults or hangs now and then, depending on nothing but timing and the memory
 // layout. Leaks are still checked by every headless run and by the test programs themselves.
-inline constexpr const char* WindowedRunEnvironment = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0";
+// Their sound goes to SDL's dummy output: mixed as in play, heard nowhere.
+inline constexpr const char* WindowedRunEnvironment =
+    "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
 
 // `environment` is put in front of the command line (e.g. WindowedRunEnvironment).
 inline RunResult RunApp(const std::string& arguments, const std::string& environment = "") {

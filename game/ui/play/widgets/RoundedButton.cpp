@@ -5,6 +5,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/device/GameFeedback.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,9 @@ constexpr float GreyedAlpha = 0.4f;
 RoundedButton::RoundedButton(Fields fields) : _fields(std::move(fields)) {}
 
 void RoundedButton::Awake() {
+    if (_fields.button) {
+        _fields.button->AddClickListener([] { GameFeedback::Play(FeedbackMoment::ButtonPress); });
+    }
     if (!_fields.twinkleEffect) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/device/GameFeedback.h"
 
 namespace game {
 
@@ -11,11 +12,12 @@ SquaredButton::SquaredButton(bool useTapAnimation, engine::Button* button)
     : _useTapAnimation(useTapAnimation), _button(button) {}
 
 void SquaredButton::Awake() {
-    if (!_useTapAnimation || !_button) {
+    if (!_button) {
         return;
     }
     _button->AddClickListener([self = engine::Ref<SquaredButton>(this)] {
-        if (self) {
+        GameFeedback::Play(FeedbackMoment::ButtonPress);
+        if (self && self->_useTapAnimation) {
             self->PlayTap();
         }
     });

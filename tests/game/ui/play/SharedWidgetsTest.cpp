@@ -12,6 +12,13 @@
 namespace game::testing {
 namespace {
 
+// The press sounds the services were asked for: every tap a button takes sounds once.
+int64_t PressSounds(engine::Services& services) {
+    const auto& sounds = services.Audio().Recorder().Sounds();
+    return std::count_if(sounds.begin(), sounds.end(),
+                         [](const engine::RecordedSound& sound) { return sound.name == "ButtonPress"; });
+}
+
 class RoundedButtonTest : public InterfaceFixture {
 protected:
     static constexpr float Width = 600.0f;
@@ -46,11 +53,13 @@ TEST_F(RoundedButtonTest, GreyedOutItIsFaintAndDeafToTaps) {
     EXPECT_FLOAT_EQ(Group().Alpha(), 0.4f);
     Tap(rect);
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(PressSounds(*services), 0);
 
     button->SetInteractable(true);
     EXPECT_FLOAT_EQ(Group().Alpha(), 1.0f);
     Tap(rect);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(PressSounds(*services), 1);
 }
 
 TEST_F(RoundedButtonTest, WithoutTheShineOptionTheShineIsHiddenAndNothingMoves) {
@@ -142,6 +151,7 @@ TEST_F(SquaredButtonTest, HiddenItNeitherShowsNorTakesAFinger) {
     EXPECT_FALSE(group.BlocksRaycasts());
     TapSquare();
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(PressSounds(*services), 0);
     square->SetBadgeVisible(true);
     EXPECT_EQ(group.Alpha(), 0.0f);
 
@@ -149,6 +159,7 @@ TEST_F(SquaredButtonTest, HiddenItNeitherShowsNorTakesAFinger) {
     EXPECT_EQ(group.Alpha(), 1.0f);
     TapSquare();
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(PressSounds(*services), 1);
 }
 
 TEST_F(SquaredButtonTest, ATapSquashesItOnceAndASecondTapStartsAgainFromRest) {
