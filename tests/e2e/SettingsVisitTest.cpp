@@ -1,6 +1,7 @@
 // The autoplay bot opens the settings from the home window before a run, through the real buttons,
-// and switches vibration and sound: off, and in the next start of the game on again. The save file
-// holds what it switched, and the run goes on as usual.
+// and switches vibration and sound: off, and in a later start of the game on again. The save file
+// holds what it switched, the start after the switch-off plays its level without one pulse or sound,
+// and the run goes on as usual.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -42,11 +43,18 @@ TEST(SettingsVisitTest, TheBotSwitchesVibrationAndSoundOffThenOnAgainAndTheSaveK
     EXPECT_THAT(quiet.output, Not(HasSubstr("note:")));
     EXPECT_EQ(StoredSwitches(data), (Switches{false, false}));
 
+    const RunResult still = RunApp(common + " --choices plain");
+    ASSERT_EQ(still.exitCode, 0) << still.output;
+    EXPECT_THAT(still.output, HasSubstr("outcome=clear choice=plain "));
+    EXPECT_THAT(still.output, HasSubstr(" pulses=0 sounds=0"));
+
     const RunResult loud = RunApp(common + " --choices loud");
     ASSERT_EQ(loud.exitCode, 0) << loud.output;
     EXPECT_THAT(loud.output, HasSubstr("outcome=clear choice=loud+plain "));
     EXPECT_THAT(loud.output, Not(HasSubstr("note:")));
     EXPECT_EQ(StoredSwitches(data), (Switches{true, true}));
+    EXPECT_THAT(loud.output, Not(HasSubstr(" pulses=0 ")));
+    EXPECT_THAT(loud.output, Not(HasSubstr(" sounds=0")));
 }
 
 }  // namespace
