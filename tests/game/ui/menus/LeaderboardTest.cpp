@@ -2,6 +2,7 @@
 // rise itself.
 #include "game/ui/menus/Leaderboard.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,7 +171,7 @@ TEST_F(LeaderboardTest, TheRiseDropsThePassedRivalsAndSettlesThePlayerInTheGap) 
     RunFor(4.0);
     ASSERT_TRUE(ended);
     for (const auto& cell : board->RankDownCells()) {
-        EXPECT_EQ(Label(*cell), "#" + std::to_string(cell->Rank() + 1));
+        EXPECT_EQ(Label(*cell), fmt::format("#{}", cell->Rank() + 1));
     }
     // One player's row, shown, standing just above the rival who now holds 15886.
     const auto players = std::count_if(board->Cells().begin(), board->Cells().end(),
