@@ -15,50 +15,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "tests/engine/services/ServicesFixture.h"
+#include "tests/engine/services/OverlayFixture.h"
 
 namespace engine {
 namespace {
 
-SceneObject* FindInTree(SceneObject& root, std::string_view name) {
-    if (root.Name() == name) {
-        return &root;
-    }
-    for (Transform* child : root.GetTransform().Children()) {
-        if (SceneObject* found = FindInTree(child->GetSceneObject(), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-Vec2 ScreenCentreOf(SceneObject& object) {
-    const auto corners = object.GetComponent<RectTransform>()->WorldCorners();
-    return (Vec2{corners[0]} + Vec2{corners[2]}) * 0.5f;
-}
-
 // The overlay over a game screen whose only element is a button covering the whole screen, with
 // the overlay's terms in a small table.
-class AdvertOverlayTest : public testing::ServicesFixture {
+class AdvertOverlayTest : public testing::OverlayFixture {
 protected:
-    AdvertOverlayTest() {
-        Canvas::SetScreenSize({1080.0f, 1920.0f});
-        testing::WriteText(folder.Path() / "terms.csv",
-                           "Key,English\nAds/RewardIn,Reward in {0}\nAds/ClosesIn,Closes in {0}\n");
-        Localization::SetCurrent(Localization::Load(folder.Path() / "terms.csv"));
-
-        SceneObject& canvas = scene.CreateObject("GameCanvas");
-        canvas.AddComponent<RectTransform>();
-        canvas.AddComponent<Canvas>();
-        SceneObject& gameButton = canvas.CreateChild("GameButton");
-        auto& rect = gameButton.AddComponent<RectTransform>();
-        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        auto& button = gameButton.AddComponent<Button>();
-        button.SetTargetGraphic(&gameButton.AddComponent<Image>());
-        button.AddClickListener([this] { ++gameTaps; });
-        runtime.Step();
-    }
-    ~AdvertOverlayTest() override { Localization::SetCurrent({}); }
+    AdvertOverlayTest() : OverlayFixture("Ads/RewardIn,Reward in {0}\nAds/ClosesIn,Closes in {0}\n") {}
 
     SceneObject& Part(std::string_view name) {
         SceneObject* found = FindInTree(overlay.GetSceneObject(), name);
@@ -66,17 +32,9 @@ protected:
         return *found;
     }
     std::string Countdown() { return Part("Countdown").GetComponentInChildren<TextLabel>()->Text(); }
-    void Tap(const Vec2& at) {
-        events.PointerDown(0, at);
-        events.PointerUp(0, at);
-    }
-
-    Scene& scene = runtime.Scenes().CreateScene("Game");
-    EventSystem& events = scene.CreateObject("EventSystem").AddComponent<EventSystem>();
     static constexpr AdvertOverlay::Placement OverGame{.sortOrder = 10, .layer = 5};
     AdvertOverlay& overlay =
         AdvertOverlay::Create(runtime, services.Adverts(), &services.CrossPromotion(), OverGame);
-    int gameTaps = 0;
 };
 
 TEST_F(AdvertOverlayTest, RewardedVideoCoversTheGameWithItsCountdownUntilWatched) {

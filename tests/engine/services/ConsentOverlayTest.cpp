@@ -18,56 +18,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "tests/engine/services/ServicesFixture.h"
+#include "tests/engine/services/OverlayFixture.h"
 
 namespace engine {
 namespace {
 
-SceneObject* FindInTree(SceneObject& root, std::string_view name) {
-    if (root.Name() == name) {
-        return &root;
-    }
-    for (Transform* child : root.GetTransform().Children()) {
-        if (SceneObject* found = FindInTree(child->GetSceneObject(), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // The overlay over a game screen whose only element is a button covering the whole screen.
-class ConsentOverlayTest : public testing::ServicesFixture {
+class ConsentOverlayTest : public testing::OverlayFixture {
 protected:
-    ConsentOverlayTest() {
-        Canvas::SetScreenSize({1080.0f, 1920.0f});
-        testing::WriteText(folder.Path() / "terms.csv",
-                           "Key,English\nConsent/Accepted,accepted\nConsent/Declined,declined\n"
-                           "Consent/Unanswered,unanswered\n");
-        Localization::SetCurrent(Localization::Load(folder.Path() / "terms.csv"));
-        SceneObject& canvas = scene.CreateObject("GameCanvas");
-        canvas.AddComponent<RectTransform>();
-        canvas.AddComponent<Canvas>();
-        SceneObject& gameButton = canvas.CreateChild("GameButton");
-        gameButton.AddComponent<RectTransform>().SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        auto& button = gameButton.AddComponent<Button>();
-        button.SetTargetGraphic(&gameButton.AddComponent<Image>());
-        button.AddClickListener([this] { ++gameTaps; });
-        runtime.Step();
-    }
-    ~ConsentOverlayTest() override { Localization::SetCurrent({}); }
+    ConsentOverlayTest()
+        : OverlayFixture(
+              "Consent/Accepted,accepted\nConsent/Declined,declined\nConsent/Unanswered,unanswered\n") {}
 
     SceneObject& Part(std::string_view name) {
         SceneObject* found = FindInTree(overlay.GetSceneObject(), name);
         EXPECT_NE(found, nullptr) << name;
         return found ? *found : overlay.GetSceneObject();
     }
-    void Tap(std::string_view name) {
-        const auto corners = Part(name).GetComponent<RectTransform>()->WorldCorners();
-        TapAt((Vec2{corners[0]} + Vec2{corners[2]}) * 0.5f);
-    }
+    void Tap(std::string_view name) { TapAt(ScreenCentreOf(Part(name))); }
     void TapAt(const Vec2& at) {
-        events.PointerDown(0, at);
-        events.PointerUp(0, at);
+        OverlayFixture::Tap(at);
         runtime.Step();
     }
     void Open() {
@@ -82,11 +52,8 @@ protected:
         return LocalConsentService(callbacks, PrivacyRegion::Eea, folder.Path()).ConsentGiven();
     }
 
-    Scene& scene = runtime.Scenes().CreateScene("Game");
-    EventSystem& events = scene.CreateObject("EventSystem").AddComponent<EventSystem>();
     ConsentOverlay& overlay =
         ConsentOverlay::Create(runtime, services.Consent(), {.sortOrder = 10, .layer = 5});
-    int gameTaps = 0;
 };
 
 TEST_F(ConsentOverlayTest, TheSettingsShowOnlyWhileOpenAndTakeEveryTouch) {
