@@ -21,9 +21,14 @@ std::shared_ptr<engine::Mesh> WithMuscle(engine::FlatMeshBuilder& builder, float
     return mesh;
 }
 
+// Steps around the body's axis: an even count, so that the part stays as wide on both sides.
+int Segments(HumanoidDetail detail) {
+    return detail == HumanoidDetail::Full ? 8 : 6;
+}
+
 }  // namespace
 
-std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Vec3& size, float muscle) {
+std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Vec3& size, float muscle, HumanoidDetail detail) {
     const float halfWidth = Size(size.x, 0.6f) * 0.5f;
     const float height = Size(size.y, 0.8f);
     const float halfDepth = Size(size.z, 0.35f) * 0.5f;
@@ -34,30 +39,34 @@ std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Vec3& size, float muscle) 
                                                     {1.0f, height * 0.88f},
                                                     {0.5f, height}};
     engine::FlatMeshBuilder builder("Torso");
-    builder.Lathe(profile, 8, false, halfWidth, halfDepth);
+    builder.Lathe(profile, Segments(detail), false, halfWidth, halfDepth);
     return WithMuscle(builder, Amount(muscle, 0.1f));
 }
 
-std::shared_ptr<engine::Mesh> HeadMesh(float radius, float muscle) {
+std::shared_ptr<engine::Mesh> HeadMesh(float radius, float muscle, HumanoidDetail detail) {
     radius = Size(radius, 0.18f);
     constexpr float Stretch = 1.15f;
     std::vector<engine::ProfilePoint> profile;
-    engine::AppendArc(profile, radius, radius * Stretch, 0.0f, std::numbers::pi_v<float>, 6, Stretch);
+    engine::AppendArc(profile, radius, radius * Stretch, 0.0f, std::numbers::pi_v<float>,
+                      // An even count keeps a step on the widest ring.
+                      detail == HumanoidDetail::Full ? 6 : 4, Stretch);
     engine::FlatMeshBuilder builder("Head");
-    builder.Lathe(profile, 8, false);
+    builder.Lathe(profile, Segments(detail), false);
     return WithMuscle(builder, Amount(muscle, 0.02f));
 }
 
-std::shared_ptr<engine::Mesh> LimbMesh(float length, float topRadius, float bottomRadius, float muscle) {
+std::shared_ptr<engine::Mesh> LimbMesh(float length, float topRadius, float bottomRadius, float muscle,
+                                       HumanoidDetail detail) {
     topRadius = Size(topRadius, 0.08f);
     bottomRadius = Size(bottomRadius, 0.06f);
     length = std::max(Size(length, 0.4f), topRadius + bottomRadius + engine::mesh_sizes::MinSize);
     constexpr float Pi = std::numbers::pi_v<float>;
     std::vector<engine::ProfilePoint> profile;
-    engine::AppendArc(profile, bottomRadius, -length + bottomRadius, 0.0f, Pi * 0.5f, 2);
-    engine::AppendArc(profile, topRadius, -topRadius, Pi * 0.5f, Pi, 2);
+    const int endSteps = detail == HumanoidDetail::Full ? 2 : 1;
+    engine::AppendArc(profile, bottomRadius, -length + bottomRadius, 0.0f, Pi * 0.5f, endSteps);
+    engine::AppendArc(profile, topRadius, -topRadius, Pi * 0.5f, Pi, endSteps);
     engine::FlatMeshBuilder builder("Limb");
-    builder.Lathe(profile, 8, false);
+    builder.Lathe(profile, Segments(detail), false);
     return WithMuscle(builder, Amount(muscle, 0.06f));
 }
 
