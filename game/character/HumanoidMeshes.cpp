@@ -21,14 +21,14 @@ std::shared_ptr<engine::Mesh> WithMuscle(engine::FlatMeshBuilder& builder, float
     return mesh;
 }
 
-// Steps around the body's axis: an even count, so that the part stays as wide on both sides.
+// Steps around the body's axis: a multiple of four keeps a part as wide and as deep as it is.
 int Segments(HumanoidDetail detail) {
-    return detail == HumanoidDetail::Full ? 8 : 6;
+    return detail == HumanoidDetail::Far ? 4 : 8;
 }
 
 }  // namespace
 
-std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Vec3& size, float muscle, HumanoidDetail detail) {
+std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Vec3& size, float muscle) {
     const float halfWidth = Size(size.x, 0.6f) * 0.5f;
     const float height = Size(size.y, 0.8f);
     const float halfDepth = Size(size.z, 0.35f) * 0.5f;
@@ -39,7 +39,7 @@ std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Vec3& size, float muscle, 
                                                     {1.0f, height * 0.88f},
                                                     {0.5f, height}};
     engine::FlatMeshBuilder builder("Torso");
-    builder.Lathe(profile, Segments(detail), false, halfWidth, halfDepth);
+    builder.Lathe(profile, 8, false, halfWidth, halfDepth);
     return WithMuscle(builder, Amount(muscle, 0.1f));
 }
 
@@ -48,8 +48,11 @@ std::shared_ptr<engine::Mesh> HeadMesh(float radius, float muscle, HumanoidDetai
     constexpr float Stretch = 1.15f;
     std::vector<engine::ProfilePoint> profile;
     engine::AppendArc(profile, radius, radius * Stretch, 0.0f, std::numbers::pi_v<float>,
-                      // An even count keeps a step on the widest ring.
-                      detail == HumanoidDetail::Full ? 6 : 4, Stretch);
+                      // Always an even count, which keeps a step on the widest ring.
+                      detail == HumanoidDetail::Full      ? 6
+                      : detail == HumanoidDetail::Distant ? 4
+                                                          : 2,
+                      Stretch);
     engine::FlatMeshBuilder builder("Head");
     builder.Lathe(profile, Segments(detail), false);
     return WithMuscle(builder, Amount(muscle, 0.02f));

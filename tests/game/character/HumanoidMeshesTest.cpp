@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 #include "tests/engine/support/MeshChecks.h"
@@ -27,26 +28,31 @@ TEST(HumanoidMeshesTest, PartsAreClosedSolidsOfTheirSize) {
     }
 }
 
-// Seen from afar a part must keep its outline, so the distant cut is a closed solid just as tall
-// and wide as the full one, with the same muscle shape, and fewer triangles.
-TEST(HumanoidMeshesTest, DistantCutsKeepTheOutlineAndTheShapeWithFewerTriangles) {
-    constexpr HumanoidDetail Distant = HumanoidDetail::Distant;
-    const std::pair<std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Mesh>> cuts[] = {
-        {TorsoMesh({0.6f, 0.8f, 0.4f}, 0.1f), TorsoMesh({0.6f, 0.8f, 0.4f}, 0.1f, Distant)},
-        {HeadMesh(0.2f, 0.1f), HeadMesh(0.2f, 0.1f, Distant)},
-        {LimbMesh(0.5f, 0.1f, 0.05f, 0.1f), LimbMesh(0.5f, 0.1f, 0.05f, 0.1f, Distant)},
+// Seen from afar a part must keep its outline, so each coarser cut is a closed solid just as tall
+// and wide as the full one, with the same muscle shape, and fewer triangles than the cut before.
+TEST(HumanoidMeshesTest, CoarserCutsKeepTheOutlineAndTheShapeWithFewerTriangles) {
+    const std::function<std::shared_ptr<engine::Mesh>(HumanoidDetail)> parts[] = {
+        [](HumanoidDetail detail) { return HeadMesh(0.2f, 0.1f, detail); },
+        [](HumanoidDetail detail) { return LimbMesh(0.5f, 0.1f, 0.05f, 0.1f, detail); },
     };
-    for (const auto& [full, distant] : cuts) {
-        SCOPED_TRACE(full->name);
-        EXPECT_TRUE(engine::testing::IsClosed(*distant));
-        EXPECT_LT(distant->indices.size(), full->indices.size());
+    for (const auto& make : parts) {
+        const std::shared_ptr<engine::Mesh> full = make(HumanoidDetail::Full);
         const engine::Vec3 fullExtent = engine::testing::Extent(*full);
-        const engine::Vec3 distantExtent = engine::testing::Extent(*distant);
-        EXPECT_NEAR(distantExtent.x, fullExtent.x, fullExtent.x * 0.01f);
-        EXPECT_NEAR(distantExtent.y, fullExtent.y, fullExtent.y * 0.01f);
-        ASSERT_EQ(distant->BlendShapeCount(), 1);
-        EXPECT_EQ(distant->GetBlendShapeIndex(MUSCLE_SHAPE), 0);
-        EXPECT_NEAR(glm::length(distant->blendShapes.front().deltaPositions.front()), 0.1f, 1e-5f);
+        std::shared_ptr<engine::Mesh> finer = full;
+        for (const HumanoidDetail detail : {HumanoidDetail::Distant, HumanoidDetail::Far}) {
+            SCOPED_TRACE(full->name + (detail == HumanoidDetail::Far ? " far" : " distant"));
+            const std::shared_ptr<engine::Mesh> cut = make(detail);
+            EXPECT_TRUE(engine::testing::IsClosed(*cut));
+            EXPECT_LT(cut->indices.size(), finer->indices.size());
+            const engine::Vec3 extent = engine::testing::Extent(*cut);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(extent[axis], fullExtent[axis], fullExtent[axis] * 0.01f) << "axis " << axis;
+            }
+            ASSERT_EQ(cut->BlendShapeCount(), 1);
+            EXPECT_EQ(cut->GetBlendShapeIndex(MUSCLE_SHAPE), 0);
+            EXPECT_NEAR(glm::length(cut->blendShapes.front().deltaPositions.front()), 0.1f, 1e-5f);
+            finer = cut;
+        }
     }
 }
 
