@@ -29,6 +29,10 @@ ScreenPainter::ScreenPainter(std::unique_ptr<engine::gfx::SceneRenderer> scene,
     canvas_->SetTextureLookup([&renderer](uint32_t textureId) { return renderer.TextureOf(textureId); });
 }
 
+const engine::gfx::FrameStats& ScreenPainter::SceneStats() const {
+    return scene_->Stats();
+}
+
 void ScreenPainter::Paint(const engine::Runtime& runtime, const engine::gfx::RenderTarget& target) {
     const engine::gfx::PortraitViewport viewport =
         engine::gfx::PortraitViewport::Fit({target.width, target.height});

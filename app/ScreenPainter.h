@@ -31,6 +31,8 @@ public:
     void Paint(const engine::Runtime& runtime, const engine::gfx::RenderTarget& target);
     // The screen as it stands, drawn at `size` pixels (the window, bars and all) and read back.
     engine::gfx::Image Picture(const engine::Runtime& runtime, glm::ivec2 size);
+    // What the scene's last drawing cost (benchmarks report it).
+    const engine::gfx::FrameStats& SceneStats() const;
 
 private:
     ScreenPainter(std::unique_ptr<engine::gfx::SceneRenderer> scene,

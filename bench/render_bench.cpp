@@ -136,6 +136,8 @@ std::string SizeName(glm::ivec2 size) {
 }
 
 // The busiest stretch at one size: the wall-clock time of each frame, game and picture together.
+// Its counters: the median frame's main-thread CPU time (steadier than the wall clock on a busy
+// machine) and the triangles the scene sent to the rasteriser.
 void BM_BusiestFrame(benchmark::State& state) {
     if (!painter) {
         state.SkipWithError(("no GL context: " + graphicsProblem).c_str());
@@ -144,6 +146,8 @@ void BM_BusiestFrame(benchmark::State& state) {
     const glm::ivec2 size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     engine::gfx::Framebuffer target(size.x, size.y);
     std::vector<double> frames;
+    std::vector<double> cpu;
+    std::vector<double> triangles;
     for (auto _ : state) {
         // Found first: one game at a time lives in a process.
         const double from = BusiestMoment() - 0.5 * FramesMeasured / 60.0;
@@ -152,12 +156,15 @@ void BM_BusiestFrame(benchmark::State& state) {
         std::vector<double> run;
         for (int i = 0; i < FramesMeasured && level.Running(); ++i) {
             const auto start = std::chrono::steady_clock::now();
+            const std::chrono::nanoseconds cpuStart = app::ThreadCpuTime();
             level.bot->Step();
             painter->Paint(level.Runtime(), target.Target());
             // The software rasteriser works behind the call; the frame is done when it is.
             glFinish();
             run.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            cpu.push_back(std::chrono::duration<double, std::milli>(app::ThreadCpuTime() - cpuStart).count());
+            triangles.push_back(painter->SceneStats().triangles);
         }
         state.SetIterationTime(Median(run) * 1e-3);
         frames.insert(frames.end(), run.begin(), run.end());
@@ -169,6 +176,8 @@ void BM_BusiestFrame(benchmark::State& state) {
         }
     }
     msPerFrame[SizeName(size)] = Median(frames);
+    state.counters["cpu_ms"] = Median(cpu);
+    state.counters["triangles"] = Median(triangles);
 }
 
 // The scene renderer's walk for what to draw (and the skinned parts it bakes on the way), without

@@ -155,6 +155,7 @@ struct SceneRenderer::BakeEntry {
 };
 
 struct SceneRenderer::Baked {
+    const SkinnedMeshRenderer* renderer = nullptr;
     int layer = 0;
     Surface surface;
     Mat4 model{1.0f};
@@ -246,8 +247,8 @@ const GpuMesh* SceneRenderer::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     return entry->usable ? &entry->gpu : nullptr;
 }
 
-const GpuMesh* SceneRenderer::BakedMeshFor(const SkinnedMeshRenderer& skinned) {
-    const std::shared_ptr<Mesh>& mesh = skinned.GetMesh();
+const GpuMesh* SceneRenderer::BakedMeshFor(const SkinnedMeshRenderer& skinned,
+                                           const std::shared_ptr<Mesh>& mesh) {
     const std::vector<float>& weights = skinned.BlendShapeWeights();
     std::vector<std::unique_ptr<BakeEntry>>& variants = bakes_[mesh.get()];
     const auto found = std::find_if(variants.begin(), variants.end(),
@@ -272,7 +273,7 @@ const GpuMesh* SceneRenderer::BakedMeshFor(const SkinnedMeshRenderer& skinned) {
         entry->indexCount = mesh->indices.size();
         entry->shapeCount = mesh->blendShapes.size();
         ++stats_.bakes;
-        skinned.BakeMesh(bakeScratch_);
+        skinned.BakeMesh(*mesh, bakeScratch_);
         std::string problem;
         entry->usable = entry->gpu->Upload(bakeScratch_, problem);
         if (!entry->usable) {
@@ -320,6 +321,8 @@ void SceneRenderer::Collect(const Runtime& runtime) {
     scene.trails.clear();
     scene.skinned.clear();
     scene.time = runtime.GetTime().time;
+    // Before this frame's bakes: distant meshes are baked while the cameras draw, after collection.
+    SweepBakes();
     ++collections_;
     const LiveRenderers& live = runtime.Renderers();
     for (const MeshRenderer* renderer : live.meshes.Members()) {
@@ -332,8 +335,8 @@ void SceneRenderer::Collect(const Runtime& runtime) {
         if (!skinned->GetMesh() || !surface.Visible()) {
             continue;
         }
-        if (const GpuMesh* mesh = BakedMeshFor(*skinned)) {
-            scene.skinned.push_back({skinned->GetSceneObject().Layer(), surface,
+        if (const GpuMesh* mesh = BakedMeshFor(*skinned, skinned->GetMesh())) {
+            scene.skinned.push_back({skinned, skinned->GetSceneObject().Layer(), surface,
                                      skinned->GetTransform().LocalToWorldMatrix(), mesh});
         }
     }
@@ -343,7 +346,6 @@ void SceneRenderer::Collect(const Runtime& runtime) {
         }
     }
     scene.trails.assign(live.trails.Members().begin(), live.trails.Members().end());
-    SweepBakes();
 }
 
 void SceneRenderer::Render(const Runtime& runtime, const RenderSettings& settings,
@@ -461,6 +463,7 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
 
     // What this camera sees.
     const Frustum frustum = PlanesOf(viewProjection);
+    const Vec3 eye = camera.GetTransform().Position();
     queue_.Clear();
     for (const MeshRenderer* renderer : scene.meshes) {
         if (!camera.Sees(renderer->GetSceneObject().Layer())) {
@@ -480,6 +483,13 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
             ++stats_.culled;
             continue;
         }
+        const std::shared_ptr<Mesh>& shown = renderer->MeshAt(glm::distance(eye, centre));
+        if (shown != renderer->GetMesh()) {
+            // A distant mesh that cannot be drawn leaves the object drawn in full rather than not at all.
+            if (const GpuMesh* coarser = MeshFor(shown)) {
+                mesh = coarser;
+            }
+        }
         queue_.Add({mesh, model, surface, -(view.view * Vec4{centre, 1.0f}).z});
     }
     for (const Baked& baked : scene.skinned) {
@@ -491,7 +501,14 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
             ++stats_.culled;
             continue;
         }
-        queue_.Add({baked.mesh, baked.model, baked.surface, -(view.view * Vec4{centre, 1.0f}).z});
+        const GpuMesh* mesh = baked.mesh;
+        const std::shared_ptr<Mesh>& shown = baked.renderer->MeshAt(glm::distance(eye, centre));
+        if (shown != baked.renderer->GetMesh()) {
+            if (const GpuMesh* coarser = BakedMeshFor(*baked.renderer, shown)) {
+                mesh = coarser;
+            }
+        }
+        queue_.Add({mesh, baked.model, baked.surface, -(view.view * Vec4{centre, 1.0f}).z});
     }
     queue_.Build();
 

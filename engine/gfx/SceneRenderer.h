@@ -8,7 +8,10 @@
 // count is noticed and uploaded again); their GPU copies go once the last owner lets go. A skinned
 // mesh is baked once per set of blend-shape weights and drawn like any mesh: renderers of one mesh
 // with equal weights share the bake, and it is baked again only when the weights change. A bake
-// that no renderer drew in the last collection goes, its buffers kept for the next bake.
+// that no renderer drew in the last frame goes, its buffers kept for the next bake.
+//
+// Level of detail: a renderer that carries distant meshes is drawn with the one its distance from
+// each camera calls for (see engine::DistantMeshes), culled by the bounds of its own mesh.
 #pragma once
 
 #include <cstdint>
@@ -94,9 +97,10 @@ private:
     void Collect(const Runtime& runtime);
     void Prune();
     const GpuMesh* MeshFor(const std::shared_ptr<Mesh>& mesh);
-    // Null when the baked mesh cannot be drawn (warned once per bake).
-    const GpuMesh* BakedMeshFor(const SkinnedMeshRenderer& skinned);
-    // Lets go of the bakes that the last collection did not draw.
+    // `mesh` with the renderer's weights: its own mesh or one of its distant meshes. Null when the
+    // baked mesh cannot be drawn (warned once per bake).
+    const GpuMesh* BakedMeshFor(const SkinnedMeshRenderer& skinned, const std::shared_ptr<Mesh>& mesh);
+    // Lets go of the bakes that the last frame did not draw.
     void SweepBakes();
     Framebuffer& FramebufferFor(const std::shared_ptr<RenderTexture>& texture);
     CameraView DrawCamera(const Runtime& runtime, const RenderSettings& settings, const Camera& camera,

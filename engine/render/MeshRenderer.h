@@ -1,8 +1,10 @@
-// Draws a mesh with the renderer's materials, one material per submesh slot.
+// Draws a mesh with the renderer's materials, one material per submesh slot; from afar it may draw
+// a coarser version of the mesh instead.
 #pragma once
 
 #include <memory>
 
+#include "engine/render/DistantMeshes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LiveList.h"
@@ -15,7 +17,13 @@ public:
         : Renderer(std::move(materials)), mesh_(std::move(mesh)) {}
 
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
-    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    // Drops the distant meshes, which were coarser versions of the mesh before.
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+
+    // Coarser versions of the mesh for drawing from afar (see DistantMeshes).
+    void SetDistantMeshes(std::vector<DistantMesh> meshes);
+    // The mesh to draw with the camera `distance` away.
+    const std::shared_ptr<Mesh>& MeshAt(float distance) const { return distant_.At(mesh_, distance); }
 
 protected:
     void HandleEnable() override;
@@ -23,6 +31,7 @@ protected:
 
 private:
     std::shared_ptr<Mesh> mesh_;
+    DistantMeshes distant_;
     LiveList<MeshRenderer>::Slot listed_;
 };
 

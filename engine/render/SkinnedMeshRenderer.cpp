@@ -18,6 +18,11 @@ SkinnedMeshRenderer::SkinnedMeshRenderer(std::shared_ptr<Mesh> mesh, MaterialLis
 void SkinnedMeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     weights_.resize(mesh_ ? mesh_->blendShapes.size() : 0, 0.0f);
+    distant_.Clear();
+}
+
+void SkinnedMeshRenderer::SetDistantMeshes(std::vector<DistantMesh> meshes) {
+    distant_.Set(std::move(meshes), GetSceneObject().Name());
 }
 
 float SkinnedMeshRenderer::WeightOf(size_t shape) const {
@@ -55,28 +60,33 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {
-    baked.blendShapes.clear();
-    if (!mesh_) {
-        baked.name.clear();
-        baked.positions.clear();
-        baked.normals.clear();
-        baked.uvs.clear();
-        baked.indices.clear();
+    if (mesh_) {
+        BakeMesh(*mesh_, baked);
         return;
     }
-    baked.name = mesh_->name;
-    baked.positions = mesh_->positions;
-    baked.normals = mesh_->normals;
-    baked.uvs = mesh_->uvs;
-    baked.indices = mesh_->indices;
+    baked.blendShapes.clear();
+    baked.name.clear();
+    baked.positions.clear();
+    baked.normals.clear();
+    baked.uvs.clear();
+    baked.indices.clear();
+}
+
+void SkinnedMeshRenderer::BakeMesh(const Mesh& source, Mesh& baked) const {
+    baked.blendShapes.clear();
+    baked.name = source.name;
+    baked.positions = source.positions;
+    baked.normals = source.normals;
+    baked.uvs = source.uvs;
+    baked.indices = source.indices;
 
     bool normalsMoved = false;
-    for (size_t s = 0; s < mesh_->blendShapes.size(); ++s) {
+    for (size_t s = 0; s < source.blendShapes.size(); ++s) {
         const float factor = WeightOf(s) / FullShapeWeight;
         if (factor == 0.0f) {
             continue;
         }
-        const BlendShape& shape = mesh_->blendShapes[s];
+        const BlendShape& shape = source.blendShapes[s];
         // A shape made for fewer vertices moves only those it has offsets for.
         const size_t moved = std::min(shape.deltaPositions.size(), baked.positions.size());
         for (size_t v = 0; v < moved; ++v) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/DistantMeshes.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LiveList.h"
@@ -18,8 +19,15 @@ public:
     explicit SkinnedMeshRenderer(std::shared_ptr<Mesh> mesh = nullptr, MaterialList materials = {});
 
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
-    // Weights of shapes that the new mesh also has are kept; the others start at 0.
+    // Weights of shapes that the new mesh also has are kept; the others start at 0. The distant
+    // meshes go, being coarser versions of the mesh before.
     void SetMesh(std::shared_ptr<Mesh> mesh);
+
+    // Coarser versions of the mesh for drawing from afar (see DistantMeshes); they are baked with
+    // this renderer's weights, so they should carry the mesh's shapes in the same order.
+    void SetDistantMeshes(std::vector<DistantMesh> meshes);
+    // The mesh to draw with the camera `distance` away.
+    const std::shared_ptr<Mesh>& MeshAt(float distance) const { return distant_.At(mesh_, distance); }
 
     // An index the mesh has no shape for is ignored with a warning (reading gives 0).
     float GetBlendShapeWeight(int index) const;
@@ -32,6 +40,8 @@ public:
     // Without a mesh the result is empty. `baked` keeps its storage, so baking into the same mesh
     // again allocates nothing once it has held a mesh that large.
     void BakeMesh(Mesh& baked) const;
+    // The same for another mesh, one of the distant meshes, with this renderer's weights.
+    void BakeMesh(const Mesh& source, Mesh& baked) const;
 
 protected:
     void HandleEnable() override;
@@ -42,6 +52,7 @@ private:
     float WeightOf(size_t shape) const;
 
     std::shared_ptr<Mesh> mesh_;
+    DistantMeshes distant_;
     // By shape index; shapes beyond its end weigh 0.
     std::vector<float> weights_;
     LiveList<SkinnedMeshRenderer>::Slot listed_;

@@ -43,17 +43,40 @@ constexpr float TorsoMass = 4.0f;
 constexpr float HeadMass = 1.0f;
 constexpr float LimbMass = 1.0f;
 
+// From this far from the camera a figure is a few dozen pixels tall and its parts are drawn coarser:
+// the coarser cuts keep each part's outline, so what changes is a shade on a few edge pixels.
+constexpr float DistantFrom = 40.0f;
+// From here on the thinnest parts, the limbs and hands, are a pixel or two across.
+constexpr float FarFrom = 80.0f;
+
+// A part's mesh in full and its coarser cuts for distant and far figures (either may be absent).
+struct PartMesh {
+    std::shared_ptr<engine::Mesh> full;
+    std::shared_ptr<engine::Mesh> distant;
+    std::shared_ptr<engine::Mesh> far;
+};
+
+PartMesh LimbCut(float length, float topRadius, float bottomRadius, float muscle) {
+    return {LimbMesh(length, topRadius, bottomRadius, muscle),
+            LimbMesh(length, topRadius, bottomRadius, muscle, HumanoidDetail::Distant),
+            LimbMesh(length, topRadius, bottomRadius, muscle, HumanoidDetail::Far)};
+}
+
 struct Meshes {
-    std::shared_ptr<engine::Mesh> torso = TorsoMesh(TorsoSize, TorsoMuscle);
-    std::shared_ptr<engine::Mesh> head = HeadMesh(HeadRadius, HeadMuscle);
-    std::shared_ptr<engine::Mesh> upperArm = LimbMesh(UpperArmLength, 0.085f, 0.074f, LimbMuscle);
-    std::shared_ptr<engine::Mesh> forearm = LimbMesh(ForearmLength, 0.076f, 0.065f, LimbMuscle);
-    std::shared_ptr<engine::Mesh> thigh = LimbMesh(ThighLength, 0.11f, 0.092f, LimbMuscle);
-    std::shared_ptr<engine::Mesh> shin = LimbMesh(ShinLength, 0.094f, 0.075f, LimbMuscle);
-    std::shared_ptr<engine::Mesh> hand = engine::primitives::Sphere(0.075f, 8, 6);
-    std::shared_ptr<engine::Mesh> shoe = engine::primitives::Box({0.15f, 0.09f, 0.28f});
-    std::shared_ptr<engine::Mesh> bandRing = engine::primitives::Cylinder(HeadRadius * 1.06f, 0.06f, 12);
-    std::shared_ptr<engine::Mesh> bandTail = LimbMesh(0.09f, 0.022f, 0.008f, 0.0f);
+    PartMesh torso{TorsoMesh(TorsoSize, TorsoMuscle), nullptr, nullptr};
+    PartMesh head{HeadMesh(HeadRadius, HeadMuscle), HeadMesh(HeadRadius, HeadMuscle, HumanoidDetail::Distant),
+                  nullptr};
+    PartMesh upperArm = LimbCut(UpperArmLength, 0.085f, 0.074f, LimbMuscle);
+    PartMesh forearm = LimbCut(ForearmLength, 0.076f, 0.065f, LimbMuscle);
+    PartMesh thigh = LimbCut(ThighLength, 0.11f, 0.092f, LimbMuscle);
+    PartMesh shin = LimbCut(ShinLength, 0.094f, 0.075f, LimbMuscle);
+    PartMesh hand{engine::primitives::Sphere(0.075f, 8, 6), engine::primitives::Sphere(0.075f, 8, 3),
+                  engine::primitives::Sphere(0.075f, 4, 2)};
+    // Twelve triangles already; nothing to spare at a distance.
+    PartMesh shoe{engine::primitives::Box({0.15f, 0.09f, 0.28f}), nullptr, nullptr};
+    PartMesh bandRing{engine::primitives::Cylinder(HeadRadius * 1.06f, 0.06f, 12),
+                      engine::primitives::Cylinder(HeadRadius * 1.06f, 0.06f, 8), nullptr};
+    PartMesh bandTail = LimbCut(0.09f, 0.022f, 0.008f, 0.0f);
 };
 
 const Meshes& SharedMeshes() {
@@ -69,9 +92,24 @@ engine::SceneObject& Part(engine::SceneObject& parent, const char* name, const V
     return part;
 }
 
-void Solid(engine::SceneObject& part, const std::shared_ptr<engine::Mesh>& mesh,
+template <class RendererType>
+RendererType& Draw(engine::SceneObject& part, const PartMesh& mesh,
+                   const std::shared_ptr<engine::Material>& material) {
+    auto& renderer = part.AddComponent<RendererType>(mesh.full, engine::Renderer::MaterialList{material});
+    std::vector<engine::DistantMesh> cuts;
+    for (const engine::DistantMesh& cut :
+         {engine::DistantMesh{mesh.distant, DistantFrom}, engine::DistantMesh{mesh.far, FarFrom}}) {
+        if (cut.mesh) {
+            cuts.push_back(cut);
+        }
+    }
+    renderer.SetDistantMeshes(std::move(cuts));
+    return renderer;
+}
+
+void Solid(engine::SceneObject& part, const PartMesh& mesh,
            const std::shared_ptr<engine::Material>& material) {
-    part.AddComponent<engine::MeshRenderer>(mesh, engine::Renderer::MaterialList{material});
+    Draw<engine::MeshRenderer>(part, mesh, material);
 }
 
 // How far each joint lets a fallen body bend, in degrees: the swing of a bone away from its
@@ -132,10 +170,10 @@ HumanoidFigureParts BuildHumanoidFigure(engine::SceneObject& model, const Humano
     const Meshes& meshes = SharedMeshes();
     HumanoidFigureParts parts;
     std::array<engine::Ref<engine::Transform>, HumanoidPoseDriver::JointCount> joints;
-    const auto swelling = [&](engine::SceneObject& part, const std::shared_ptr<engine::Mesh>& mesh,
+    const auto swelling = [&](engine::SceneObject& part, const PartMesh& mesh,
                               const std::shared_ptr<engine::Material>& material) {
         engine::Ref<engine::SkinnedMeshRenderer> renderer =
-            &part.AddComponent<engine::SkinnedMeshRenderer>(mesh, engine::Renderer::MaterialList{material});
+            &Draw<engine::SkinnedMeshRenderer>(part, mesh, material);
         parts.swellingMeshes.push_back(renderer);
         return renderer;
     };

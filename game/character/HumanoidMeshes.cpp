@@ -21,6 +21,11 @@ std::shared_ptr<engine::Mesh> WithMuscle(engine::FlatMeshBuilder& builder, float
     return mesh;
 }
 
+// Steps around the body's axis: a multiple of four keeps a part as wide and as deep as it is.
+int Segments(HumanoidDetail detail) {
+    return detail == HumanoidDetail::Far ? 4 : 8;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Vec3& size, float muscle) {
@@ -38,26 +43,33 @@ std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Vec3& size, float muscle) 
     return WithMuscle(builder, Amount(muscle, 0.1f));
 }
 
-std::shared_ptr<engine::Mesh> HeadMesh(float radius, float muscle) {
+std::shared_ptr<engine::Mesh> HeadMesh(float radius, float muscle, HumanoidDetail detail) {
     radius = Size(radius, 0.18f);
     constexpr float Stretch = 1.15f;
     std::vector<engine::ProfilePoint> profile;
-    engine::AppendArc(profile, radius, radius * Stretch, 0.0f, std::numbers::pi_v<float>, 6, Stretch);
+    engine::AppendArc(profile, radius, radius * Stretch, 0.0f, std::numbers::pi_v<float>,
+                      // Always an even count, which keeps a step on the widest ring.
+                      detail == HumanoidDetail::Full      ? 6
+                      : detail == HumanoidDetail::Distant ? 4
+                                                          : 2,
+                      Stretch);
     engine::FlatMeshBuilder builder("Head");
-    builder.Lathe(profile, 8, false);
+    builder.Lathe(profile, Segments(detail), false);
     return WithMuscle(builder, Amount(muscle, 0.02f));
 }
 
-std::shared_ptr<engine::Mesh> LimbMesh(float length, float topRadius, float bottomRadius, float muscle) {
+std::shared_ptr<engine::Mesh> LimbMesh(float length, float topRadius, float bottomRadius, float muscle,
+                                       HumanoidDetail detail) {
     topRadius = Size(topRadius, 0.08f);
     bottomRadius = Size(bottomRadius, 0.06f);
     length = std::max(Size(length, 0.4f), topRadius + bottomRadius + engine::mesh_sizes::MinSize);
     constexpr float Pi = std::numbers::pi_v<float>;
     std::vector<engine::ProfilePoint> profile;
-    engine::AppendArc(profile, bottomRadius, -length + bottomRadius, 0.0f, Pi * 0.5f, 2);
-    engine::AppendArc(profile, topRadius, -topRadius, Pi * 0.5f, Pi, 2);
+    const int endSteps = detail == HumanoidDetail::Full ? 2 : 1;
+    engine::AppendArc(profile, bottomRadius, -length + bottomRadius, 0.0f, Pi * 0.5f, endSteps);
+    engine::AppendArc(profile, topRadius, -topRadius, Pi * 0.5f, Pi, endSteps);
     engine::FlatMeshBuilder builder("Limb");
-    builder.Lathe(profile, 8, false);
+    builder.Lathe(profile, Segments(detail), false);
     return WithMuscle(builder, Amount(muscle, 0.06f));
 }
 

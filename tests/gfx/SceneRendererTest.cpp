@@ -253,6 +253,49 @@ TEST_F(SceneRendererTest, SkinnedMeshesAreBakedOnlyWhenTheirWeightsChange) {
     EXPECT_EQ(renderer->Stats().drawCalls, 2);
 }
 
+TEST_F(SceneRendererTest, ACoarserMeshIsDrawnOnlyBeyondItsDistanceAndTheFigureStaysDrawn) {
+    constexpr float From = 20.0f;
+    Camera& camera = MakeCamera();
+    MakeLight();
+    MeshRenderer& ball = MakeObject(primitives::Sphere(1.0f, 12, 8), Colored(Red));
+    const auto coarseBall = primitives::Sphere(1.0f, 4, 3);
+    ball.SetDistantMeshes({{coarseBall, From}});
+    SceneObject& limb = scene.CreateObject("Limb");
+    limb.GetTransform().SetPosition({2.0f, 0.0f, 0.0f});
+    auto& skinned = limb.AddComponent<SkinnedMeshRenderer>(
+        Swelling(primitives::Capsule(0.5f, 2.0f, 12), 0.1f), Renderer::MaterialList{Colored(Red)});
+    const auto coarseLimb = Swelling(primitives::Capsule(0.5f, 2.0f, 4), 0.1f);
+    skinned.SetDistantMeshes({{coarseLimb, From}});
+    skinned.SetBlendShapeWeight(0, 50.0f);
+
+    const auto triangles = [](const std::shared_ptr<Mesh>& mesh) {
+        return static_cast<int>(mesh->indices.size() / 3);
+    };
+    const int near = triangles(ball.GetMesh()) + triangles(skinned.GetMesh());
+    const int far = triangles(coarseBall) + triangles(coarseLimb);
+    ASSERT_LT(far, near);
+    // The distance is from the camera to each object's centre; the camera looks along +z at the
+    // pair from the middle between them, so both are the same distance away.
+    struct Step {
+        float distance;
+        int triangles;
+    };
+    const Step steps[] = {{5.0f, near}, {From - 0.5f, near}, {From + 0.5f, far}, {80.0f, far}, {5.0f, near}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.distance);
+        const float along = std::sqrt(step.distance * step.distance - 1.0f);
+        camera.GetTransform().SetPosition({1.0f, 0.0f, -along});
+        const Image image = Draw();
+        const FrameStats& stats = renderer->Stats();
+        EXPECT_EQ(stats.objects, 2);
+        EXPECT_EQ(stats.culled, 0);
+        EXPECT_EQ(stats.triangles, step.triangles);
+        // Red, however it is lit and fogged, where the sky would be bright in green.
+        const Color ball = PixelAt(image, camera, Vec3{0.0f});
+        EXPECT_GT(ball.r, ball.g);
+    }
+}
+
 constexpr Color Yellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color Cyan{0.0f, 1.0f, 1.0f, 1.0f};
 // Where the effects of EffectsTest stand: five sparks on one spot, and a trail drawn across below.

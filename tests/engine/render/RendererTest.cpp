@@ -136,6 +136,24 @@ TEST_F(RendererTest, LiveListsHoldExactlyTheRenderersThatAreLive) {
 
 // One triangle; "Muscle" pushes vertex 0 out along +X and tilts its normal, "Tall" lifts only the
 // vertex it has an offset for.
+TEST_F(RendererTest, DistantMeshesTakeOverFromTheirDistancesAndGoWithTheMesh) {
+    auto& renderer = scene.CreateObject("a").AddComponent<MeshRenderer>(cube);
+    const auto middle = std::make_shared<Mesh>();
+    const auto far = std::make_shared<Mesh>();
+    // Out of order, with two that cannot be used: no mesh, and a distance that is not positive.
+    renderer.SetDistantMeshes({{far, 50.0f}, {nullptr, 30.0f}, {middle, 20.0f}, {far, -1.0f}});
+
+    const std::pair<float, const Mesh*> expected[] = {
+        {0.0f, cube.get()},    {19.9f, cube.get()}, {20.0f, middle.get()},
+        {49.9f, middle.get()}, {50.0f, far.get()},  {1000.0f, far.get()},
+    };
+    for (const auto& [distance, mesh] : expected) {
+        EXPECT_EQ(renderer.MeshAt(distance).get(), mesh) << "at " << distance;
+    }
+    renderer.SetMesh(middle);
+    EXPECT_EQ(renderer.MeshAt(1000.0f), middle);
+}
+
 std::shared_ptr<Mesh> Triangle() {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = "Body";
@@ -207,6 +225,19 @@ TEST_F(SkinnedMeshRendererTest, BakedMeshMixesShapesByWeight) {
     renderer.SetMesh(nullptr);
     renderer.BakeMesh(baked);
     EXPECT_TRUE(baked.positions.empty());
+}
+
+TEST_F(SkinnedMeshRendererTest, AnotherMeshIsBakedWithTheRenderersWeights) {
+    renderer.SetBlendShapeWeight(0, 50.0f);
+    renderer.SetBlendShapeWeight(1, 25.0f);
+    const std::shared_ptr<Mesh> coarser = Triangle();
+    coarser->positions[1] = Vec3(2, 0, 0);
+    coarser->name = "Coarser";
+    Mesh baked;
+    renderer.BakeMesh(*coarser, baked);
+    EXPECT_EQ(baked.name, "Coarser");
+    EXPECT_EQ(baked.positions[1], Vec3(2, 0, 0));
+    EXPECT_EQ(baked.positions[0], Vec3(1, 1, 0));
 }
 
 TEST_F(SkinnedMeshRendererTest, ShapesAddedToTheSharedMeshLaterAreUsable) {

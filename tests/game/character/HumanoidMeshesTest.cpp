@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 #include "tests/engine/support/MeshChecks.h"
@@ -24,6 +25,34 @@ TEST(HumanoidMeshesTest, PartsAreClosedSolidsOfTheirSize) {
     };
     for (const engine::testing::Solid& part : parts) {
         engine::testing::ExpectSolid(part);
+    }
+}
+
+// Seen from afar a part must keep its outline, so each coarser cut is a closed solid just as tall
+// and wide as the full one, with the same muscle shape, and fewer triangles than the cut before.
+TEST(HumanoidMeshesTest, CoarserCutsKeepTheOutlineAndTheShapeWithFewerTriangles) {
+    const std::function<std::shared_ptr<engine::Mesh>(HumanoidDetail)> parts[] = {
+        [](HumanoidDetail detail) { return HeadMesh(0.2f, 0.1f, detail); },
+        [](HumanoidDetail detail) { return LimbMesh(0.5f, 0.1f, 0.05f, 0.1f, detail); },
+    };
+    for (const auto& make : parts) {
+        const std::shared_ptr<engine::Mesh> full = make(HumanoidDetail::Full);
+        const engine::Vec3 fullExtent = engine::testing::Extent(*full);
+        std::shared_ptr<engine::Mesh> finer = full;
+        for (const HumanoidDetail detail : {HumanoidDetail::Distant, HumanoidDetail::Far}) {
+            SCOPED_TRACE(full->name + (detail == HumanoidDetail::Far ? " far" : " distant"));
+            const std::shared_ptr<engine::Mesh> cut = make(detail);
+            EXPECT_TRUE(engine::testing::IsClosed(*cut));
+            EXPECT_LT(cut->indices.size(), finer->indices.size());
+            const engine::Vec3 extent = engine::testing::Extent(*cut);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(extent[axis], fullExtent[axis], fullExtent[axis] * 0.01f) << "axis " << axis;
+            }
+            ASSERT_EQ(cut->BlendShapeCount(), 1);
+            EXPECT_EQ(cut->GetBlendShapeIndex(MUSCLE_SHAPE), 0);
+            EXPECT_NEAR(glm::length(cut->blendShapes.front().deltaPositions.front()), 0.1f, 1e-5f);
+            finer = cut;
+        }
     }
 }
 
