@@ -433,11 +433,12 @@ void PlayingWindowHandler::PopStackPoint(const engine::Vec3& world) {
     engine::SceneObject& label = runtime.Instantiate(_fields.stackPointTextTemplate, &LabelParent());
     auto* rect = label.GetComponent<engine::RectTransform>();
     auto* text = label.GetComponentInChildren<engine::TextLabel>(true);
-    const std::optional<engine::Vec2> place = rect ? CanvasPoint(world, *rect) : std::nullopt;
+    std::optional<engine::Vec2> place = rect ? CanvasPoint(world, *rect) : std::nullopt;
     if (!place || !text) {
         runtime.Destroy(label);
         return;
     }
+    place->y += StackPointAbove;
     rect->SetAnchoredPosition(*place);
     engine::Transform& transform = label.GetTransform();
     transform.SetLocalScale(engine::Vec3{0.0f});

@@ -36,7 +36,10 @@ public:
     static constexpr float StackPointRise = 100.0f;
     static constexpr float StackPointSeconds = 0.8f;
     // The "+N" swells past its size and settles back: a punch read at a glance.
-    static constexpr float StackPointPunchScale = 1.5f;
+    static constexpr float StackPointPunchScale = 1.4f;
+    // Canvas units between the bar's point on screen and the middle of a "+N", which so clears
+    // the plates it counts.
+    static constexpr float StackPointAbove = 90.0f;
     static constexpr float CoinFlightSeconds = 0.8f;
 
     // Every part is optional: a window without a part skips what that part would show.

@@ -242,7 +242,10 @@ TEST_P(StackPointLabelTest, PopsWhereTheCameraSeesTheBarPunchesAndGoes) {
     ASSERT_EQ(Labels("StackPointText", parent).size(), 1u);
     engine::SceneObject& label = *Labels("StackPointText", parent).front();
     EXPECT_EQ(Part<engine::TextLabel>(label, "Text").Text(), "+5");
-    const engine::Vec2 seen = SeenAt(player.GetTransform().Find("StackUIPos")->Position());
+    // Over the bar's point, clear of the plates: the canvas is at its reference size, so a canvas
+    // unit is a pixel.
+    const engine::Vec2 seen = SeenAt(player.GetTransform().Find("StackUIPos")->Position()) +
+                              engine::Vec2{0.0f, PlayingWindowHandler::StackPointAbove};
     const engine::Vec2 placed = ScreenCenter(label);
     EXPECT_NEAR(placed.x, seen.x, 0.5f);
     EXPECT_NEAR(placed.y, seen.y, 0.5f);
@@ -286,7 +289,8 @@ TEST_F(PlayingHudTest, StackPointLabelsPopOverBothEndsOfTheBarbellAndNoneStays) 
     const engine::Vec3 lift =
         barbell.GetTransform().Find("StackUIPos")->Position() - barbell.GetTransform().Position();
     for (size_t i = 0; i < labels.size(); ++i) {
-        const engine::Vec2 end = SeenAt(barbell.PlateEnd(i == 0) + lift);
+        const engine::Vec2 end = SeenAt(barbell.PlateEnd(i == 0) + lift) +
+                                 engine::Vec2{0.0f, PlayingWindowHandler::StackPointAbove};
         EXPECT_NEAR(ScreenCenter(*labels[i]).x, end.x, 0.5f) << (i == 0 ? "left" : "right");
         EXPECT_NEAR(ScreenCenter(*labels[i]).y, end.y, 0.5f) << (i == 0 ? "left" : "right");
     }
