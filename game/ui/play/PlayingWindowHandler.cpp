@@ -441,7 +441,9 @@ void PlayingWindowHandler::PopStackPoint(const engine::Vec3& world) {
     place->y += StackPointAbove;
     rect->SetAnchoredPosition(*place);
     engine::Transform& transform = label.GetTransform();
-    transform.SetLocalScale(engine::Vec3{0.0f});
+    // Popped in from half its size rather than from nothing: the swell then costs the text
+    // renderer a picture or two instead of one per doubling from a dot.
+    transform.SetLocalScale(engine::Vec3{StackPointPopScale});
     text->SetText(_stackPointText);
 
     engine::TweenManager& tweens = runtime.Tweens();

@@ -36,6 +36,7 @@ public:
     static constexpr float StackPointRise = 100.0f;
     static constexpr float StackPointSeconds = 0.8f;
     // The "+N" swells past its size and settles back: a punch read at a glance.
+    static constexpr float StackPointPopScale = 0.5f;
     static constexpr float StackPointPunchScale = 1.4f;
     // Canvas units between the bar's point on screen and the middle of a "+N", which so clears
     // the plates it counts.
