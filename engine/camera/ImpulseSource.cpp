@@ -47,13 +47,13 @@ void ImpulseSource::SetDirection(const Vec3& direction) {
     }
 }
 
-void ImpulseSource::GenerateImpulse() {
-    if (!IsLive()) {
+void ImpulseSource::GenerateImpulse(float force) {
+    if (!IsLive() || !std::isfinite(force) || force <= 0.0f) {
         return;
     }
     const double now = GetRuntime().GetTime().time;
-    std::erase_if(starts_, [&](double start) { return now - start >= duration_; });
-    starts_.push_back(now);
+    std::erase_if(shakes_, [&](const Shake& shake) { return now - shake.start >= duration_; });
+    shakes_.push_back({now, force});
 }
 
 Vec3 ImpulseSource::SignalAt(double time) const {
@@ -61,8 +61,8 @@ Vec3 ImpulseSource::SignalAt(double time) const {
         return Vec3{0.0f};
     }
     float sum = 0.0f;
-    for (double start : starts_) {
-        const double age = time - start;
+    for (const Shake& shake : shakes_) {
+        const double age = time - shake.start;
         const double progress = age / duration_;
         if (progress < 0.0 || progress >= 1.0) {
             continue;
@@ -70,7 +70,8 @@ Vec3 ImpulseSource::SignalAt(double time) const {
         // Starts from rest, so the first frame does not jump; the square of what is left makes the
         // swings die away quickly, then settle.
         const double left = 1.0 - progress;
-        sum += static_cast<float>(left * left * std::sin(2.0 * std::numbers::pi * frequency_ * age));
+        sum += shake.force *
+               static_cast<float>(left * left * std::sin(2.0 * std::numbers::pi * frequency_ * age));
     }
     return direction_ * (amplitude_ * sum);
 }
@@ -92,7 +93,7 @@ void ImpulseSource::HandleEnable() {
 }
 
 void ImpulseSource::HandleDisable() {
-    starts_.clear();
+    shakes_.clear();
     std::erase_if(Registry(), [this](const Ref<ImpulseSource>& source) { return !source || source == this; });
 }
 

@@ -34,8 +34,9 @@ public:
     const Vec3& Direction() const { return direction_; }
     void SetDirection(const Vec3& direction);
 
-    // Starts one shake at the present game time.
-    void GenerateImpulse();
+    // Starts one shake at the present game time, `force` times the source's amplitude (a force that
+    // is not a positive finite number starts nothing).
+    void GenerateImpulse(float force = 1.0f);
     // The offset of this source's shakes at a game time.
     Vec3 SignalAt(double time) const;
     // The sum over the live sources of a runtime.
@@ -50,8 +51,12 @@ private:
     float frequency_ = 12.0f;
     float duration_ = 0.4f;
     Vec3 direction_{0.0f, -1.0f, 0.0f};
-    // Start times of the shakes under way.
-    std::vector<double> starts_;
+    struct Shake {
+        double start;
+        float force;
+    };
+    // The shakes under way.
+    std::vector<Shake> shakes_;
 };
 
 }  // namespace engine

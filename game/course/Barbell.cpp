@@ -7,6 +7,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/course/BarbellFlash.h"
 #include "game/course/PlateFitEffect.h"
 #include "game/device/GameFeedback.h"
 #include "game/frame/CharacterSetting.h"
@@ -73,6 +74,9 @@ void Barbell::Stack(int32_t pickedCount) {
 
     Run(ShowStackEffects(leftAdded, true));
     Run(ShowStackEffects(rightAdded, false));
+    if (BarbellFlash* flash = GetComponent<BarbellFlash>(); flash && GetSceneObject().ActiveInHierarchy()) {
+        flash->Play();
+    }
     // The burst is felt for every plate picked, also those the cap turned away.
     Run(PlayStackFeedback(pickedCount));
 
@@ -156,6 +160,12 @@ void Barbell::Drop() {
         collider->SetTrigger(false);
     }
     GetSceneObject().SetTag(TagName::UNTAGGED);
+}
+
+engine::Vec3 Barbell::PlateEnd(bool left) const {
+    const engine::Transform& side = left ? *_leftPlates : *_rightPlates;
+    const float outermost = PlateSpacing * static_cast<float>(std::max(side.ChildCount() - 1, 0));
+    return side.TransformPoint({left ? -outermost : outermost, 0.0f, 0.0f});
 }
 
 int32_t Barbell::GetCurrentPlateCount() const {

@@ -2,7 +2,8 @@
 // character's strength. The plates on the bar are exactly the children of the two plate
 // containers; new plates go to the side with fewer (the right one on a tie), so an empty bar fills
 // right, left, right, left. Stacking is capped by the character's MuscleValueMax, flashes each new
-// plate and pulses the haptics; the queries pick plates for obstacles and report the balance.
+// plate and the whole bar (BarbellFlash, on the same object) and pulses the haptics; the queries pick plates
+// for obstacles and report the balance.
 //
 // While carried the barbell is a kinematic body whose own collider is a trigger (it pushes nothing
 // and is found again when it flies back); dropped, it falls as a solid dynamic body.
@@ -53,6 +54,9 @@ public:
     void Drop();
     void RefreshPlateCount();
     int32_t GetCurrentPlateCount() const;
+    // Where the outermost plate of a side sits, in world space (the side's innermost place when it
+    // is empty): the bar's end as the player sees it.
+    engine::Vec3 PlateEnd(bool left) const;
     void SetTrailVisible(bool isVisible);
     // The trail of the visible bar model, shown while the barbell flies; null when it has none.
     engine::Trail* Trail() const { return _trail.Get(); }

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/course/Barbell.h"
 #include "game/course/BarbellBarSkinSwitcher.h"
+#include "game/course/BarbellFlash.h"
 #include "game/course/BarbellSkinTemplates.h"
 #include "game/course/PlateFitEffectTemplate.h"
 #include "game/course/PlateFitSparkTemplate.h"
@@ -49,6 +50,7 @@ const engine::ObjectTemplate& BarbellTemplate() {
         stackPoint.SetTag(TagName::STACK_UIPOS);
         stackPoint.GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});
 
+        root.AddComponent<BarbellFlash>();
         root.AddComponent<Barbell>(left.GetTransform(), right.GetTransform(), WeightPlateTemplate(),
                                    PlateFitSparkTemplate(), PlateFitEffectTemplate());
     });

@@ -42,9 +42,17 @@ void CoinController::OnTriggerEnter(engine::Collider& other) {
     if (!_fields.collider || !_fields.collider->Enabled()) {
         return;
     }
+    // Events carry nothing: the screens read where the coin was from the coin itself.
+    const CoinController* outer = _collecting;
+    _collecting = this;
     InGameEvents::Trigger(GameEventType::CoinPicked);
+    _collecting = outer;
     GameFeedback::Play(FeedbackMoment::Coin);
     StartRoutine(PickRoutine());
+}
+
+engine::Vec3 CoinController::SeenAt() const {
+    return _fields.coinMesh ? _fields.coinMesh->GetTransform().Position() : GetTransform().Position();
 }
 
 engine::Routine CoinController::PickRoutine() {

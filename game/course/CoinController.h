@@ -3,6 +3,7 @@
 // burst behind and goes away.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/routine/Routine.h"
@@ -34,6 +35,11 @@ public:
 
     // The trigger volume. The coin spawner keeps it off while a coin it threw is in the air.
     engine::SphereCollider* Collider() const { return _fields.collider.Get(); }
+    // Where the coin is seen: its mesh, or its object without one.
+    engine::Vec3 SeenAt() const;
+
+    // The coin being picked, while CoinPicked is dispatched for it; null at any other time.
+    static const CoinController* Collecting() { return _collecting; }
 
 protected:
     void Start() override;
@@ -41,6 +47,8 @@ protected:
 
 private:
     engine::Routine PickRoutine();
+
+    static inline const CoinController* _collecting = nullptr;
 
     Fields _fields;
     engine::Tween _rotateTween;

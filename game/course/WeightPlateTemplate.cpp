@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "game/course/PlateSkinModel.h"
 #include "game/course/WeightPlate.h"
 #include "game/frame/LayerNo.h"
 
@@ -22,7 +23,7 @@ const engine::ObjectTemplate& WeightPlateTemplate() {
 
         // Filled with the worn skin's model when the plate wakes.
         engine::SceneObject& models = root.CreateChild("Models");
-        root.AddComponent<WeightPlate>(models.GetTransform());
+        root.AddComponent<WeightPlate>(models.AddComponent<PlateSkinModel>());
     });
     return plate;
 }

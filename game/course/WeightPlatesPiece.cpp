@@ -1,12 +1,9 @@
 #include "game/course/WeightPlatesPiece.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/course/PlateDiscMesh.h"
+#include "game/course/PlateSkinModel.h"
 #include "game/course/WeightPlates.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/TagName.h"
@@ -26,12 +23,6 @@ LevelPiece WeightPlatesPiece() {
         {PieceField::Required("plateCount", FieldKind::Int, {1.0f, static_cast<float>(MostPlates)}),
          PieceField::Optional("attractSpeed", 15.0f, {0.0f, 100.0f})},
         [](engine::SceneObject& root, const PieceFields& fields) {
-            static const std::shared_ptr<engine::Mesh> disc = PlateDiscMesh(0.32f, 0.05f, PlateThickness, 16);
-            static const std::shared_ptr<engine::Material> look = [] {
-                auto material = engine::Material::Create("PickupPlate", "Standard");
-                material->SetMainColor(engine::Color{0.2f, 0.5f, 0.95f, 1.0f});
-                return material;
-            }();
             root.SetTag(TagName::PLACED_WEIGHT_PLATE);
             root.SetLayer(LayerNo::WEIGHT_PLATE);
             // The pile's children are its plates and nothing else: the character counts them.
@@ -41,7 +32,8 @@ LevelPiece WeightPlatesPiece() {
                     {0.0f, PlateThickness * 0.5f + static_cast<float>(i) * (PlateThickness + PlateGap),
                      0.0f});
                 plate.GetTransform().SetLocalEulerAngles({0.0f, 23.0f * static_cast<float>(i), 0.0f});
-                plate.AddComponent<engine::MeshRenderer>(disc, engine::Renderer::MaterialList{look});
+                // The very plates the pile puts on the bar, in the worn skin.
+                plate.AddComponent<PlateSkinModel>();
             }
             auto& volume = root.AddComponent<engine::BoxCollider>(engine::Vec3{0.9f, 1.0f, 0.9f});
             volume.SetCenter({0.0f, 0.5f, 0.0f});

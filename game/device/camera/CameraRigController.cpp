@@ -11,6 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/tween/TweenManager.h"
 #include "game/character/CharacterMuscleModifier.h"
+#include "game/device/GameFeedback.h"
 #include "game/device/camera/CameraMovableArea.h"
 #include "game/frame/BuildSettings.h"
 #include "game/frame/GameEventType.h"
@@ -89,6 +90,7 @@ void CameraRigController::Awake() {
     _resultCam = adCreative ? _resultCamFB : _resultCamProd;
 
     _impulseSource = GetComponent<engine::ImpulseSource>();
+    GameFeedback::SetCameraShake(_impulseSource.Get());
     if (_playerCam) {
         if (const engine::FramingFollow* framing = _playerCam->Framing()) {
             _playerCameraDefaultDis = framing->CameraDistance();
@@ -162,11 +164,6 @@ void CameraRigController::OnTriggerEvent(GameEventType eventType) {
                 _playerCam->SetFollow(_player.Get());
             }
             break;
-        case GameEventType::CollidedDestructibleWall:
-        case GameEventType::BlowEnemy:
-        case GameEventType::BlowBonusEnemy:
-            Shake();
-            break;
         case GameEventType::PlayerLandedBonusPanel:
             SetActiveCamera(_resultCam.Get(), 1.2f);
             break;
@@ -235,12 +232,6 @@ void CameraRigController::RebaseDefaultPitch() {
     _playerCameraDefaultRotX =
         _playerCam->GetTransform().LocalEulerAngles().x -
         tuning->AdditionalCameraRotXPerPlate() * static_cast<float>(CurrentMuscleValue());
-}
-
-void CameraRigController::Shake() {
-    if (_impulseSource) {
-        _impulseSource->GenerateImpulse();
-    }
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // Runs the view of a level through the virtual cameras. It picks the cameras of the build mode
 // (production, or the ad-creative set with its camera angle), binds them to the character once it
 // has spawned, pulls the playing camera back and tilts it down as the character's muscle grows,
-// shakes the view on heavy hits, holds the view where the character fell, and blends to the
+// lends its shake source to GameFeedback (the heavy hits shake the view with their pulse and
+// sound), holds the view where the character fell, and blends to the
 // result camera on a bonus panel or to the bonus camera past the end run's finish line.
 #pragma once
 
@@ -82,7 +83,6 @@ private:
     void BindToPlayer();
     void FollowMuscle();
     void RebaseDefaultPitch();
-    void Shake();
     // The first muscle modifier among the character's active children: a skin change swaps the
     // model, and with it the modifier, after the spawn.
     CharacterMuscleModifier* MuscleModifier();

@@ -79,7 +79,7 @@ CameraRigController& BuildCameraRig(engine::Scene& scene) {
 
     engine::SceneObject& rig = scene.CreateObject("CameraRig");
     engine::ImpulseSource& shake = rig.AddComponent<engine::ImpulseSource>();
-    shake.SetAmplitude(0.25f);
+    shake.SetAmplitude(0.2f);
     shake.SetFrequency(14.0f);
     shake.SetDuration(0.35f);
 

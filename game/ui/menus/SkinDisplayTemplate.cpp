@@ -7,6 +7,7 @@
 #include "game/course/Barbell.h"
 #include "game/course/BarbellBarSkinSwitcher.h"
 #include "game/course/BarbellSkinTemplates.h"
+#include "game/course/PlateSkinModel.h"
 #include "game/course/WeightPlate.h"
 #include "game/frame/LayerNo.h"
 #include "game/frame/SceneObjectExtensions.h"
@@ -40,7 +41,7 @@ void AddPlates(engine::SceneObject& barbell, const char* name, float side) {
             {side * Barbell::PlateSpacing * static_cast<float>(i), 0.0f, 0.0f});
         plate.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, side < 0.0f ? LeftPlateRoll : RightPlateRoll});
         engine::SceneObject& models = plate.CreateChild("Models");
-        plate.AddComponent<WeightPlate>(models.GetTransform());
+        plate.AddComponent<WeightPlate>(models.AddComponent<PlateSkinModel>());
     }
 }
 

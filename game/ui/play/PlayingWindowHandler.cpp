@@ -9,6 +9,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/character/CharacterCourseContacts.h"
+#include "game/course/Barbell.h"
+#include "game/course/CoinController.h"
 #include "game/course/Diamond.h"
 #include "game/finale/CharacterMoveFightEnemiesEnd.h"
 #include "game/frame/BuildSettings.h"
@@ -149,10 +151,7 @@ void PlayingWindowHandler::OnTriggerEvent(GameEventType eventType) {
             _playerReachGoal = true;
             break;
         case GameEventType::CoinPicked:
-            if (_fields.storedCoinArea) {
-                _fields.storedCoinArea->Increment(1);
-                _fields.storedCoinArea->RippleIcon();
-            }
+            OnCoinPicked();
             break;
         case GameEventType::DefaultWeightUpgraded:
         case GameEventType::HorizontalMoveSpeedUpgraded:
@@ -291,6 +290,19 @@ void PlayingWindowHandler::ShowFightBanner() {
     ShowFirstTimeHint(_fields.onboardingTextFightPhase.Get());
 }
 
+void PlayingWindowHandler::OnCoinPicked() {
+    if (!_fields.storedCoinArea) {
+        return;
+    }
+    // The count goes up at once; the counter pulses as the coin lands, or at once when none flies.
+    _fields.storedCoinArea->Increment(1);
+    // The ad-creative recordings go without the coin's flight.
+    const CoinController* coin = CoinController::Collecting();
+    if (!coin || BuildSettings::IsFacebookAdMode() || !ShowCoinCorrectUI(coin->SeenAt())) {
+        _fields.storedCoinArea->RippleIcon();
+    }
+}
+
 void PlayingWindowHandler::OnBlowEnemy() {
     engine::TweenManager& tweens = GetRuntime().Tweens();
     if (_blowedEnemyCount == 0) {
@@ -403,35 +415,55 @@ void PlayingWindowHandler::ShowStackPointUI(int32_t point) {
     if (!_fields.stackPointTextTemplate || !_stackUIPoint) {
         return;
     }
+    const engine::Transform* bar = _stackUIPoint->Parent();
+    const Barbell* barbell = bar ? bar->GetSceneObject().GetComponent<Barbell>() : nullptr;
+    if (!barbell) {
+        PopStackPoint(_stackUIPoint->Position());
+        return;
+    }
+    // As high over each end as the bar's point is over the bar.
+    const engine::Vec3 lift = _stackUIPoint->Position() - bar->Position();
+    for (const bool left : {true, false}) {
+        PopStackPoint(barbell->PlateEnd(left) + lift);
+    }
+}
+
+void PlayingWindowHandler::PopStackPoint(const engine::Vec3& world) {
     engine::Runtime& runtime = GetRuntime();
     engine::SceneObject& label = runtime.Instantiate(_fields.stackPointTextTemplate, &LabelParent());
     auto* rect = label.GetComponent<engine::RectTransform>();
     auto* text = label.GetComponentInChildren<engine::TextLabel>(true);
-    const std::optional<engine::Vec2> place =
-        rect ? CanvasPoint(_stackUIPoint->Position(), *rect) : std::nullopt;
+    std::optional<engine::Vec2> place = rect ? CanvasPoint(world, *rect) : std::nullopt;
     if (!place || !text) {
         runtime.Destroy(label);
         return;
     }
+    place->y += StackPointAbove;
     rect->SetAnchoredPosition(*place);
-    label.GetTransform().SetLocalScale(engine::Vec3{0.0f});
+    engine::Transform& transform = label.GetTransform();
+    // Popped in from half its size rather than from nothing: the swell then costs the text
+    // renderer a picture or two instead of one per doubling from a dot.
+    transform.SetLocalScale(engine::Vec3{StackPointPopScale});
     text->SetText(_stackPointText);
 
     engine::TweenManager& tweens = runtime.Tweens();
-    FadeLabel(tweens, *text, 0.0f, 0.3f).SetDelay(0.4f);
-    tweens.Scale(label.GetTransform(), 1.0f, 0.4f).SetEase(engine::Ease::OutCubic);
-    MoveAnchoredY(tweens, *rect, place->y + StackPointRise, 0.7f)
+    tweens.CreateSequence()
+        .Append(tweens.Scale(transform, StackPointPunchScale, 0.12f).SetEase(engine::Ease::OutQuad))
+        .Append(tweens.Scale(transform, 1.0f, 0.2f).SetEase(engine::Ease::OutBack))
+        .SetTarget(label);
+    FadeLabel(tweens, *text, 0.0f, 0.3f).SetDelay(StackPointSeconds - 0.3f);
+    MoveAnchoredY(tweens, *rect, place->y + StackPointRise, StackPointSeconds)
         .SetEase(engine::Ease::OutCubic)
         .OnComplete([object = engine::Ref<engine::SceneObject>(&label)] {
             if (object) {
-                object->SetActive(false);
+                object->GetRuntime().Destroy(*object);
             }
         });
 }
 
-void PlayingWindowHandler::ShowCoinCorrectUI(const engine::Vec3& coinWorldPos) {
+bool PlayingWindowHandler::ShowCoinCorrectUI(const engine::Vec3& coinWorldPos) {
     if (!_fields.coinCorrectImageTemplate) {
-        return;
+        return false;
     }
     engine::Runtime& runtime = GetRuntime();
     engine::SceneObject& icon = runtime.Instantiate(_fields.coinCorrectImageTemplate, &LabelParent());
@@ -442,7 +474,7 @@ void PlayingWindowHandler::ShowCoinCorrectUI(const engine::Vec3& coinWorldPos) {
     const engine::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
     if (!place || !counterCoin || !parent) {
         runtime.Destroy(icon);
-        return;
+        return false;
     }
     rect->SetAnchoredPosition(*place);
     // The counter's coin in the icon's parent space: on an overlay canvas the world is the screen.
@@ -451,7 +483,7 @@ void PlayingWindowHandler::ShowCoinCorrectUI(const engine::Vec3& coinWorldPos) {
     const std::optional<engine::Vec2> target = parent->ScreenPointToLocal(engine::Vec2{coinCentre});
     if (!target) {
         runtime.Destroy(icon);
-        return;
+        return false;
     }
     const engine::Vec2 end = *place + (*target - rect->LocalPosition());
 
@@ -464,11 +496,15 @@ void PlayingWindowHandler::ShowCoinCorrectUI(const engine::Vec3& coinWorldPos) {
                           CoinFlightSeconds)
         .SetEase(engine::Ease::InCubic)
         .SetTarget(*rect)
-        .OnComplete([object = engine::Ref<engine::SceneObject>(&icon)] {
+        .OnComplete([object = engine::Ref<engine::SceneObject>(&icon), counter = _fields.storedCoinArea] {
+            if (counter) {
+                counter->RippleIcon();
+            }
             if (object) {
                 object->GetRuntime().Destroy(*object);
             }
         });
+    return true;
 }
 
 }  // namespace game

@@ -32,8 +32,15 @@ public:
     static constexpr float HintShowSeconds = 5.0f;
     static constexpr float ComboPulseScale = 1.3f;
     static constexpr float PulseSeconds = 0.07f;
-    // How far a "+N" label rises before it goes.
+    // How far a "+N" label rises before it goes, and how long it shows.
     static constexpr float StackPointRise = 100.0f;
+    static constexpr float StackPointSeconds = 0.8f;
+    // The "+N" swells past its size and settles back: a punch read at a glance.
+    static constexpr float StackPointPopScale = 0.5f;
+    static constexpr float StackPointPunchScale = 1.4f;
+    // Canvas units between the bar's point on screen and the middle of a "+N", which so clears
+    // the plates it counts.
+    static constexpr float StackPointAbove = 90.0f;
     static constexpr float CoinFlightSeconds = 0.8f;
 
     // Every part is optional: a window without a part skips what that part would show.
@@ -64,10 +71,12 @@ public:
     PlayingWindowHandler() = default;
     explicit PlayingWindowHandler(Fields fields);
 
-    // A floating "+<point>" that pops up over the barbell and rises away.
+    // A floating "+<point>" that punches up over each end of the barbell (over the bar's point
+    // when the point is on no barbell) and rises away.
     void ShowStackPointUI(int32_t point);
-    // A coin icon that flies from where the diamond was seen to the counter's coin.
-    void ShowCoinCorrectUI(const engine::Vec3& coinWorldPos);
+    // A coin icon that flies from where a coin or diamond was seen to the counter's coin, which
+    // pulses as it lands; false, showing nothing, when the point is not in view.
+    bool ShowCoinCorrectUI(const engine::Vec3& coinWorldPos);
     // The end run's multiplier display: "x<newMultiplier>".
     void UpdateFightEndMultiplierText(int32_t newMultiplier);
     void OnClickReloadButton();
@@ -89,6 +98,8 @@ private:
     void OnStageLoaded();
     void OnPlayerSpawned();
     void AttachMuscleGauge(engine::SceneObject& player);
+    void OnCoinPicked();
+    void PopStackPoint(const engine::Vec3& world);
     void OnBlowEnemy();
     void OnFightPhaseEnded();
     void PulseBonusMultiplier();

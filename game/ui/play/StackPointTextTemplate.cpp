@@ -11,8 +11,9 @@ namespace game {
 const engine::ObjectTemplate& StackPointTextTemplate() {
     static const engine::ObjectTemplate label("StackPointText", [](engine::SceneObject& root) {
         root.SetLayer(LayerNo::UI);
-        root.AddComponent<engine::RectTransform>().SetSizeDelta({320.0f, 130.0f});
-        kit::AddFillLabel(root, "Text", "+0", {.fontSize = 96.0f, .color = style::Green});
+        // Big enough to read at a glance on the smallest window, over the plates it counts.
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({360.0f, 170.0f});
+        kit::AddFillLabel(root, "Text", "+0", {.fontSize = 128.0f, .color = style::Green});
     });
     return label;
 }

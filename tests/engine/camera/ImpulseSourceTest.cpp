@@ -45,7 +45,7 @@ TEST_F(ImpulseSourceTest, AShakeDiesAwayToNothingAndMovesOnlyTheRealCamera) {
     EXPECT_EQ(CameraPosition(), Vec3(0.0f, 3.0f, 0.0f));
 }
 
-TEST_F(ImpulseSourceTest, ImpulsesAddUpAndASwitchedOffSourceStaysStill) {
+TEST_F(ImpulseSourceTest, ImpulsesAddUpByTheirForceAndASwitchedOffSourceStaysStill) {
     runtime.Step();
     const double start = runtime.GetTime().time;
     source.GenerateImpulse();
@@ -53,6 +53,11 @@ TEST_F(ImpulseSourceTest, ImpulsesAddUpAndASwitchedOffSourceStaysStill) {
     EXPECT_GT(glm::length(single), 0.0f);
     source.GenerateImpulse();
     ExpectNear(source.SignalAt(start + 0.03), single * 2.0f);
+    source.GenerateImpulse(0.5f);
+    for (float nothing : {0.0f, -1.0f, std::nanf("")}) {
+        source.GenerateImpulse(nothing);
+    }
+    ExpectNear(source.SignalAt(start + 0.03), single * 2.5f);
 
     source.SetEnabled(false);
     EXPECT_EQ(ImpulseSource::ShakeAt(runtime, start + 0.03), Vec3(0.0f));

@@ -3,9 +3,12 @@
 
 #include <vector>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/Runtime.h"
+#include "engine/tween/TweenManager.h"
 #include "game/course/Barbell.h"
+#include "game/course/BarbellFlash.h"
 #include "game/course/PlateFitEffect.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
@@ -30,6 +33,24 @@ protected:
     size_t Flashes() const { return runtime->FindObjectsOfType<PlateFitEffect>(true).size(); }
     static bool HasFlash(const engine::Transform& plate) {
         return plate.GetSceneObject().GetComponentInChildren<PlateFitEffect>() != nullptr;
+    }
+    // The colours of the bar model and of each plate on the bar, bar first, then right and left.
+    std::vector<engine::Color> Colours() const {
+        std::vector<engine::Color> colours;
+        const auto add = [&colours](const engine::SceneObject& object) {
+            for (engine::MeshRenderer* renderer : object.GetComponentsInChildren<engine::MeshRenderer>()) {
+                if (!renderer->GetComponent<PlateFitEffect>()) {
+                    colours.push_back(renderer->SharedMaterial()->MainColor());
+                }
+            }
+        };
+        add(barbell.GetTransform().Find("Bar")->GetSceneObject());
+        for (const bool left : {false, true}) {
+            for (const engine::Transform* plate : Side(barbell, left).Children()) {
+                add(plate->GetSceneObject());
+            }
+        }
+        return colours;
     }
 };
 
@@ -150,6 +171,40 @@ TEST_F(BarbellTest, EachNewPlateFlashesInTurnAndTheEffectsClearThemselves) {
     runtime->RunFor(1.5);
     EXPECT_EQ(Flashes(), 0u);
     EXPECT_TRUE(runtime->FindObjectsOfType<engine::ParticleEffect>().empty());
+}
+
+// A pickup lights the bar and every plate on it at once; pickups in quick succession start the
+// flash again from full, and once they stop every part is back at exactly its own colour.
+TEST_F(BarbellTest, APickupFlashesTheWholeBarAndEveryPartFadesBackToItsOwnColour) {
+    barbell.Stack(2);
+    runtime->RunFor(1.5);
+    const std::vector<engine::Color> own = Colours();
+    ASSERT_GE(own.size(), 3u) << "the bar model and two plates";
+    const engine::Color ownPlate = own.back();
+    // How far a colour has gone towards the flash colour.
+    const auto lit = [](const engine::Color& shown, const engine::Color& base) {
+        return glm::length(glm::vec3{shown.r - base.r, shown.g - base.g, shown.b - base.b});
+    };
+
+    for (int pickup = 0; pickup < 12; ++pickup) {
+        barbell.Stack(1);
+        const std::vector<engine::Color> shown = Colours();
+        ASSERT_EQ(shown.size(), own.size() + pickup + 1);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const engine::Color& base = i < own.size() ? own[i] : ownPlate;
+            EXPECT_GT(lit(shown[i], base), 0.05f) << "part " << i << " at pickup " << pickup;
+            EXPECT_EQ(shown[i].a, base.a);
+        }
+        runtime->RunFor(BarbellFlash::FlashSeconds * 0.5);
+    }
+    runtime->RunFor(BarbellFlash::FlashSeconds);
+    EXPECT_FALSE(barbell.GetComponent<BarbellFlash>()->IsFlashing());
+    const std::vector<engine::Color> after = Colours();
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i], i < own.size() ? own[i] : ownPlate) << "part " << i;
+    }
+    runtime->RunFor(1.5);
+    EXPECT_EQ(runtime->Tweens().ActiveCount(), 0u) << "no flash leaves a tween behind";
 }
 
 TEST_F(BarbellTest, PickingTheBarbellUpFlashesEveryPlateAgain) {

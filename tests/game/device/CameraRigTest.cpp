@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FramingFollow.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/ContentReader.h"
@@ -19,6 +21,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/device/AutoQuality.h"
+#include "game/device/FeedbackMoment.h"
+#include "game/device/GameFeedback.h"
 #include "game/device/camera/CameraMovableArea.h"
 #include "game/device/camera/CameraRigController.h"
 #include "game/device/camera/CameraRigSetup.h"
@@ -320,21 +324,44 @@ TEST_F(CameraRigTest, AfterDeathTheViewStaysAndAfterAReviveItFollowsAgainWithout
     EXPECT_NEAR(world.ViewPosition().z - held.z, 40.0f, 0.05f);
 }
 
-TEST_F(CameraRigTest, HeavyHitsShakeTheView) {
+// The heavy hits shake the view from the feedback door, in the same call as their pulse and sound,
+// each by its own strength; every shake dies away to nothing and never moves the virtual cameras.
+TEST_F(CameraRigTest, HeavyHitMomentsShakeTheViewByTheirStrengthAndTheShakeFades) {
     RigWorld& world = Build();
     InGameEvents::Trigger(GameEventType::PlayerSpawned);
     world.Steps(30);
-    for (GameEventType hit :
-         {GameEventType::CollidedDestructibleWall, GameEventType::BlowEnemy, GameEventType::BlowBonusEnemy}) {
-        SCOPED_TRACE(static_cast<int>(hit));
-        InGameEvents::Trigger(hit);
+    const auto largestShake = [&world](const std::function<void()>& hit) {
+        hit();
         float largest = 0.0f;
         for (int frame = 0; frame < 30; ++frame) {
             world.Steps(1);
             largest = std::max(largest, glm::length(world.ViewPosition() - world.brain->Output().position));
         }
-        EXPECT_GT(largest, 0.05f);
-        EXPECT_EQ(world.ViewPosition(), world.brain->Output().position);
+        EXPECT_EQ(world.ViewPosition(), world.brain->Output().position) << "the shake has died away";
+        return largest;
+    };
+    struct Case {
+        FeedbackMoment moment;
+        float shake;  // a share of the rig's amplitude
+    };
+    const float amplitude = world.rig->GetComponent<engine::ImpulseSource>()->Amplitude();
+    for (const Case& hit : std::vector<Case>{{FeedbackMoment::WallSmashed, 1.0f},
+                                             {FeedbackMoment::WallHolds, 1.0f},
+                                             {FeedbackMoment::BonusPanel, 0.8f},
+                                             {FeedbackMoment::EnemyBlown, 0.6f},
+                                             {FeedbackMoment::BonusEnemyBlown, 0.5f},
+                                             {FeedbackMoment::PlatePicked, 0.0f},
+                                             {FeedbackMoment::Coin, 0.0f}}) {
+        SCOPED_TRACE(FeedbackMomentName(hit.moment));
+        const float largest = largestShake([&hit] { GameFeedback::Play(hit.moment); });
+        // Sampled once a frame, the peak of the swing is seen to within a fifth.
+        EXPECT_LE(largest, amplitude * hit.shake + 1e-4f);
+        EXPECT_GE(largest, amplitude * hit.shake * 0.8f);
+    }
+    // The events of the same hits no longer shake on their own, so a hit shakes once.
+    for (GameEventType event :
+         {GameEventType::CollidedDestructibleWall, GameEventType::BlowEnemy, GameEventType::BlowBonusEnemy}) {
+        EXPECT_EQ(largestShake([event] { InGameEvents::Trigger(event); }), 0.0f);
     }
 }
 

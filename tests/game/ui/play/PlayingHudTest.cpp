@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "game/course/Barbell.h"
+#include "game/course/BarbellTemplate.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/ui/play/PowerGauge.h"
@@ -39,6 +42,11 @@ protected:
     float Progress() { return Find(*playingWindow, "Fill")->GetTransform().LocalScale().x; }
     engine::CanvasGroup& Group(const std::string& name) {
         return Part<engine::CanvasGroup>(*playingWindow, name);
+    }
+    // Where the main camera shows a world point, in screen pixels.
+    engine::Vec2 SeenAt(const engine::Vec3& world) const {
+        const engine::Vec3 viewport = mainCamera->WorldToViewportPoint(world, ScreenSize.x / ScreenSize.y);
+        return {viewport.x * ScreenSize.x, viewport.y * ScreenSize.y};
     }
     // The labels of that name made at run time under `parent` (the safe area unless told).
     std::vector<engine::SceneObject*> Labels(const std::string& name, engine::SceneObject* parent = nullptr) {
@@ -224,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(ClearCounts, FirstTimeHintTest,
 // The ad-creative mode puts the labels on the window itself, whose rect is not the safe area's.
 class StackPointLabelTest : public PlayingHudTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(StackPointLabelTest, PopsWhereTheCameraSeesTheBarAndGoes) {
+TEST_P(StackPointLabelTest, PopsWhereTheCameraSeesTheBarPunchesAndGoes) {
     const bool adCreative = GetParam();
     StartWindows(4, {.adCreativeMode = adCreative});
     engine::SceneObject& player = SpawnRun(100.0f);
@@ -234,24 +242,67 @@ TEST_P(StackPointLabelTest, PopsWhereTheCameraSeesTheBarAndGoes) {
     ASSERT_EQ(Labels("StackPointText", parent).size(), 1u);
     engine::SceneObject& label = *Labels("StackPointText", parent).front();
     EXPECT_EQ(Part<engine::TextLabel>(label, "Text").Text(), "+5");
-
-    const engine::Vec3 world = player.GetTransform().Find("StackUIPos")->Position();
-    const engine::Vec3 viewport = mainCamera->WorldToViewportPoint(world, ScreenSize.x / ScreenSize.y);
-    const engine::Vec2 seen{viewport.x * ScreenSize.x, viewport.y * ScreenSize.y};
+    // Over the bar's point, clear of the plates: the canvas is at its reference size, so a canvas
+    // unit is a pixel.
+    const engine::Vec2 seen = SeenAt(player.GetTransform().Find("StackUIPos")->Position()) +
+                              engine::Vec2{0.0f, PlayingWindowHandler::StackPointAbove};
     const engine::Vec2 placed = ScreenCenter(label);
     EXPECT_NEAR(placed.x, seen.x, 0.5f);
     EXPECT_NEAR(placed.y, seen.y, 0.5f);
 
-    RunFor(0.75);
-    EXPECT_FALSE(label.ActiveSelf());
-    EXPECT_NEAR(ScreenCenter(label).y - seen.y, PlayingWindowHandler::StackPointRise, 0.5f)
-        << "the canvas is at its reference size, so a canvas unit is a pixel";
+    // It swells past its size, then settles at it.
+    float largest = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        largest = std::max(largest, label.GetTransform().LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.3f);
+    EXPECT_NEAR(label.GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_GT(ScreenCenter(label).y, seen.y) << "rising";
+
+    RunFor(PlayingWindowHandler::StackPointSeconds);
+    EXPECT_TRUE(Labels("StackPointText", parent).empty()) << "gone, not just hidden";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildModes, StackPointLabelTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "AdCreative" : "Normal";
                          });
+
+// On the character's barbell the "+N" pops over both ends of the bar, where the outermost plates
+// are; however many pickups come, every label goes when its show is over.
+TEST_F(PlayingHudTest, StackPointLabelsPopOverBothEndsOfTheBarbellAndNoneStays) {
+    StartWindows(4);
+    engine::SceneObject& player = main->CreateObject("Player");
+    player.SetTag(TagName::PLAYER);
+    auto& barbell = *runtime
+                         ->Instantiate(BarbellTemplate(), {0.0f, 1.5f, 0.0f}, engine::IdentityRotation,
+                                       &player.GetTransform())
+                         .GetComponent<Barbell>();
+    barbell.Place(6);
+    InGameEvents::Trigger(E::PlayerSpawned);
+    Step();
+
+    hud->ShowStackPointUI(2);
+    const std::vector<engine::SceneObject*> labels = Labels("StackPointText");
+    ASSERT_EQ(labels.size(), 2u);
+    const engine::Vec3 lift =
+        barbell.GetTransform().Find("StackUIPos")->Position() - barbell.GetTransform().Position();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const engine::Vec2 end = SeenAt(barbell.PlateEnd(i == 0) + lift) +
+                                 engine::Vec2{0.0f, PlayingWindowHandler::StackPointAbove};
+        EXPECT_NEAR(ScreenCenter(*labels[i]).x, end.x, 0.5f) << (i == 0 ? "left" : "right");
+        EXPECT_NEAR(ScreenCenter(*labels[i]).y, end.y, 0.5f) << (i == 0 ? "left" : "right");
+    }
+    EXPECT_LT(ScreenCenter(*labels[0]).x, ScreenCenter(*labels[1]).x - 100.0f);
+
+    for (int pickup = 0; pickup < 20; ++pickup) {
+        hud->ShowStackPointUI(1);
+        Step();
+    }
+    RunFor(PlayingWindowHandler::StackPointSeconds + 0.1);
+    EXPECT_TRUE(Labels("StackPointText").empty());
+}
 
 TEST_F(PlayingHudTest, StackPointLabelsNeedAPointToShowAt) {
     StartWindows(4);
