@@ -11,6 +11,7 @@
 #include "game/frame/TagName.h"
 #include "game/kit/ConfettiEffects.h"
 #include "game/kit/CourseBlocks.h"
+#include "game/kit/Term.h"
 #include "game/kit/WorldText.h"
 
 namespace game {
@@ -81,7 +82,7 @@ LevelPiece GoalLinePiece() {
                 AddBlock(tower, "Pillar", {0.0f, TowerHeight * 0.5f, 0.0f},
                          {PillarSize, TowerHeight, PillarSize}, Looks().arch);
                 AddBlock(tower, "Sign", {0.0f, signY, 0.0f}, SignSize, Looks().arch);
-                AddWorldText(tower, "Title", {0.0f, signY, -SignSize.z}, "GOAL",
+                AddWorldText(tower, "Title", {0.0f, signY, -SignSize.z}, kit::Term("InGame/Sign/Goal"),
                              {.size = {SignSize.x, SignSize.y}, .lineHeight = 0.8f});
             }
 
