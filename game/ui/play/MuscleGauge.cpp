@@ -1,11 +1,15 @@
 #include "game/ui/play/MuscleGauge.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/frame/BuildSettings.h"
@@ -13,6 +17,7 @@
 #include "game/frame/InGameEvents.h"
 #include "game/frame/TagName.h"
 #include "game/kit/Term.h"
+#include "game/ui/play/ViewportBounds.h"
 
 namespace game {
 
@@ -44,6 +49,55 @@ void MuscleGauge::LateUpdate() {
     if (_mainCamTransform) {
         GetTransform().SetRotation(_mainCamTransform->Rotation());
     }
+    KeepClearOfCourseTexts();
+}
+
+void MuscleGauge::KeepClearOfCourseTexts() {
+    engine::CanvasGroup* fade = _fields.fade.Get();
+    if (!fade || !IsShown()) {
+        return;
+    }
+    const float target = CoversCourseText() ? 0.0f : 1.0f;
+    const float step = GetRuntime().GetTime().deltaTime / ClearFadeSeconds;
+    const float alpha = fade->Alpha();
+    fade->SetAlpha(target < alpha ? std::max(target, alpha - step) : std::min(target, alpha + step));
+}
+
+bool MuscleGauge::CoversCourseText() const {
+    const engine::Camera* camera = engine::Camera::Main(GetRuntime());
+    const engine::RectTransform* gauge =
+        _fields.gaugeTransform
+            ? _fields.gaugeTransform->GetSceneObject().GetComponent<engine::RectTransform>()
+            : nullptr;
+    if (!camera || !gauge || !IsShown()) {
+        return false;
+    }
+    const engine::Vec2 screen = engine::Canvas::ScreenSize();
+    const float aspect = screen.x / screen.y;
+    // The phase text is wider than the gauge's canvas.
+    const engine::RectTransform* phase =
+        _fields.musclePhaseText ? _fields.musclePhaseText->GetComponent<engine::RectTransform>() : nullptr;
+    std::vector<engine::Rect> drawn;
+    for (const engine::RectTransform* part : {gauge, phase}) {
+        if (part) {
+            if (const std::optional<engine::Rect> bounds = ViewportBounds(*part, *camera, aspect)) {
+                drawn.push_back(*bounds);
+            }
+        }
+    }
+    for (const engine::Canvas* canvas : engine::Canvas::LiveCanvases(GetRuntime())) {
+        if (canvas->RenderMode() != engine::CanvasRenderMode::WorldSpace || !canvas->IsRootCanvas() ||
+            &canvas->GetTransform() == _fields.gaugeTransform.Get()) {
+            continue;
+        }
+        const auto* rect = canvas->GetComponent<engine::RectTransform>();
+        const std::optional<engine::Rect> text = rect ? ViewportBounds(*rect, *camera, aspect) : std::nullopt;
+        if (text &&
+            std::ranges::any_of(drawn, [&](const engine::Rect& part) { return Overlap(part, *text); })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MuscleGauge::OnTriggerEvent(GameEventType eventType) {
@@ -51,7 +105,13 @@ void MuscleGauge::OnTriggerEvent(GameEventType eventType) {
         case GameEventType::LevelStart:
         case GameEventType::PlayerRevived:
         case GameEventType::FightEnemiesPhaseEnded:
-            SetShown(true);
+            // Past the goal the strength is settled, and the end run's roof panels and bonus
+            // enemies carry the texts that count there.
+            SetShown(!_isPastGoal);
+            break;
+        case GameEventType::PlayerReachGoal:
+            _isPastGoal = true;
+            SetShown(false);
             break;
         case GameEventType::PlayerDeath:
         case GameEventType::FightEnemiesGameReachMaxReward:
@@ -89,6 +149,9 @@ CharacterMuscleModifier* MuscleGauge::MuscleModifier() {
 }
 
 void MuscleGauge::SetShown(bool shown) {
+    if (_fields.fade) {
+        _fields.fade->SetAlpha(1.0f);
+    }
     if (_fields.gaugeTransform) {
         _fields.gaugeTransform->GetSceneObject().SetActive(shown);
     }
