@@ -20,8 +20,10 @@ namespace {
 constexpr float StripeDepth = 1.0f;
 constexpr int StripeRows = 2;
 // Towers beside the track carry the signs: nothing spans the track, where the camera behind the
-// character would run into it.
-constexpr float TowerHeight = 4.5f;
+// character would run into it. The signs stay below the camera's height, so that they sink from the
+// horizon as the goal comes near; at the camera's height they would sit on the horizon all the way
+// in, under the HUD's progress bar.
+constexpr float TowerHeight = 3.0f;
 constexpr engine::Vec3 SignSize{2.2f, 1.0f, 0.3f};
 constexpr float PillarSize = 0.5f;
 // The trigger reaches over the tallest body.
