@@ -81,7 +81,8 @@ bool MuscleGauge::CoversCourseText() const {
     for (const engine::RectTransform* part : {gauge, phase}) {
         if (part) {
             if (const std::optional<engine::Rect> bounds = ViewportBounds(*part, *camera, aspect)) {
-                drawn.push_back(*bounds);
+                drawn.push_back({.min = bounds->min - engine::Vec2{ClearMargin},
+                                 .size = bounds->size + engine::Vec2{2.0f * ClearMargin}});
             }
         }
     }

@@ -25,6 +25,8 @@ public:
     static constexpr float RiseTweenSeconds = 0.25f;
     // Quick enough to be gone before a door title has slid under it, slow enough not to flicker.
     static constexpr float ClearFadeSeconds = 0.12f;
+    // Room kept round the gauge, in shares of the view, so that it is gone before a text touches it.
+    static constexpr float ClearMargin = 0.02f;
 
     struct Fields {
         engine::Color excellentStateColor;
