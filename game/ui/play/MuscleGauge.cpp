@@ -1,9 +1,9 @@
 #include "game/ui/play/MuscleGauge.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
@@ -65,45 +65,76 @@ void MuscleGauge::KeepClearOfCourseTexts() {
 
 bool MuscleGauge::CoversCourseText() const {
     const engine::Camera* camera = engine::Camera::Main(GetRuntime());
-    const engine::RectTransform* gauge =
-        _fields.gaugeTransform
-            ? _fields.gaugeTransform->GetSceneObject().GetComponent<engine::RectTransform>()
-            : nullptr;
-    if (!camera || !gauge || !IsShown()) {
+    if (!camera || !IsShown()) {
         return false;
     }
     const engine::Vec2 screen = engine::Canvas::ScreenSize();
     const float aspect = screen.x / screen.y;
-    // The phase text is wider than the gauge's canvas.
-    const engine::RectTransform* phase =
-        _fields.musclePhaseText ? _fields.musclePhaseText->GetComponent<engine::RectTransform>() : nullptr;
-    std::vector<engine::Rect> drawn;
-    for (const engine::RectTransform* part : {gauge, phase}) {
-        if (part) {
-            if (const std::optional<engine::Rect> bounds = ViewportBounds(*part, *camera, aspect)) {
-                drawn.push_back({.min = bounds->min - engine::Vec2{ClearMargin},
-                                 .size = bounds->size + engine::Vec2{2.0f * ClearMargin}});
+    const engine::Vec3 eye = camera->GetTransform().Position();
+    const engine::Vec3 forward = camera->GetTransform().Forward();
+    // Where the gauge shows, worked out only once a text is near enough to matter: the canvas and
+    // the phase text, which is wider.
+    std::optional<std::array<std::optional<engine::Rect>, 2>> drawn;
+    const auto gaugeBounds = [&] {
+        std::array<std::optional<engine::Rect>, 2> bounds;
+        const engine::RectTransform* parts[] = {
+            _fields.gaugeTransform
+                ? _fields.gaugeTransform->GetSceneObject().GetComponent<engine::RectTransform>()
+                : nullptr,
+            _fields.musclePhaseText ? _fields.musclePhaseText->GetComponent<engine::RectTransform>()
+                                    : nullptr};
+        for (size_t index = 0; index < bounds.size(); ++index) {
+            if (!parts[index]) {
+                continue;
+            }
+            if (const std::optional<engine::Rect> seen = ViewportBounds(*parts[index], *camera, aspect)) {
+                bounds[index] = engine::Rect{.min = seen->min - engine::Vec2{ClearMargin},
+                                             .size = seen->size + engine::Vec2{2.0f * ClearMargin}};
             }
         }
-    }
-    for (const engine::Canvas* canvas : engine::Canvas::LiveCanvases(GetRuntime())) {
-        if (canvas->RenderMode() != engine::CanvasRenderMode::WorldSpace || !canvas->IsRootCanvas() ||
-            &canvas->GetTransform() == _fields.gaugeTransform.Get()) {
+        return bounds;
+    };
+    for (const engine::Ref<engine::Canvas>& canvas : _courseTexts) {
+        if (!canvas || !canvas->GetSceneObject().ActiveInHierarchy()) {
             continue;
         }
+        const float ahead = glm::dot(canvas->GetTransform().Position() - eye, forward);
         const auto* rect = canvas->GetComponent<engine::RectTransform>();
-        const std::optional<engine::Rect> text = rect ? ViewportBounds(*rect, *camera, aspect) : std::nullopt;
-        if (text &&
-            std::ranges::any_of(drawn, [&](const engine::Rect& part) { return Overlap(part, *text); })) {
-            return true;
+        if (ahead <= 0.0f || ahead > ClearCheckDistance || !rect) {
+            continue;
+        }
+        const std::optional<engine::Rect> text = ViewportBounds(*rect, *camera, aspect);
+        if (!text) {
+            continue;
+        }
+        if (!drawn) {
+            drawn = gaugeBounds();
+        }
+        for (const std::optional<engine::Rect>& part : *drawn) {
+            if (part && Overlap(*part, *text)) {
+                return true;
+            }
         }
     }
     return false;
 }
 
+void MuscleGauge::GatherCourseTexts() {
+    _courseTexts.clear();
+    for (engine::Canvas* canvas : engine::Canvas::LiveCanvases(GetRuntime())) {
+        if (canvas->RenderMode() == engine::CanvasRenderMode::WorldSpace && canvas->IsRootCanvas() &&
+            &canvas->GetTransform() != _fields.gaugeTransform.Get()) {
+            _courseTexts.emplace_back(canvas);
+        }
+    }
+}
+
 void MuscleGauge::OnTriggerEvent(GameEventType eventType) {
     switch (eventType) {
         case GameEventType::LevelStart:
+            GatherCourseTexts();
+            SetShown(true);
+            break;
         case GameEventType::PlayerRevived:
         case GameEventType::FightEnemiesPhaseEnded:
             // Past the goal the strength is settled, and the end run's roof panels and bonus

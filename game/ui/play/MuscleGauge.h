@@ -4,12 +4,15 @@
 // over a text that stands in the course (a door's title, a wall's count).
 #pragma once
 
+#include <vector>
+
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -27,6 +30,8 @@ public:
     static constexpr float ClearFadeSeconds = 0.12f;
     // Room kept round the gauge, in shares of the view, so that it is gone before a text touches it.
     static constexpr float ClearMargin = 0.02f;
+    // Course texts farther from the camera than this stand too small and too high to meet it.
+    static constexpr float ClearCheckDistance = 40.0f;
 
     struct Fields {
         engine::Color excellentStateColor;
@@ -51,7 +56,8 @@ public:
     // names the strength it stands for.
     void SetBarValue(float value);
     bool IsShown() const;
-    // Whether the drawn gauge shares screen space with a text of the course this frame.
+    // Whether the drawn gauge shares screen space with a text of the course this frame (one that
+    // stood in the course when the run started).
     bool CoversCourseText() const;
 
     // The colour and the term key of the phase text for a fill.
@@ -68,11 +74,14 @@ protected:
 private:
     void SetShown(bool shown);
     void KeepClearOfCourseTexts();
+    void GatherCourseTexts();
     CharacterMuscleModifier* MuscleModifier();
 
     Fields _fields;
     engine::Ref<engine::Transform> _mainCamTransform;
     engine::Ref<CharacterMuscleModifier> _muscleModifier;
+    // The world-space canvases of the course, gathered when the run starts (the level is built).
+    std::vector<engine::Ref<engine::Canvas>> _courseTexts;
     float _defaultLocalPosY = 0.0f;
     bool _isPastGoal = false;
     engine::Tween _barTween;

@@ -110,13 +110,13 @@ TEST_F(MuscleGaugeTest, ShowsWhileTheCharacterRunsAndHidesInTheFightAndPastTheGo
 
 TEST_F(MuscleGaugeTest, FadesWhileACourseTextShowsWhereItIs) {
     StartGauge();
-    InGameEvents::Trigger(E::LevelStart);
     engine::SceneObject* door = nullptr;
     {
         engine::Runtime::BuildScope scope(*runtime);
         door = &main->CreateObject("Door");
         AddWorldText(*door, "DoorTitle", {0.0f, 0.0f, 0.0f}, "Dumbbell", {.size = {4.0f, 0.7f}});
     }
+    InGameEvents::Trigger(E::LevelStart);
     auto& fade = Part<engine::CanvasGroup>(GaugeObject(), "Gauge");
     const engine::Vec3 camera = mainCamera->GetTransform().Position();
     const engine::Vec3 gaugeAt = GaugeObject().GetTransform().Position();
