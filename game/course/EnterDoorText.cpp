@@ -3,6 +3,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
+#include "game/kit/Term.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void EnterDoorText::Awake() {
 
 void EnterDoorText::SetState(bool isGood) {
     if (_text) {
-        _text->SetText(isGood ? GoodText : BadText);
+        _text->SetText(kit::Term(isGood ? GoodTerm : BadTerm));
         _text->SetColor(isGood ? _goodTextColor : _badTextColor);
     }
 }

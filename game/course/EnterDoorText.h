@@ -13,8 +13,9 @@ namespace game {
 
 class EnterDoorText : public engine::Behaviour {
 public:
-    static constexpr const char* GoodText = "Nice Answer!";
-    static constexpr const char* BadText = "Oops!";
+    // The term keys of the two banners.
+    static constexpr const char* GoodTerm = "InGame/Door/Good";
+    static constexpr const char* BadTerm = "InGame/Door/Bad";
     static constexpr float PopSeconds = 0.4f;
     static constexpr float HoldSeconds = 1.2f;
 

@@ -11,6 +11,7 @@
 #include "game/frame/TagName.h"
 #include "game/kit/ConfettiEffects.h"
 #include "game/kit/CourseBlocks.h"
+#include "game/kit/Term.h"
 #include "game/kit/WorldText.h"
 
 namespace game {
@@ -19,8 +20,10 @@ namespace {
 constexpr float StripeDepth = 1.0f;
 constexpr int StripeRows = 2;
 // Towers beside the track carry the signs: nothing spans the track, where the camera behind the
-// character would run into it.
-constexpr float TowerHeight = 4.5f;
+// character would run into it. The signs stay below the camera's height, so that they sink from the
+// horizon as the goal comes near; at the camera's height they would sit on the horizon all the way
+// in, under the HUD's progress bar.
+constexpr float TowerHeight = 3.0f;
 constexpr engine::Vec3 SignSize{2.2f, 1.0f, 0.3f};
 constexpr float PillarSize = 0.5f;
 // The trigger reaches over the tallest body.
@@ -81,7 +84,7 @@ LevelPiece GoalLinePiece() {
                 AddBlock(tower, "Pillar", {0.0f, TowerHeight * 0.5f, 0.0f},
                          {PillarSize, TowerHeight, PillarSize}, Looks().arch);
                 AddBlock(tower, "Sign", {0.0f, signY, 0.0f}, SignSize, Looks().arch);
-                AddWorldText(tower, "Title", {0.0f, signY, -SignSize.z}, "GOAL",
+                AddWorldText(tower, "Title", {0.0f, signY, -SignSize.z}, kit::Term("InGame/Sign/Goal"),
                              {.size = {SignSize.x, SignSize.y}, .lineHeight = 0.8f});
             }
 

@@ -10,6 +10,7 @@
 #include "game/frame/MaterialExtensions.h"
 #include "game/frame/TagName.h"
 #include "game/kit/CourseBlocks.h"
+#include "game/kit/Term.h"
 #include "game/kit/WorldText.h"
 
 namespace game {
@@ -77,7 +78,8 @@ void BuildPanel(engine::SceneObject& panel, int index, int count, bool isLast, c
         // On the posts, clear of the camera that follows the character under the roof.
         for (const float side : {-1.0f, 1.0f}) {
             AddWorldText(panel, "MaxText", {side * (width * 0.5f + PostSize), height * 0.6f, -PostSize},
-                         "MAX", {.size = {1.6f, 0.8f}, .lineHeight = 0.7f, .color = MaxColor});
+                         kit::Term("InGame/Sign/Max"),
+                         {.size = {1.6f, 0.8f}, .lineHeight = 0.7f, .color = MaxColor});
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/LayerNo.h"
@@ -25,6 +26,8 @@ void BuildMuscleGauge(engine::SceneObject& root) {
     gauge.GetTransform().SetLocalScale(engine::Vec3{1.0f / UnitsPerMetre});
     gauge.AddComponent<engine::RectTransform>().SetSizeDelta(CanvasSize);
     gauge.AddComponent<engine::Canvas>().SetRenderMode(engine::CanvasRenderMode::WorldSpace);
+    auto& fade = gauge.AddComponent<engine::CanvasGroup>();
+    fade.SetBlocksRaycasts(false);
 
     engine::TextLabel& phase = kit::AddLabel(gauge, "MusclePhaseText",
                                              {.anchor = {0.5f, 1.0f}, .size = {CanvasSize.x + 80.0f, 34.0f}},
@@ -46,6 +49,7 @@ void BuildMuscleGauge(engine::SceneObject& root) {
     fields.gaugeTransform = &gauge.GetTransform();
     fields.barValueImage = &bar;
     fields.musclePhaseText = &phase;
+    fields.fade = &fade;
     root.AddComponent<MuscleGauge>(std::move(fields));
 }
 

@@ -67,24 +67,56 @@ engine::Transform& NoticeWindowHandler::LabelParent() {
 }
 
 void NoticeWindowHandler::ShowPraiseMessage(const std::string& message) {
-    if (!_praiseTextTemplate) {
-        return;
-    }
-    // Made in place under its parent, so that it keeps the layout the template gave it.
-    engine::SceneObject& label = GetRuntime().Instantiate(_praiseTextTemplate, &LabelParent());
-    if (PraiseText* praise = label.GetComponent<PraiseText>()) {
-        praise->SetText(message);
-    }
+    Enqueue({.isPraise = true, .message = message, .isGood = false, .queuedAt = 0.0});
 }
 
 void NoticeWindowHandler::ShowEnterDoorText(bool isGood) {
-    if (!_enterDoorTextTemplate) {
+    Enqueue({.isPraise = false, .message = {}, .isGood = isGood, .queuedAt = 0.0});
+}
+
+void NoticeWindowHandler::Enqueue(Notice notice) {
+    notice.queuedAt = GetRuntime().GetTime().time;
+    _waiting.push_back(std::move(notice));
+    ShowNextNotice();
+}
+
+void NoticeWindowHandler::Update() {
+    if (!_waiting.empty()) {
+        ShowNextNotice();
+    }
+}
+
+void NoticeWindowHandler::ShowNextNotice() {
+    if (_shown && _shown->ActiveSelf()) {
         return;
     }
-    engine::SceneObject& banner = GetRuntime().Instantiate(_enterDoorTextTemplate, &LabelParent());
-    if (EnterDoorText* text = banner.GetComponent<EnterDoorText>()) {
-        text->SetState(isGood);
+    const double now = GetRuntime().GetTime().time;
+    while (!_waiting.empty()) {
+        const Notice notice = std::move(_waiting.front());
+        _waiting.pop_front();
+        if (notice.isPraise && now - notice.queuedAt > StalePraiseSeconds) {
+            continue;
+        }
+        _shown = Present(notice);
+        return;
     }
+}
+
+engine::SceneObject* NoticeWindowHandler::Present(const Notice& notice) {
+    const engine::ObjectTemplate& made = notice.isPraise ? _praiseTextTemplate : _enterDoorTextTemplate;
+    if (!made) {
+        return nullptr;
+    }
+    // Made in place under its parent, so that it keeps the layout the template gave it.
+    engine::SceneObject& label = GetRuntime().Instantiate(made, &LabelParent());
+    if (notice.isPraise) {
+        if (PraiseText* praise = label.GetComponent<PraiseText>()) {
+            praise->SetText(notice.message);
+        }
+    } else if (EnterDoorText* text = label.GetComponent<EnterDoorText>()) {
+        text->SetState(notice.isGood);
+    }
+    return &label;
 }
 
 }  // namespace game

@@ -187,7 +187,8 @@ TEST_P(ChoiceDoorBannerTest, PopsHoldsAndShrinksAwayInTwoSecondsThenSwitchesOff)
     const bool isGood = GetParam();
     EXPECT_EQ(Scale(), 0.0f) << "hidden from its creation";
     banner->GetComponent<EnterDoorText>()->SetState(isGood);
-    EXPECT_EQ(text->Text(), isGood ? "Nice Answer!" : "Oops!");
+    // No terms table is loaded here, so the term's key stands in for its text.
+    EXPECT_EQ(text->Text(), isGood ? EnterDoorText::GoodTerm : EnterDoorText::BadTerm);
     runtime.Step();
     const engine::Color goodColor = text->GetColor();
     banner->GetComponent<EnterDoorText>()->SetState(!isGood);

@@ -148,6 +148,24 @@ TEST_F(FinalePiecesTest, RoofPanelsMarkOnlyTheLastOneAndTintTheirEffectsInTheirC
     EXPECT_THAT(last, ::testing::ElementsAre(false, false, true, false, false));
 }
 
+TEST_F(FinalePiecesTest, TheGoalAndMaxSignsSayWhatTheTermsTableSays) {
+    host.WriteTerms("Key,English\nInGame/Sign/Goal,FINISH\nInGame/Sign/Max,TOP\n");
+    StartCourse(nlohmann::json::array({Ground(-5.0f, 40.0f),
+                                       {{"template", "GoalLine"}, {"position", {0.0f, 0.0f, GoalZ}}},
+                                       RoofPanels(20.0f, 2)}));
+    const auto textsOf = [&](const char* name) {
+        std::vector<std::string> texts;
+        for (engine::TextLabel* label : runtime->FindObjectsOfType<engine::TextLabel>()) {
+            if (label->GetTransform().Parent()->GetSceneObject().Name() == name) {
+                texts.push_back(label->Text());
+            }
+        }
+        return texts;
+    };
+    EXPECT_THAT(textsOf("Title"), ::testing::ElementsAre("FINISH", "FINISH"));
+    EXPECT_THAT(textsOf("MaxText"), ::testing::ElementsAre("TOP", "TOP"));
+}
+
 struct LandingCase {
     bool adCreative;
     bool paid;

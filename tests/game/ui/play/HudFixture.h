@@ -35,6 +35,8 @@ constexpr const char* HudTerms =
     "InGame/Praise/SuperPower,Super Power!\n"
     "InGame/Praise/NiceHit,Nice Hit!\n"
     "InGame/Praise/SuperHero,Super Hero!\n"
+    "InGame/Door/Good,Right door\n"
+    "InGame/Door/Bad,Wrong door\n"
     "InGame/Notice/SaveFailed,Not saved\n";
 
 class HudFixture : public InterfaceFixture {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/character/CharacterMuscleModifier.h"
 #include "game/character/CharacterTuning.h"
 #include "game/course/Barbell.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/kit/InterfaceStyle.h"
+#include "game/kit/WorldText.h"
 #include "game/ui/play/MuscleGauge.h"
 #include "game/ui/play/MuscleGaugeTemplate.h"
 #include "tests/game/finale/EndRunFixture.h"
@@ -85,7 +87,7 @@ TEST_F(MuscleGaugeTest, RisesWithTheMusclesAndFacesTheCamera) {
     EXPECT_NEAR(glm::dot(facing, mainCamera->GetTransform().Rotation()), 1.0f, 1e-5f);
 }
 
-TEST_F(MuscleGaugeTest, ShowsWhileTheCharacterRunsAndHidesInTheFight) {
+TEST_F(MuscleGaugeTest, ShowsWhileTheCharacterRunsAndHidesInTheFightAndPastTheGoal) {
     StartGauge();
     EXPECT_FALSE(gauge->IsShown()) << "hidden before the run";
     const std::vector<std::pair<E, bool>> steps{{E::LevelStart, true},
@@ -93,11 +95,47 @@ TEST_F(MuscleGaugeTest, ShowsWhileTheCharacterRunsAndHidesInTheFight) {
                                                 {E::FightEnemiesPhaseEnded, true},
                                                 {E::PlayerDeath, false},
                                                 {E::PlayerRevived, true},
-                                                {E::FightEnemiesGameReachMaxReward, false}};
+                                                {E::FightEnemiesGameReachMaxReward, false},
+                                                {E::PlayerRevived, true},
+                                                // Past the goal it stays away, a revive included.
+                                                {E::PlayerReachGoal, false},
+                                                {E::FightEnemiesPhaseEnded, false},
+                                                {E::PlayerDeath, false},
+                                                {E::PlayerRevived, false}};
     for (const auto& [event, shown] : steps) {
         InGameEvents::Trigger(event);
         EXPECT_EQ(gauge->IsShown(), shown) << static_cast<int>(event);
     }
+}
+
+TEST_F(MuscleGaugeTest, FadesWhileACourseTextShowsWhereItIs) {
+    StartGauge();
+    engine::SceneObject* door = nullptr;
+    {
+        engine::Runtime::BuildScope scope(*runtime);
+        door = &main->CreateObject("Door");
+        AddWorldText(*door, "DoorTitle", {0.0f, 0.0f, 0.0f}, "Dumbbell", {.size = {4.0f, 0.7f}});
+    }
+    InGameEvents::Trigger(E::LevelStart);
+    auto& fade = Part<engine::CanvasGroup>(GaugeObject(), "Gauge");
+    const engine::Vec3 camera = mainCamera->GetTransform().Position();
+    const engine::Vec3 gaugeAt = GaugeObject().GetTransform().Position();
+    // On the line from the camera through the gauge, twice as far: the title shows behind it.
+    const engine::Vec3 behindTheGauge = camera + 2.0f * (gaugeAt - camera);
+    struct Place {
+        engine::Vec3 at;
+        bool covered;
+    };
+    for (const Place& place :
+         {Place{behindTheGauge + engine::Vec3{9.0f, 0.0f, 0.0f}, false}, Place{behindTheGauge, true},
+          Place{behindTheGauge + engine::Vec3{0.0f, 3.0f, 0.0f}, false},
+          Place{camera - engine::Vec3{0.0f, 0.0f, 5.0f}, false}}) {
+        door->GetTransform().SetPosition(place.at);
+        RunFor(MuscleGauge::ClearFadeSeconds + 0.05);
+        EXPECT_EQ(gauge->CoversCourseText(), place.covered) << place.at.x << " " << place.at.y;
+        EXPECT_FLOAT_EQ(fade.Alpha(), place.covered ? 0.0f : 1.0f);
+    }
+    EXPECT_TRUE(gauge->IsShown()) << "faded, not hidden: it comes back as soon as the text has passed";
 }
 
 TEST_F(MuscleGaugeTest, StaysInTheFightWhenBlowsCostMuscle) {

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "game/course/EnterDoorText.h"
 #include "game/frame/GameEventType.h"
 #include "game/frame/InGameEvents.h"
 #include "game/ui/play/MoveNavigationVerticalFlick.h"
@@ -59,27 +59,60 @@ protected:
     }
 };
 
-TEST_F(NoticeWindowTest, PraiseLabelsOverlapEachRunningItsOwnAnimation) {
+TEST_F(NoticeWindowTest, PraiseWaitsForThePraiseBeforeItToFinish) {
     StartWindows(4);
     InGameEvents::Trigger(E::GotManyPlates);
     RunFor(0.5);
     InGameEvents::Trigger(E::GotManyPlates);
     RunFor(0.05);
+    ASSERT_EQ(Notices("PraiseText").size(), 1u) << "one slot: the second waits";
+    EXPECT_EQ(Notices("PraiseText", false).size(), 1u) << "and is not made yet";
+
+    RunFor(0.9);
     std::vector<engine::SceneObject*> shown = Notices("PraiseText");
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_GT(shown[0]->GetTransform().LocalScale().x, 0.99f) << "the first has popped in";
-    EXPECT_LT(shown[1]->GetTransform().LocalScale().x, 0.9f) << "the second is still growing";
-
+    ASSERT_EQ(shown.size(), 1u) << "the first is done after 1.4 s and the second takes the slot";
     const std::vector<std::string> praise{"Nice!", "Wow!", "Awesome!", "Bigger!", "Stronger!"};
-    for (engine::SceneObject* label : shown) {
-        EXPECT_NE(std::ranges::find(praise, TextOf(*label)), praise.end()) << TextOf(*label);
-    }
-
-    RunFor(0.95);
-    EXPECT_EQ(Notices("PraiseText").size(), 1u) << "the first is done after 1.4 s";
-    RunFor(0.5);
+    EXPECT_NE(std::ranges::find(praise, TextOf(*shown.front())), praise.end()) << TextOf(*shown.front());
+    EXPECT_LT(shown.front()->GetTransform().LocalScale().x, 0.9f) << "it pops in from the start";
+    RunFor(1.45);
     EXPECT_TRUE(Notices("PraiseText").empty());
     EXPECT_EQ(Notices("PraiseText", false).size(), 2u) << "labels are not reused";
+}
+
+TEST_F(NoticeWindowTest, NoticesTakeTurnsInTheirOrderAndStalePraiseIsDropped) {
+    StartWindows(4);
+    InGameEvents::Trigger(E::EnteredBadDoor);
+    RunFor(0.1);
+    // A wall smashed and plates gathered right behind the door: both wait for the banner's 2 s.
+    InGameEvents::Trigger(E::DestructWall);
+    InGameEvents::Trigger(E::GotManyPlates);
+    InGameEvents::Trigger(E::EnteredGoodDoor);
+
+    const auto shownNow = [&] {
+        std::vector<std::string> shown;
+        for (const char* kind : {"PraiseText", "EnterDoorText"}) {
+            for (engine::SceneObject* notice : Notices(kind)) {
+                shown.push_back(TextOf(*notice));
+            }
+        }
+        return shown;
+    };
+    std::vector<std::string> seen;
+    for (double t = 0.0; t < 4.5; t += 0.05) {
+        const std::vector<std::string> shown = shownNow();
+        ASSERT_LE(shown.size(), 1u) << "at " << t << " s two notices draw over each other";
+        if (!shown.empty() && (seen.empty() || seen.back() != shown.front())) {
+            seen.push_back(shown.front());
+        }
+        RunFor(0.05);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Wrong door", "Right door"}))
+        << "praise that waited past its moment is not shown; the door banner always is";
+    EXPECT_TRUE(Notices("PraiseText", false).empty());
+
+    InGameEvents::Trigger(E::GotManyPlates);
+    Step();
+    EXPECT_EQ(Notices("PraiseText").size(), 1u) << "with the slot free, praise shows at once";
 }
 
 TEST_F(NoticeWindowTest, PraiseRisesAndFadesAfterPoppingIn) {
@@ -96,17 +129,18 @@ TEST_F(NoticeWindowTest, PraiseRisesAndFadesAfterPoppingIn) {
     EXPECT_LT(label.GetComponentInChildren<engine::TextLabel>()->GetColor().a, 0.5f);
 }
 
-TEST_F(NoticeWindowTest, DoorBannersTellGoodFromBadAndGo) {
+TEST_F(NoticeWindowTest, DoorBannersTellGoodFromBadInTheTermsTextsAndGo) {
     StartWindows(4);
-    InGameEvents::Trigger(E::EnteredGoodDoor);
-    InGameEvents::Trigger(E::EnteredBadDoor);
-    Step();
-    std::vector<engine::SceneObject*> banners = Notices("EnterDoorText");
-    ASSERT_EQ(banners.size(), 2u);
-    EXPECT_EQ(TextOf(*banners[0]), EnterDoorText::GoodText);
-    EXPECT_EQ(TextOf(*banners[1]), EnterDoorText::BadText);
-    RunFor(2.1);
-    EXPECT_TRUE(Notices("EnterDoorText").empty());
+    for (const auto& [event, text] :
+         {std::pair{E::EnteredGoodDoor, "Right door"}, std::pair{E::EnteredBadDoor, "Wrong door"}}) {
+        InGameEvents::Trigger(event);
+        Step();
+        std::vector<engine::SceneObject*> banners = Notices("EnterDoorText");
+        ASSERT_EQ(banners.size(), 1u);
+        EXPECT_EQ(TextOf(*banners.front()), text);
+        RunFor(2.05);
+        EXPECT_TRUE(Notices("EnterDoorText").empty());
+    }
 }
 
 TEST_F(NoticeWindowTest, AdCreativeModePutsNoticesOnTheWindowItself) {
@@ -119,12 +153,14 @@ TEST_F(NoticeWindowTest, AdCreativeModePutsNoticesOnTheWindowItself) {
 
 TEST_F(NoticeWindowTest, NoticesNeverStopAFinger) {
     StartWindows(4);
-    InGameEvents::Trigger(E::GotManyPlates);
-    InGameEvents::Trigger(E::EnteredGoodDoor);
-    RunFor(0.5);
     const engine::EventSystem& events = *engine::EventSystem::Current();
-    for (engine::SceneObject* notice : {Notices("PraiseText").front(), Notices("EnterDoorText").front()}) {
-        EXPECT_FALSE(events.IsPointerOverInterface(ScreenCenter(*notice))) << notice->Name();
+    for (const auto& [event, name] :
+         {std::pair{E::GotManyPlates, "PraiseText"}, std::pair{E::EnteredGoodDoor, "EnterDoorText"}}) {
+        InGameEvents::Trigger(event);
+        RunFor(0.5);
+        ASSERT_EQ(Notices(name).size(), 1u);
+        EXPECT_FALSE(events.IsPointerOverInterface(ScreenCenter(*Notices(name).front()))) << name;
+        RunFor(2.0);
     }
 }
 
