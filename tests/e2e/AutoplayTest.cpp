@@ -105,7 +105,7 @@ TEST_P(AutoplayLevelTest, TheBotClearsTheCourseCarryingMorePlatesThanItStartedWi
 
 INSTANTIATE_TEST_SUITE_P(
     Courses, AutoplayLevelTest,
-    ::testing::Values(Course{"v3-Stage-1", false}, Course{"v3-Stage-2", false}, Course{"v3-Stage-3", false},
+    ::testing::Values(Course{"v3-Stage-1", true}, Course{"v3-Stage-2", true}, Course{"v3-Stage-3", true},
                       Course{"v3-Stage-4", true}, Course{"v3-Stage-5", true}, Course{"v3-Stage-6", true},
                       Course{"v3-Stage-7", true}, Course{"v3-Stage-8", true}, Course{"v3-Stage-9", true},
                       Course{"v3-Stage-10", true}, Course{"v3-Stage-11", true}, Course{"v3-Stage-12", false},
