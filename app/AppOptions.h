@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/StartWindow.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/PlayChoice.h"
 #include "engine/services/AdvertPolicy.h"
 #include "game/device/DeviceRank.h"
@@ -53,6 +54,8 @@ struct AppOptions {
     uint64_t seed = 1;
     // The autoplay bot plays, through the touch input.
     bool autoplay = false;
+    // Which bot: the one that plays to win, or the zig-zag finger that ignores the course.
+    AutoplayBot bot = AutoplayBot::Normal;
     // The bot plays this many level plays in a row through the windows, from the save data.
     std::optional<int> levels;
     // One per play, the last repeated; none: play well and take the plain reward.

@@ -202,7 +202,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
 
     std::string runSeconds, size, seed, rank, adverts, screenshot, at;
     std::string frames, framesPerSecond, duration, from;
-    std::string levels, choices, show;
+    std::string levels, choices, show, bot;
     bool noVsync = false;
     std::string dataFolder, contentFolder;
 
@@ -236,10 +236,17 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
         ->type_name("N")
         ->check(Check([](const std::string& text) { return ParseWhole<uint64_t>(text).has_value(); },
                       "a seed is a whole number from 0 to 18446744073709551615"));
-    cli.add_flag("--autoplay", options.autoplay,
-                 "the autoplay bot plays the level; headless, it ends with a result line (time limit: "
-                 "--seconds, else " +
-                     fmt::format("{:g}", AppOptions::AutoplaySeconds) + " s)");
+    CLI::Option* autoplayOption =
+        cli.add_option("--autoplay", bot,
+                       "the autoplay bot plays the level; headless, it ends with a result line (time limit: "
+                       "--seconds, else " +
+                           fmt::format("{:g}", AppOptions::AutoplaySeconds) +
+                           " s); random: a seeded zig-zag finger that ignores the course plays instead")
+            ->type_name("[normal|random]")
+            ->expected(0, 1)
+            ->check(Check(
+                [](const std::string& text) { return text.empty() || ParseAutoplayBot(text).has_value(); },
+                "the bot is normal or random"));
     CLI::Option* levelsOption =
         cli.add_option("--levels", levels,
                        "the bot plays this many level plays in a row through the windows, from the save "
@@ -354,6 +361,10 @@ CommandLineResult ParseCommandLine(int argc, char** argv) {
         options.size = *ParseSize(size);
     }
     options.vsync = !noVsync;
+    options.autoplay = autoplayOption->count() > 0;
+    if (!bot.empty()) {
+        options.bot = *ParseAutoplayBot(bot);
+    }
     options.dataFolder = dataFolder;
     if (!seed.empty()) {
         options.seed = *ParseWhole<uint64_t>(seed);

@@ -102,7 +102,10 @@ std::unique_ptr<game::GameHost> StartSilentGame(const AppOptions& options, bool 
 }
 
 LevelLoopOptions LoopOptions(const AppOptions& options) {
-    return {.plays = *options.levels, .choices = options.choices, .playSeconds = AppOptions::AutoplaySeconds};
+    return {.plays = *options.levels,
+            .choices = options.choices,
+            .playSeconds = AppOptions::AutoplaySeconds,
+            .bot = options.bot};
 }
 
 int RunWithoutPictures(const AppOptions& options) {
@@ -113,7 +116,7 @@ int RunWithoutPictures(const AppOptions& options) {
         return RunBot(*host, bot, options.seconds);
     }
     if (options.autoplay) {
-        AutoplaySession bot(*host, options.seed, options.level);
+        AutoplaySession bot(*host, options.seed, options.level, options.bot);
         return RunBot(*host, bot, options.HeadlessSeconds());
     }
     host->RunUntil([&] { return StopRequested() || Halted(*host); }, options.HeadlessSeconds());
@@ -140,7 +143,7 @@ int RunWithPictures(const AppOptions& options) {
     if (options.levels) {
         loop.emplace(*host, options.seed, LoopOptions(options));
     } else if (options.autoplay) {
-        bot.emplace(*host, options.seed, options.level);
+        bot.emplace(*host, options.seed, options.level, options.bot);
     }
     CapturePlan plan(options);
     const auto picture = [&] { return graphics->painter.Picture(host->Runtime(), options.size); };

@@ -91,7 +91,7 @@ int RunWindowed(const AppOptions& options) {
     // Made after the translator, the bot's finger is the input's source and the mouse stays out.
     std::optional<AutoplaySession> bot;
     if (options.autoplay) {
-        bot.emplace(*host, options.seed, options.level);
+        bot.emplace(*host, options.seed, options.level, options.bot);
     }
     bool botReported = false;
     CapturePlan plan(options);

@@ -38,10 +38,10 @@ double MicrosecondsPer(std::chrono::nanoseconds time, int64_t frames) {
 
 }  // namespace
 
-AutoplaySession::AutoplaySession(game::GameHost& host, uint64_t seed, std::string level)
+AutoplaySession::AutoplaySession(game::GameHost& host, uint64_t seed, std::string level, AutoplayBot bot)
     : host_(host),
       level_(std::move(level)),
-      finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed)),
+      finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed, bot)),
       feedback_(host.Services()) {
     game::InGameEvents::Subscribe(this);
 }
@@ -147,11 +147,11 @@ std::string AutoplaySession::ResultLine() {
     const BeamBalancer& balance = finger_->Balancer();
     return fmt::format(
         "result: level={} outcome={} plates={} coins={} frames={} sim_us_per_frame={:.1f} beams={} "
-        "max_lean={:.1f} multiplier={} path_multiplier={} blows={} finish={} saved={} {}",
+        "max_lean={:.1f} multiplier={} path_multiplier={} blows={} finish={} saved={} {} bot={}",
         level, OutcomeName(outcome_), finger_->View().PlateCount(), coins_, frames_,
         GameMicrosecondsPerPlayedFrame(), balance.Beams(), balance.LargestLean(),
         multiplier_ ? std::to_string(*multiplier_) : "none", finger_->Finale().PathMultiplier(),
-        finger_->Finale().Blows(), finish_, SaveOutcome(), feedback_.Text());
+        finger_->Finale().Blows(), finish_, SaveOutcome(), feedback_.Text(), AutoplayBotName(finger_->Bot()));
 }
 
 }  // namespace app

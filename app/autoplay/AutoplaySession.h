@@ -20,7 +20,8 @@ enum class AutoplayOutcome { Running, Clear, Death, Timeout };
 class AutoplaySession : public game::IEventSubscribable<game::GameEventType> {
 public:
     // `level`: the level played by name, if one was; otherwise the saved level is reported.
-    AutoplaySession(game::GameHost& host, uint64_t seed, std::string level = {});
+    AutoplaySession(game::GameHost& host, uint64_t seed, std::string level = {},
+                    AutoplayBot bot = AutoplayBot::Normal);
     ~AutoplaySession();
     AutoplaySession(const AutoplaySession&) = delete;
     AutoplaySession& operator=(const AutoplaySession&) = delete;
@@ -39,8 +40,8 @@ public:
     // them, degrees> multiplier=<what the result window was handed, or none> path_multiplier=<what the bot
     // saw the run earn> blows=<fight enemies seen blown away> finish=<panel|roof|stand|none: where the
     // level's end paid out> saved=<ok|failed: whether the last saves reached the disk> pulses=<haptic
-    // pulses> sounds=<sounds asked for>", the last two counted from the press that starts the level to
-    // its end.
+    // pulses> sounds=<sounds asked for> bot=<normal|random>", pulses and sounds counted from the press
+    // that starts the level to its end.
     std::string ResultLine();
 
     // The bot's finger, and through it what the bot keeps of the run (its plate journal).

@@ -92,9 +92,10 @@ float GripFor(float drag) {
 
 }  // namespace
 
-AutoplayTouchSource::AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed)
+AutoplayTouchSource::AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed, AutoplayBot bot)
     : engine::TouchSource(engine::PlatformKind::Android),
       runtime_(runtime),
+      bot_(bot),
       finger_(engine::PlatformKind::Android),
       view_(runtime),
       pilot_(view_, seed),
@@ -104,6 +105,7 @@ AutoplayTouchSource::AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed
       interface_(runtime),
       windows_(interface_),
       journal_(runtime),
+      zigZag_(seed),
       gripShare_(GripPoint.x),
       // A player takes a moment to look at the screen before touching it; each seed its own.
       framesToLookFirst_(20 + static_cast<int>(seed % 30)),
@@ -206,7 +208,17 @@ void AutoplayTouchSource::Decide() {
         gripShare_ = GripPoint.x;
         return;
     }
+    if (bot_ == AutoplayBot::Random) {
+        ZigZag();
+        return;
+    }
     Steer(*character);
+}
+
+void AutoplayTouchSource::ZigZag() {
+    const engine::Vec2 to{zigZag_.ShareAt(runtime_.GetTime().time) * ScreenSize().x, pressedAt_->y};
+    finger_.MoveTo(to);
+    pressedAt_ = to;
 }
 
 void AutoplayTouchSource::Steer(game::CharacterCore& character) {

@@ -8,14 +8,16 @@
 // runs for the enemies and the labels that the finale line-up picks, through the end run, and it
 // lets go when the end run stops or the character dies. Told to die, it looks for the end of its
 // footing instead: a lane where the bar meets a single rail, or a drag that topples it off a beam.
-// When a level has ended, the window pilot has the finger and presses the windows' buttons; the
-// press that starts a level goes where the home screen shows no button.
+// The random bot has a zig-zag finger instead, which sweeps from side to side from the start press
+// to the end whatever lies ahead. When a level has ended, the window pilot has the finger and presses the
+// windows' buttons; the press that starts a level goes where the home screen shows no button.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <optional>
 
+#include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/AutoplayPilot.h"
 #include "app/autoplay/BeamBalancer.h"
 #include "app/autoplay/CourseView.h"
@@ -24,6 +26,7 @@
 #include "app/autoplay/PlateJournal.h"
 #include "app/autoplay/RailLineUp.h"
 #include "app/autoplay/WindowPilot.h"
+#include "app/autoplay/ZigZagFinger.h"
 #include "engine/input/ScriptedTouchSource.h"
 #include "engine/input/TouchSource.h"
 #include "engine/scene/Runtime.h"
@@ -32,7 +35,9 @@ namespace app {
 
 class AutoplayTouchSource final : public engine::TouchSource {
 public:
-    AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed);
+    AutoplayTouchSource(engine::Runtime& runtime, uint64_t seed, AutoplayBot bot = AutoplayBot::Normal);
+
+    AutoplayBot Bot() const { return bot_; }
 
     CourseView& View() { return view_; }
     const BeamBalancer& Balancer() const { return balancer_; }
@@ -56,6 +61,8 @@ public:
 private:
     void Decide();
     void Steer(game::CharacterCore& character);
+    // The random bot's steering: the finger goes where the zig-zag has got to.
+    void ZigZag();
     // Steers in the fight and the end run; false when the finale does not steer the character now.
     bool SteerFinale(const game::CharacterCore& character, const game::CharacterSetting& setting);
     // Drags towards `target` at the bot's steering speed.
@@ -81,6 +88,7 @@ private:
     void SurveyFor(game::CharacterCore& character);
 
     engine::Runtime& runtime_;
+    AutoplayBot bot_;
     engine::ScriptedTouchSource finger_;
     CourseView view_;
     AutoplayPilot pilot_;
@@ -90,6 +98,7 @@ private:
     InterfaceView interface_;
     WindowPilot windows_;
     PlateJournal journal_;
+    ZigZagFinger zigZag_;
     bool seekDeath_ = false;
     bool creepOffBeams_ = false;
     // When the creep off the beam under the character began.

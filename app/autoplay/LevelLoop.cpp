@@ -43,7 +43,7 @@ std::string ShownSkin(const engine::Transform* models) {
 LevelLoop::LevelLoop(game::GameHost& host, uint64_t seed, LevelLoopOptions options)
     : host_(host),
       options_(std::move(options)),
-      finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed)),
+      finger_(&host.Input().UseSource<AutoplayTouchSource>(host.Runtime(), seed, options_.bot)),
       playFeedback_(host.Services()) {
     game::InGameEvents::Subscribe(this);
     // The first level may already stand ready.
@@ -193,8 +193,9 @@ std::string LevelLoop::ResultLine() const {
     const game::SaveDataManager* saves = game::SaveDataManager::Instance();
     const game::SaveData data = saves ? saves->Data() : game::SaveData{};
     return fmt::format(
-        "result: levels={} cleared={} died={} coins={} clear_count={} saved={} pulses={} sounds={}",
-        playsBegun_, cleared_, died_, data.StoredCoin, data.ClearCount, SaveOutcome(), pulses_, sounds_);
+        "result: levels={} cleared={} died={} coins={} clear_count={} saved={} pulses={} sounds={} bot={}",
+        playsBegun_, cleared_, died_, data.StoredCoin, data.ClearCount, SaveOutcome(), pulses_, sounds_,
+        AutoplayBotName(options_.bot));
 }
 
 std::string LevelLoop::ProgressLine() {

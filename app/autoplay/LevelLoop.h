@@ -25,6 +25,7 @@ struct LevelLoopOptions {
     std::vector<PlayChoice> choices;
     // The most game time one play may take.
     double playSeconds = 180.0;
+    AutoplayBot bot = AutoplayBot::Normal;
 };
 
 class LevelLoop : public game::IEventSubscribable<game::GameEventType> {
@@ -48,8 +49,8 @@ public:
     // could not do as told.
     std::vector<std::string> TakeLines();
     // "result: levels=<plays> cleared=<n> died=<n> coins=<StoredCoin> clear_count=<ClearCount>
-    // saved=<ok|failed: whether the last saves reached the disk> pulses=<n> sounds=<n>", the last two
-    // summed over the plays.
+    // saved=<ok|failed: whether the last saves reached the disk> pulses=<n> sounds=<n>
+    // bot=<normal|random>", pulses and sounds summed over the plays.
     std::string ResultLine() const;
     // "progress: play=<i> distance=<metres to the finish> plates=<n>".
     std::string ProgressLine();

@@ -28,6 +28,8 @@ public:
     virtual void ShowRewardedVideo(std::function<void(bool watched)> onClosed) = 0;
     // `onClosed` always comes, also when the service's own conditions let no advert show.
     virtual void ShowInterstitial(std::function<void()> onClosed) = 0;
+    // The level the player is on, counted from 1, for the service's own display conditions.
+    virtual void PlayerReachedLevel(int level) = 0;
     // `onDisplayed` comes with the banner's height in reference-canvas pixels once it is on
     // screen; not at all when no banner can be shown or it is hidden first.
     virtual void ShowBanner(std::function<void(float height)> onDisplayed) = 0;

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-LocalAdvertService::LocalAdvertService(CallbackQueue& callbacks, AdvertPolicy policy, AdvertTimings timings)
-    : callbacks_(callbacks), policy_(policy), timings_(timings) {
+LocalAdvertService::LocalAdvertService(CallbackQueue& callbacks, AdvertPolicy policy, AdvertTimings timings,
+                                       InterstitialRules interstitials)
+    : callbacks_(callbacks), policy_(policy), timings_(timings), interstitials_(interstitials) {
     if (policy_ != AdvertPolicy::Unavailable) {
         StartLoading();
     }
@@ -47,10 +48,11 @@ void LocalAdvertService::ShowInterstitial(std::function<void()> onClosed) {
             onClosed();
         }
     };
-    if (!CanShow()) {
+    if (!CanShow() || !interstitials_.MayShow()) {
         callbacks_.Post([closed = std::move(closed)] { closed(false); });
         return;
     }
+    interstitials_.Shown();
     show_ = Show{{AdvertKind::Interstitial, timings_.interstitialSeconds, timings_.interstitialSeconds},
                  std::move(closed)};
     if (policy_ != AdvertPolicy::Interactive) {
@@ -112,6 +114,7 @@ void LocalAdvertService::Advance(float seconds) {
     if (!std::isfinite(seconds) || seconds < 0.0f) {
         seconds = 0.0f;
     }
+    interstitials_.Advance(seconds);
     if (rewarded_ == RewardedState::Loading) {
         loadLeft_ -= seconds;
         if (loadLeft_ <= 0.0f) {

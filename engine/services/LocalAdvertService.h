@@ -1,5 +1,6 @@
 // Adverts without an advertising network: a rewarded video "loads" for a short while, full-screen
-// adverts run a countdown on the advert overlay, and headless runs settle them by policy.
+// adverts run a countdown on the advert overlay, and headless runs settle them by policy. Like a
+// publisher's service it paces interstitials by rules of its own (engine/services/InterstitialPacing.h).
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "engine/services/AdvertPolicy.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/CallbackQueue.h"
+#include "engine/services/InterstitialPacing.h"
 
 namespace engine {
 
@@ -22,13 +24,15 @@ struct AdvertTimings {
 
 class LocalAdvertService : public AdvertService {
 public:
-    LocalAdvertService(CallbackQueue& callbacks, AdvertPolicy policy, AdvertTimings timings = {});
+    LocalAdvertService(CallbackQueue& callbacks, AdvertPolicy policy, AdvertTimings timings = {},
+                       InterstitialRules interstitials = {});
 
     bool IsRewardedVideoAvailable() const override { return rewarded_ == RewardedState::Ready; }
     ListenerId SubscribeRewardedVideoLoaded(std::function<void(bool available)> listener) override;
     void UnsubscribeRewardedVideoLoaded(ListenerId id) override;
     void ShowRewardedVideo(std::function<void(bool watched)> onClosed) override;
     void ShowInterstitial(std::function<void()> onClosed) override;
+    void PlayerReachedLevel(int level) override { interstitials_.LevelReached(level); }
     void ShowBanner(std::function<void(float height)> onDisplayed) override;
     void HideBanner() override;
     bool IsBannerShown() const override { return bannerShown_; }
@@ -40,8 +44,9 @@ public:
     // Taking adverts away drops the loaded video and the banner; bringing them back starts a load.
     void SetPolicy(AdvertPolicy policy);
 
-    // Runs the simulated load and the overlay countdown; real (unscaled) seconds, since a game
-    // that pauses its clock for an advert must still see the advert end.
+    // Runs the simulated load, the overlay countdown and the wait between interstitials; real
+    // (unscaled) seconds, since a game that pauses its clock for an advert must still see the
+    // advert end.
     void Advance(float seconds);
 
 private:
@@ -60,6 +65,7 @@ private:
     CallbackQueue& callbacks_;
     AdvertPolicy policy_;
     AdvertTimings timings_;
+    InterstitialPacing interstitials_;
 
     RewardedState rewarded_ = RewardedState::Off;
     float loadLeft_ = 0.0f;

@@ -24,7 +24,7 @@ std::filesystem::path ResolveDataFolder(const std::filesystem::path& given) {
 Services::Services(ServicesOptions options)
     : dataFolder_(ResolveDataFolder(options.dataFolder)),
       region_(options.buildRegion),
-      adverts_(callbacks_, options.adverts, options.advertTimings),
+      adverts_(callbacks_, options.adverts, options.advertTimings, options.interstitials),
       analytics_(dataFolder_),
       consent_(callbacks_, options.privacyRegion, dataFolder_) {
     assert(!currentServices && "one services bundle at a time");

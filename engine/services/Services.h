@@ -29,6 +29,7 @@ struct ServicesOptions {
     std::filesystem::path dataFolder;
     AdvertPolicy adverts = AdvertPolicy::Interactive;
     AdvertTimings advertTimings;
+    InterstitialRules interstitials;
     PrivacyRegion privacyRegion = PrivacyRegion::Eea;
     BuildRegion buildRegion = BuildRegion::Global;
 };

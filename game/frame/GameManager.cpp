@@ -163,6 +163,12 @@ engine::Routine GameManager::LoadLevel(std::string levelName, bool newLevel) {
     }
     scenes.MoveObjectToScene(*level, *scenes.ActiveScene());
     scenes.UnloadSceneAsync(*levelScene);
+    // The advert service paces its interstitials by the player's progress, whether or not
+    // analytics may hear of it, also when a level half played before starts again.
+    if (engine::Services* services = engine::Services::Current()) {
+        const int32_t cleared = SaveDataManager::Instance()->Data().ClearCount;
+        services->Adverts().PlayerReachedLevel(cleared < INT32_MAX ? cleared + 1 : cleared);
+    }
     // Only a level that is in place has started: one that cannot be loaded is no game.
     if (newLevel) {
         if (engine::AnalyticsService* analytics = AllowedAnalytics()) {

@@ -114,6 +114,7 @@ TEST(AppRunTest, BadCommandLineInputIsRefusedWithTheOptionNamedAndNothingStored)
         {"--content " + (empty.Path() / "missing").string(), "--content: the folder"},
         {"--content " + empty.Path().string(), "has no settings folder"},
         {"--content " + empty.Path().string() + " --level TestLevel", "has no settings folder"},
+        {"--autoplay careless --level TestLevel", "--autoplay: the bot is normal or random"},
         {"--show debug", "--show: there is no debug window yet"},
         {"--show result",
          "--show: a window is one of home, shop, settings, skin-reward, skin-progress, leaderboard"},

@@ -1,5 +1,6 @@
 // The autoplay bot plays the real courses through the executable, from process start to the end of
 // the level, and sums the run up in its result line.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ struct BotResult {
     int blows = -1;
     // Where the level's end paid out: "panel", "roof", "stand", or "none".
     std::string finish;
+    // Which bot played: "normal" or "random".
+    std::string bot;
 };
 
 // The one result line; a missing line leaves the outcome empty.
@@ -53,6 +56,10 @@ BotResult ReadResult(const std::string& output) {
         result.pathMultiplier = std::stoi(match[2]);
         result.blows = std::stoi(match[3]);
         result.finish = match[4];
+    }
+    static const std::regex bot(R"(result: .* bot=(\S+))");
+    if (std::regex_search(output, match, bot)) {
+        result.bot = match[1];
     }
     return result;
 }
@@ -98,7 +105,7 @@ TEST_P(AutoplayLevelTest, TheBotClearsTheCourseCarryingMorePlatesThanItStartedWi
 
 INSTANTIATE_TEST_SUITE_P(
     Courses, AutoplayLevelTest,
-    ::testing::Values(Course{"v3-Stage-1", false}, Course{"v3-Stage-2", false}, Course{"v3-Stage-3", false},
+    ::testing::Values(Course{"v3-Stage-1", true}, Course{"v3-Stage-2", true}, Course{"v3-Stage-3", true},
                       Course{"v3-Stage-4", true}, Course{"v3-Stage-5", true}, Course{"v3-Stage-6", true},
                       Course{"v3-Stage-7", true}, Course{"v3-Stage-8", true}, Course{"v3-Stage-9", true},
                       Course{"v3-Stage-10", true}, Course{"v3-Stage-11", true}, Course{"v3-Stage-12", false},
@@ -145,6 +152,28 @@ TEST(AutoplayTest, ASeedPlaysTheSameRunEveryTime) {
     EXPECT_EQ(a.frames, b.frames);
 }
 
+// The zig-zag finger takes no heed of the course: it clears the open first level, and falls off
+// where the second narrows its ground to half the track, with every seed.
+TEST(AutoplayTest, TheRandomBotClearsTheOpenFirstLevelAndFallsWhereTheGroundNarrows) {
+    const struct {
+        const char* level;
+        const char* outcome;
+    } cases[] = {{"v3-Stage-1", "clear"}, {"v3-Stage-2", "death"}};
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(::testing::Message() << c.level << " seed " << seed);
+            engine::testing::TempFolder data;
+            const RunResult run =
+                RunApp(fmt::format("--headless --autoplay random --level {} --seed {} --data-dir {}", c.level,
+                                   seed, data.Path().string()));
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            const BotResult result = ReadResult(run.output);
+            EXPECT_EQ(result.bot, "random") << run.output;
+            EXPECT_EQ(result.outcome, c.outcome) << run.output;
+        }
+    }
+}
+
 TEST(AutoplayTest, AClearedLevelFromTheSaveDataIsNamedInTheResult) {
     engine::testing::TempFolder data;
     {
@@ -156,6 +185,7 @@ TEST(AutoplayTest, AClearedLevelFromTheSaveDataIsNamedInTheResult) {
     const BotResult result = ReadResult(run.output);
     EXPECT_EQ(result.outcome, "clear") << run.output;
     EXPECT_EQ(result.level, "v3-Stage-2") << run.output;
+    EXPECT_EQ(result.bot, "normal") << "the normal bot plays unless told otherwise";
 }
 
 TEST(AutoplayTest, ARunThatOutlastsItsTimeEndsAsATimeout) {

@@ -1,4 +1,5 @@
-// A runtime with the services bundle added, its data in a fresh folder, and short advert timings.
+// A runtime with the services bundle added, its data in a fresh folder, short advert timings and
+// no pacing of interstitials.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ inline ServicesOptions TestServicesOptions(const std::filesystem::path& folder) 
                              .rewardedSeconds = 2.0f,
                              .interstitialSeconds = 1.0f,
                              .bannerHeight = 120.0f};
+    // Every interstitial asked for shows; the service's own pacing has tests of its own.
+    options.interstitials = {.firstLevel = 0, .secondsBetween = 0.0};
     return options;
 }
 

@@ -51,6 +51,29 @@ TEST(GameServicesTest, TheFlowShowsTheBannerAndConsentPassesOnRewardedNoticesAnd
     EXPECT_FALSE(services.CrossPromotion().IsShown());
 }
 
+// Every level load tells the advert service which level the player is on, a level half played
+// before the app closed too, so that no interstitial shows before the third.
+TEST(GameServicesTest, InterstitialsWaitForThePlayersThirdLevel) {
+    const struct {
+        const char* save;
+        bool shows;
+    } cases[] = {{R"({"ClearCount": 1, "NextLevelIndex": 1})", false},
+                 {R"({"ClearCount": 2, "NextLevelIndex": 2})", true},
+                 {R"({"ClearCount": 2, "NextLevelIndex": 2, "CurrentLevelName": "Level2"})", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save);
+        testing::TestGame game;
+        game.UseLevelCount(3);
+        testing::WriteText(game.Data() / "SaveData.json", c.save);
+        GameHostOptions options;
+        options.services.adverts = engine::AdvertPolicy::Interactive;
+        engine::Services& services = game.Start(options).Services();
+        ASSERT_TRUE(game.RunUntilStageLoaded());
+        services.Adverts().ShowInterstitial([] {});
+        EXPECT_EQ(services.Adverts().Showing().has_value(), c.shows);
+    }
+}
+
 TEST(GameServicesTest, RuntimeDebuggingHidesTheBannerNowAndWhenMainStartsAgain) {
     testing::TestGame game;
     game.UseLevelCount(2);

@@ -45,12 +45,12 @@ protected:
 };
 
 TEST_F(HomeWindowTest, BuyingWithExactlyThePriceSpendsEveryCoinAndRefreshesBothCards) {
-    // The first steps cost 100 (weight) and 80 (speed).
+    // The first steps cost 90 (weight) and 80 (speed).
     Start([](SaveData& save) {
         save.ClearCount = 2;
-        save.StoredCoin = 100;
+        save.StoredCoin = 90;
     });
-    EXPECT_EQ(Card(WeightCard), (CardState{"Lv 1", "100", true, false, true}));
+    EXPECT_EQ(Card(WeightCard), (CardState{"Lv 1", "90", true, false, true}));
     EXPECT_EQ(Card(SpeedCard), (CardState{"Lv 1", "80", true, false, true}));
     const std::filesystem::path stored = saves->PathOf(SaveDataManager::SaveDataKey);
     const bool storedBefore = std::filesystem::exists(stored);
@@ -60,7 +60,7 @@ TEST_F(HomeWindowTest, BuyingWithExactlyThePriceSpendsEveryCoinAndRefreshesBothC
     EXPECT_EQ(Save().StoredCoin, 0);
     EXPECT_EQ(Save().CurrentLevelOfDefaultWeight, 2);
     EXPECT_EQ(log.Count(GameEventType::DefaultWeightUpgraded), 1);
-    EXPECT_EQ(Card(WeightCard), (CardState{"Lv 2", "150", false, true, true}));
+    EXPECT_EQ(Card(WeightCard), (CardState{"Lv 2", "140", false, true, true}));
     EXPECT_EQ(Card(SpeedCard), (CardState{"Lv 1", "80", false, true, true}));
     EXPECT_EQ(PartOf<engine::TextLabel>("StoredCoinArea/CoinText").Text(), "0");
     // The purchase stays in memory until the scene is reloaded.

@@ -63,6 +63,8 @@ protected:
         engine::ServicesOptions options;
         options.adverts = engine::AdvertPolicy::Interactive;
         options.advertTimings.rewardedLoadSeconds = VideoLoadSeconds;
+        // The windows' own rules decide here: the advert service shows every interstitial asked for.
+        options.interstitials = {.firstLevel = 0, .secondsBetween = 0.0};
         GameHost& game = host.Start(options);
         services = &game.Services();
         runtime = &game.Runtime();
