@@ -1,6 +1,7 @@
 // The leaderboard in the running game: every clear moves the player up and adds to the total
 // score, and the home window's trophy opens the board over it with the player's row in the middle,
 // rising from the rank before the last clear.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,7 +144,7 @@ TEST_F(LeaderboardVisitTest, AfterAClearTheBoardRisesFromTheRankBeforeItToTheRan
     EXPECT_EQ(board.PlayerAfterRank(), after);
     ASSERT_TRUE(board.IsAnimating());
     ASSERT_TRUE(game.Host().RunUntil([&] { return !board.IsAnimating(); }, 8.0));
-    EXPECT_EQ(board.PlayerCell()->GetFields().rankValueText->Text(), "#" + std::to_string(after));
+    EXPECT_EQ(board.PlayerCell()->GetFields().rankValueText->Text(), fmt::format("#{}", after));
     const auto* view = board.GetSceneObject().GetComponentInChildren<engine::ScrollRect>()->Viewport();
     EXPECT_NEAR(MiddleY(board.PlayerCell()->GetSceneObject()), MiddleY(view->GetSceneObject()),
                 LeaderboardRowHeight)
