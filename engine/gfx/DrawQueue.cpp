@@ -74,7 +74,8 @@ void DrawQueue::Build() {
             return a.depth > b.depth;
         }
         if (a.mesh != b.mesh) {
-            return std::less<const GpuMesh*>{}(a.mesh, b.mesh);
+            return a.meshOrder != b.meshOrder ? a.meshOrder < b.meshOrder
+                                              : std::less<const GpuMesh*>{}(a.mesh, b.mesh);
         }
         if (a.surface.mode != b.surface.mode) {
             return a.surface.mode < b.surface.mode;

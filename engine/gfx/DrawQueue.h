@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -52,6 +53,9 @@ struct DrawItem {
     Surface surface{};
     // How far in front of the camera the object's centre is.
     float depth = 0.0f;
+    // Orders the groups of different meshes: the mesh's GL name, which follows the order meshes
+    // were made in, so that a picture never hangs on where the heap put a mesh.
+    uint32_t meshOrder = 0;
 };
 
 // A run of items in draw order that one instanced call draws.

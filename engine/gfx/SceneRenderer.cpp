@@ -490,7 +490,7 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
                 mesh = coarser;
             }
         }
-        queue_.Add({mesh, model, surface, -(view.view * Vec4{centre, 1.0f}).z});
+        queue_.Add({mesh, model, surface, -(view.view * Vec4{centre, 1.0f}).z, mesh->VertexArray()});
     }
     for (const Baked& baked : scene.skinned) {
         if (!camera.Sees(baked.layer)) {
@@ -508,7 +508,8 @@ CameraView SceneRenderer::DrawCamera(const Runtime& runtime, const RenderSetting
                 mesh = coarser;
             }
         }
-        queue_.Add({mesh, baked.model, baked.surface, -(view.view * Vec4{centre, 1.0f}).z});
+        queue_.Add(
+            {mesh, baked.model, baked.surface, -(view.view * Vec4{centre, 1.0f}).z, mesh->VertexArray()});
     }
     queue_.Build();
 

@@ -94,6 +94,19 @@ TEST(DrawQueueTest, OpaqueObjectsGroupByMeshAndModeWhateverTheOrderTheyCameIn) {
     EXPECT_EQ(queue.Items()[queue.Batches()[2].first].surface.queue, Surface::CutoutQueue);
 }
 
+TEST(DrawQueueTest, OpaqueGroupsFollowTheMeshOrderNotWhereTheMeshesLieInMemory) {
+    DrawQueue queue;
+    DrawItem low = Item(1, SurfaceMode::Opaque, 1.0f);
+    DrawItem high = Item(2, SurfaceMode::Opaque, 2.0f);
+    low.meshOrder = 20;
+    high.meshOrder = 10;
+    queue.Add(low);
+    queue.Add(high);
+    queue.Build();
+    ASSERT_EQ(queue.Items().size(), 2u);
+    EXPECT_EQ(queue.Items()[0].meshOrder, 10u) << "the mesh made first draws first, wherever it lies";
+}
+
 TEST(DrawQueueTest, SeeThroughObjectsDrawFarToNearAfterTheOpaqueWorld) {
     DrawQueue queue;
     queue.Add(Item(1, SurfaceMode::Fade, 5.0f));
