@@ -13,6 +13,7 @@
 #include "game/character/HumanoidAnimatorController.h"
 #include "game/character/HumanoidMeshes.h"
 #include "game/character/HumanoidPoseDriver.h"
+#include "game/kit/BlobShadow.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,8 @@ constexpr float NeckHeight = 1.54f;
 constexpr float HeadRadius = 0.17f;
 constexpr float ShoulderHeight = 1.48f;
 constexpr float ShoulderSpread = 0.3f;
+// A little wider than the shoulders, as a sun high overhead would cast it.
+constexpr float FigureShadowRadius = 0.4f;
 constexpr float UpperArmLength = 0.29f;
 constexpr float ForearmLength = 0.27f;
 // At full weight the muscle shape moves each part's surface this far out.
@@ -253,6 +256,7 @@ HumanoidFigureParts BuildHumanoidFigure(engine::SceneObject& model, const Humano
         model.AddComponent<engine::Animator>(HumanoidAnimatorController());
     }
     model.AddComponent<HumanoidPoseDriver>(joints);
+    AddBlobShadow(model, FigureShadowRadius);
     return parts;
 }
 

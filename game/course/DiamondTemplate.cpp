@@ -10,12 +10,14 @@
 #include "engine/scene/SceneObject.h"
 #include "game/course/Diamond.h"
 #include "game/frame/LayerNo.h"
+#include "game/kit/BlobShadow.h"
 
 namespace game {
 namespace {
 
 constexpr float FloatHeight = 1.0f;
 constexpr float ReachRadius = 0.6f;
+constexpr float ShadowRadius = 0.3f;
 // Faster than the character runs, so that a diamond drawn from the side catches up with it.
 constexpr float DefaultAttractSpeed = 20.0f;
 
@@ -53,6 +55,7 @@ void BuildDiamond(engine::SceneObject& root, float attractSpeed) {
     model.SetLayer(LayerNo::COIN);
     model.GetTransform().SetLocalPosition({0.0f, FloatHeight, 0.0f});
     model.AddComponent<engine::MeshRenderer>(gem, engine::Renderer::MaterialList{cyan});
+    AddBlobShadow(model, ShadowRadius, FloatHeight);
     // Beside the model, not under it: the model hides as the sparkle plays.
     engine::SceneObject& sparkle = root.CreateChild("PickEffect");
     sparkle.SetLayer(LayerNo::TRANSPARENT_FX);
